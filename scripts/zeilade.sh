@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Set-up, build and run for Grosse Zeilade on Debian 12, as root.
+#   bash scripts/zeilade.sh run    install what is missing, build, start the game
+#   bash scripts/zeilade.sh test   install what is missing, build, run every test
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+PACKAGES=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-translations-l10n libgl-dev fonts-dejavu-core
+  libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
+  xvfb xauth xdotool faketime x11-apps imagemagick
+)
+
+install_missing() {
+  local missing=()
+  for pkg in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
+  done
+  if ((${#missing[@]})); then
+    echo "Installing: ${missing[*]}"
+    apt-get update
+    DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+  fi
+}
+
+jobs() { nproc 2>/dev/null || echo 2; }
+
+build_release() {
+  cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEILADE_TESTS=OFF
+  cmake --build build/release --parallel "$(jobs)"
+}
+
+run_tests() {
+  # The test build runs under the address and undefined-behaviour sanitizers.
+  cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZEILADE_SANITIZE=ON
+  cmake --build build/test --parallel "$(jobs)"
+  export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
+  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+  export XDG_RUNTIME_DIR="$(mktemp -d)"
+  chmod 700 "$XDG_RUNTIME_DIR"
+  ctest --test-dir build/test --output-on-failure --parallel "$(jobs)" --timeout 1200
+  if [[ -d fuzz ]]; then bash scripts/fuzz.sh; fi
+}
+
+case "${1:-}" in
+  run)
+    install_missing
+    build_release
+    exec ./build/release/src/app/zeilade
+    ;;
+  test)
+    install_missing
+    run_tests
+    ;;
+  *)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <cstdint>
+
+#include "model/board.h"
+#include "model/move_record.h"
+#include "model/ports.h"
+#include "model/random_generator.h"
+
+namespace zeilade {
+
+// The chosen card and gap, written by the pointer selection and the hint.
+struct Choice {
+  static constexpr std::uint8_t kGapChosen = 1;
+  static constexpr std::uint8_t kCardChosen = 4;
+  static constexpr std::uint8_t kBothChosen = 5;
+
+  std::uint8_t SourceCol = 0;
+  std::uint8_t SourceRow = 0;
+  std::uint8_t TargetCol = 0;
+  std::uint8_t TargetRow = 0;
+  std::uint8_t SelectionFlags = 0;
+  // Set by every attempt into the ace column, so the second handling of the
+  // same press does not choose the ace that now lies under the pointer.
+  std::uint8_t AcePlaced = 0;
+};
+
+// The solver's state; the finished test and the hint write SolveState too.
+struct SolverState {
+  static constexpr std::uint8_t kIdle = 0;
+  static constexpr std::uint8_t kAttemptRunning = 1;
+  static constexpr std::uint8_t kAttemptDue = 99;
+  static constexpr std::uint8_t kFinished = 104;
+
+  std::uint8_t SolveState = kIdle;
+  std::int32_t SolveAttempts = 0;
+  std::uint8_t SolveBest = 0;
+  std::int32_t SolveProgressSum = 0;
+};
+
+// One game of Grosse Zeilade: the board, the move record, the generator,
+// the choice and the solver's state, with the routines that change them.
+// The screen follows through the GameOutlet; sound and boxes go through Notices.
+class Game {
+ public:
+  explicit Game(Clock& clock);
+
+  void SetOutlet(GameOutlet* outlet) { outlet_ = outlet ? outlet : &nullOutlet_; }
+  void SetNotices(Notices* notices) { notices_ = notices ? notices : &nullNotices_; }
+  GameOutlet& Outlet() const { return *outlet_; }
+  Notices& Notifier() const { return *notices_; }
+
+  // --- cards and board ---
+  void InitLayout();
+  void CountProgress();
+  void CheckFinished();
+
+  // --- game numbers and the deal ---
+  void PickGameNumber();
+  void DealGame();
+  void ReseedFromClock();
+  void Neustarten1Click();  // restart of the current game number
+  void NeuesSpiel1Click();  // a new game with the clock's number
+
+  // --- moves, undo, redo ---
+  void TrySelectedMove();
+  void DoMove(int sc, int sr, int tc, int tr);
+  void Zugzurueck1Click();  // undo
+  void vorClick();          // redo
+
+  Board board;
+  MoveRecord record;
+  RandomGenerator random;
+  Choice choice;
+  SolverState solve;
+  std::uint8_t Progress = 0;
+  std::uint16_t GameNumber = 0;
+
+ private:
+  // Carries out one recorded step (undo or redo) with its flight; false, and
+  // nothing touched, when the entry cannot come from play on this deal.
+  bool ReplayStep(PackedCell from, PackedCell to);
+
+  struct NullNotices final : Notices {
+    void Beep() override {}
+    void Notify(std::string_view) override {}
+  };
+
+  Clock& clock_;
+  GameOutlet nullOutlet_;
+  NullNotices nullNotices_;
+  GameOutlet* outlet_ = &nullOutlet_;
+  Notices* notices_ = &nullNotices_;
+};
+
+}  // namespace zeilade
