@@ -1,0 +1,7 @@
+#pragma once
+
+namespace zeilade {
+
+enum class MouseButton { Left, Right, Middle };
+
+}  // namespace zeilade
