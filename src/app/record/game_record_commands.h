@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/game.h"
+#include "model/record_parse.h"
+#include "platform/dialogs.h"
+
+namespace zeilade {
+
+// The two menu commands of the game record file, "&Speichern" and
+// "&Oeffnen", with the hidden record buffer Memo2 they both go through. The
+// window owns one instance and runs both inside its error dispatcher: every
+// failure is thrown as a std::runtime_error with a German message, and a
+// failed load has changed nothing of the game.
+class GameRecordCommands {
+ public:
+  GameRecordCommands(Game& game, Dialogs& dialogs);
+
+  // Writes the record of the current game (all moves up to LastMove, also
+  // those taken back) into the current folder as NR00<number>.ZLD. The buffer
+  // holds the record afterwards even when the file cannot be created.
+  void Speichern1Click();
+
+  // Lets the player choose a record, deals its game afresh and leaves its
+  // moves for the forward step. A cancelled dialog parses the buffer again,
+  // so it takes over the record last saved or loaded once more. A buffer
+  // without the "Nr. " header is emptied silently.
+  void Laden1Click();
+
+  const std::vector<std::string>& Memo2() const { return memo2_; }
+
+ private:
+  void TakeOver(const ParsedRecord& parsed);
+
+  Game& game_;
+  Dialogs& dialogs_;
+  std::vector<std::string> memo2_{"Memo2"};
+};
+
+}  // namespace zeilade

@@ -1,0 +1,312 @@
+#include "app/record/game_record_commands.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "model/game.h"
+#include "platform/fake/fake_clock.h"
+#include "platform/fake/fake_dialogs.h"
+#include "record/run_command.h"
+#include "record/temp_folder.h"
+#include "support/board_text.h"
+#include "support/recording_outlet.h"
+
+namespace zeilade {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+const std::string kWorkedExample =
+    "Nr. 1207\r\n4.1 -> 1.1\r\n2.8 -> 4.1\r\n10.2 -> 1.8\r\n13.7 -> 2.8";
+
+// Everything a load may change; a failed load must leave all of it alone.
+struct GameState {
+  Board board;
+  MoveRecord record;
+  std::uint16_t gameNumber;
+  std::uint8_t progress;
+  std::uint32_t seed;
+  std::string caption;
+  std::size_t screenCalls;
+
+  friend bool operator==(const GameState&, const GameState&) = default;
+};
+
+// Game 1207, dealt in a private current folder, with the window's error
+// dispatcher around both commands.
+class RecordCommands : public testing::TempFolder {
+ protected:
+  RecordCommands() {
+    clock.counterStep = 7919;
+    game.SetNotices(&dialogs);
+    game.SetOutlet(&outlet);
+    game.GameNumber = 1207;
+    game.Neustarten1Click();
+    dealOf1207 = game.board;
+  }
+
+  void Play(int sc, int sr, int tc, int tr) {
+    game.choice = {static_cast<std::uint8_t>(sc),
+                   static_cast<std::uint8_t>(sr),
+                   static_cast<std::uint8_t>(tc),
+                   static_cast<std::uint8_t>(tr),
+                   5,
+                   0};
+    game.TrySelectedMove();
+  }
+  void PlayWorkedExample() {
+    Play(4, 1, 1, 1);
+    Play(2, 8, 4, 1);
+    Play(10, 2, 1, 8);
+    Play(13, 7, 2, 8);
+    ASSERT_EQ(game.record.LastMove, 4);
+  }
+
+  void Save() {
+    testing::RunCommand(dialogs, [this] { commands.Speichern1Click(); });
+  }
+  void Load(std::optional<std::string> answer) {
+    dialogs.openAnswers.push_back(std::move(answer));
+    testing::RunCommand(dialogs, [this] { commands.Laden1Click(); });
+  }
+
+  GameState State() const {
+    return {
+        game.board,     game.record,        game.GameNumber, game.Progress, game.random.RandomSeed,
+        outlet.caption, outlet.calls.size()};
+  }
+  Lines Errors() const { return dialogs.Texts(FakeDialogs::Kind::Error); }
+
+  FakeClock clock;
+  FakeDialogs dialogs;
+  testing::RecordingOutlet outlet;
+  Game game{clock};
+  GameRecordCommands commands{game, dialogs};
+  Board dealOf1207;
+};
+
+TEST_F(RecordCommands, SavesTheWorkedExampleByteForByte) {
+  PlayWorkedExample();
+  Save();
+  EXPECT_EQ(Errors(), Lines{});
+  EXPECT_EQ(ReadBytes("NR001207.ZLD"), kWorkedExample);
+  EXPECT_EQ(ReadBytes("NR001207.ZLD").size(), 58u);
+  EXPECT_EQ(Names(), Lines{"NR001207.ZLD"});
+  EXPECT_EQ(commands.Memo2(),
+            (Lines{"Nr. 1207", "4.1 -> 1.1", "2.8 -> 4.1", "10.2 -> 1.8", "13.7 -> 2.8"}));
+}
+
+TEST_F(RecordCommands, MovesTakenBackAreSavedAndLoadBackForReplay) {
+  PlayWorkedExample();
+  game.Zugzurueck1Click();
+  game.Zugzurueck1Click();
+  Save();
+  EXPECT_EQ(ReadBytes("NR001207.ZLD"), kWorkedExample);
+
+  game.NeuesSpiel1Click();
+  Load("NR001207.ZLD");
+  EXPECT_EQ(Errors(), Lines{});
+  EXPECT_EQ(dialogs.openFilters, Lines{"Zeilade-Files|*.zld"});
+  EXPECT_EQ(game.GameNumber, 1207);
+  EXPECT_EQ(game.record.LastMove, 4);
+  EXPECT_EQ(game.record.MoveIndex, 1);
+  EXPECT_EQ(game.board, dealOf1207);
+  EXPECT_TRUE(outlet.caption.ends_with("Spiel-Nr. 1207")) << outlet.caption;
+  EXPECT_EQ(outlet.calls.back(), "PaintBoard");
+
+  std::filesystem::remove("NR001207.ZLD");
+  Save();
+  EXPECT_EQ(ReadBytes("NR001207.ZLD"), kWorkedExample);
+}
+
+TEST_F(RecordCommands, ForwardStepReplaysALoadedRecordToTheBoardPlayedByHand) {
+  PlayWorkedExample();
+  const Board byHand = game.board;
+  Save();
+  game.NeuesSpiel1Click();
+  Load("NR001207.ZLD");
+  for (int i = 0; i < 4; ++i) game.vorClick();
+  EXPECT_EQ(game.board, byHand);
+  EXPECT_EQ(game.record.MoveIndex, 5);
+  game.vorClick();  // nothing left to replay
+  EXPECT_EQ(game.board, byHand);
+  EXPECT_EQ(game.record.MoveIndex, 5);
+}
+
+TEST_F(RecordCommands, GameZeroWithoutMovesIsTheHeaderAlone) {
+  game.GameNumber = 0;
+  game.NeuesSpiel1Click();  // the clock stands at 00:00
+  ASSERT_EQ(game.GameNumber, 0);
+  Save();
+  EXPECT_EQ(ReadBytes("NR000.ZLD"), "Nr. 0");
+  game.GameNumber = 1207;
+  game.Neustarten1Click();
+  Load("NR000.ZLD");
+  EXPECT_EQ(game.GameNumber, 0);
+  EXPECT_EQ(game.record.LastMove, 0);
+}
+
+TEST_F(RecordCommands, CancelAtStartEmptiesTheBufferAndChangesNothing) {
+  PlayWorkedExample();
+  const GameState before = State();
+  EXPECT_EQ(commands.Memo2(), Lines{"Memo2"});
+  Load(std::nullopt);
+  EXPECT_EQ(State(), before);
+  EXPECT_EQ(commands.Memo2(), Lines{});
+  EXPECT_EQ(dialogs.boxes.size(), 0u);
+}
+
+TEST_F(RecordCommands, CancelAfterSaveDealsTheSavedGameAfresh) {
+  PlayWorkedExample();
+  Save();
+  clock.SetTime(10, 30);
+  game.NeuesSpiel1Click();
+  Load(std::nullopt);
+  EXPECT_EQ(game.GameNumber, 1207);
+  EXPECT_EQ(game.record.LastMove, 4);
+  EXPECT_EQ(game.record.MoveIndex, 1);
+  EXPECT_EQ(game.board, dealOf1207);
+}
+
+TEST_F(RecordCommands, FileWithoutHeaderIsIgnoredSilently) {
+  PlayWorkedExample();
+  const GameState before = State();
+  WriteBytes("other.zld", " Nr. 1207\r\n4.1 -> 1.1");
+  Load("other.zld");
+  EXPECT_EQ(State(), before);
+  EXPECT_EQ(commands.Memo2(), Lines{});
+  EXPECT_EQ(dialogs.boxes.size(), 0u);
+}
+
+TEST_F(RecordCommands, EveryLineEndAndMarkLoadsLikeCrLf) {
+  using namespace std::string_literals;
+  for (const std::string& bytes :
+       {"Nr. 1207\n4.1 -> 1.1\n2.8 -> 4.1"s, "Nr. 1207\r4.1 -> 1.1\r2.8 -> 4.1\r"s,
+        "\xEF\xBB\xBFNr. 1207\r\n4.1 -> 1.1\r\n2.8 -> 4.1"s}) {
+    game.NeuesSpiel1Click();
+    WriteBytes("in.zld", bytes);
+    Load("in.zld");
+    EXPECT_EQ(game.GameNumber, 1207);
+    EXPECT_EQ(game.record.LastMove, 2);
+    EXPECT_EQ(game.record.MoveTo[2], 0x41);
+    std::filesystem::remove("NR001207.ZLD");
+    Save();  // never with a mark, always CR LF
+    EXPECT_EQ(ReadBytes("NR001207.ZLD"), "Nr. 1207\r\n4.1 -> 1.1\r\n2.8 -> 4.1");
+  }
+  EXPECT_EQ(Errors(), Lines{});
+}
+
+// A failed load, whatever the reason, leaves the game as it was: number,
+// record, board and caption.
+TEST_F(RecordCommands, FailedLoadChangesNothingOfTheGame) {
+  std::string fiveHundredOne = "Nr. 7";
+  for (int i = 0; i < 501; ++i) fiveHundredOne += "\r\n4.1 -> 1.1";
+  std::filesystem::create_directory("folder.zld");
+  const struct {
+    const char* name;
+    std::string bytes;  // empty: the file is not written
+    const char* error;
+  } cases[] = {
+      {"header.zld", "Nr. 12x\r\n4.1 -> 1.1", "''12x'' ist kein gültiger Integer-Wert."},
+      {"to-row.zld", "Nr. 5\r\n4.1 -> 1.1\r\n2.8 -> 4.x", "''x'' ist kein gültiger Integer-Wert."},
+      {"blank.zld", "Nr. 5\r\n4.1 -> 1.1 ", "''1 '' ist kein gültiger Integer-Wert."},
+      {"offboard.zld", "Nr. 5\r\n4.1 -> 1.1\r\n2.8 -> 15.1",
+       "Zeile 3 (\"2.8 -> 15.1\"): Das Feld 15.1 liegt nicht auf dem Spielbrett (Spalte 1 bis 14, "
+       "Reihe 1 bis 8)."},
+      {"long.zld", fiveHundredOne, "Zeile 502: Eine Aufzeichnung fasst höchstens 500 Züge."},
+      {"number.zld", "Nr. 70000",
+       "Zeile 1 (\"Nr. 70000\"): Die Spielnummer 70000 liegt nicht zwischen 0 und 65535."},
+      {"gone.zld", "",
+       "Die Datei \"gone.zld\" kann nicht geöffnet werden. Datei oder Ordner nicht gefunden."},
+      {"folder.zld", "",
+       "Die Datei \"folder.zld\" kann nicht geöffnet werden. Der Name bezeichnet einen Ordner."},
+  };
+  PlayWorkedExample();
+  game.Zugzurueck1Click();
+  Save();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!c.bytes.empty()) WriteBytes(c.name, c.bytes);
+    const GameState before = State();
+    const Lines buffer = commands.Memo2();
+    dialogs.boxes.clear();
+    Load(c.name);
+    EXPECT_EQ(Errors(), Lines{c.error});
+    EXPECT_EQ(State(), before);
+    // A file that was read stays in the buffer; one that was not leaves it be.
+    if (c.bytes.empty()) {
+      EXPECT_EQ(commands.Memo2(), buffer);
+    }
+  }
+  // Replay and undo still stay on the board with the old record.
+  game.vorClick();
+  EXPECT_EQ(game.record.MoveIndex, 5);
+  for (int i = 0; i < 4; ++i) game.Zugzurueck1Click();
+  EXPECT_EQ(game.board, dealOf1207);
+}
+
+TEST_F(RecordCommands, UnwritableSaveShowsTheReasonAndKeepsTheGame) {
+  PlayWorkedExample();
+  std::filesystem::create_directory("NR001207.ZLD");
+  const GameState before = State();
+  Save();
+  EXPECT_EQ(Errors(), Lines{"Die Datei \"NR001207.ZLD\" kann nicht erstellt werden. Der Name "
+                            "bezeichnet einen Ordner."});
+  EXPECT_EQ(State(), before);
+  // The buffer holds the new record, so a cancelled load still finds it.
+  EXPECT_EQ(commands.Memo2().size(), 5u);
+  EXPECT_EQ(Names(), Lines{"NR001207.ZLD"});
+
+  // The current folder itself gone.
+  ASSERT_EQ(::rmdir("NR001207.ZLD"), 0);
+  ASSERT_EQ(::rmdir(Folder().c_str()), 0);
+  dialogs.boxes.clear();
+  Save();
+  EXPECT_EQ(Errors(), Lines{"Die Datei \"NR001207.ZLD\" kann nicht erstellt werden. Der Ordner "
+                            "existiert nicht."});
+  EXPECT_EQ(State(), before);
+}
+
+// Stops writes past `bytes` in this process, as a full disk would, without
+// the signal that would otherwise end it.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &old_);
+    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = old_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, previousHandler_);
+  }
+
+ private:
+  rlimit old_{};
+  void (*previousHandler_)(int);
+};
+
+TEST_F(RecordCommands, FailedSaveLeavesTheOldFileWhole) {
+  Save();
+  ASSERT_EQ(ReadBytes("NR001207.ZLD"), "Nr. 1207");
+  PlayWorkedExample();
+  {
+    FileSizeLimit limit(20);
+    Save();
+  }
+  EXPECT_EQ(Errors(), Lines{"Die Datei \"NR001207.ZLD\" kann nicht erstellt werden. Die Datei "
+                            "wird zu groß."});
+  EXPECT_EQ(ReadBytes("NR001207.ZLD"), "Nr. 1207");
+  EXPECT_EQ(Names(), Lines{"NR001207.ZLD"});
+}
+
+}  // namespace
+}  // namespace zeilade
