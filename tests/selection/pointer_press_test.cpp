@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "selection/played_game.h"
+#include "support/board_text.h"
+
+namespace zeilade::testing {
+namespace {
+
+// --- pixel to cell ---
+
+struct PixelCase {
+  int x, y;
+  int col, row;
+};
+
+class PressedPixel : public ::testing::TestWithParam<PixelCase> {};
+
+// The press runs the step on the cell it addresses: its frame comes first.
+TEST_P(PressedPixel, AddressesItsCell) {
+  const PixelCase test = GetParam();
+  PlayedGame played(1);
+  played.selection.feldMouseDown(MouseButton::Left, test.x, test.y);
+  EXPECT_EQ(played.selection.ClickCol(), test.col);
+  EXPECT_EQ(played.selection.ClickRow(), test.row);
+  ASSERT_FALSE(played.frames.marks.empty());
+  EXPECT_EQ(played.frames.marks.front().col, test.col);
+  EXPECT_EQ(played.frames.marks.front().row, test.row);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, PressedPixel,
+                         ::testing::Values(PixelCase{44, 0, 1, 1}, PixelCase{659, 479, 14, 8},
+                                           // the lowest pixel row of the card picture of (2,1)
+                                           PixelCase{100, 61, 2, 2}, PixelCase{87, 59, 1, 1},
+                                           PixelCase{88, 60, 2, 2}, PixelCase{616, 420, 14, 8}));
+
+// --- presses beside the Board ---
+
+struct OutsidePress {
+  const char* name;
+  MouseButton button;
+  int x, y;
+};
+
+const OutsidePress kOutsidePresses[] = {
+    {"LeftMarginLeftButton", MouseButton::Left, 43, 100},
+    {"TopLeftCorner", MouseButton::Left, 0, 0},
+    {"RightMarginLeftButton", MouseButton::Left, 660, 100},
+    {"BottomMarginLeftButton", MouseButton::Left, 100, 480},
+    {"BottomRightCorner", MouseButton::Left, 667, 487},
+    {"AboveThePicture", MouseButton::Left, 100, -1},
+    {"LeftOfThePicture", MouseButton::Left, -1, 100},
+    // Far enough out that a byte-sized column would wrap onto the Board.
+    {"FarRight", MouseButton::Left, 257 * 44 + 100, 100},
+    {"FarDown", MouseButton::Left, 100, 256 * 60 + 100},
+    {"LeftMarginRightButton", MouseButton::Right, 20, 100},
+    {"BottomMarginRightButton", MouseButton::Right, 100, 485},
+    {"MiddleButton", MouseButton::Middle, 20, 100},
+};
+
+class PressBesideTheBoard : public ::testing::TestWithParam<OutsidePress> {};
+
+// A move made (so a right press could undo it) and a card chosen with its
+// frames on screen; a press on the margin and its release leave all of it.
+TEST_P(PressBesideTheBoard, ChangesNothingAndNeitherDoesItsRelease) {
+  const OutsidePress test = GetParam();
+  PlayedGame played(1);
+  played.Click(5, 4);
+  played.Click(1, 1);
+  played.Click(2, 1);
+  const Board board = played.game.board;
+  const MoveRecord record = played.game.record;
+  const Choice choice = played.game.choice;
+  const std::string frames = played.frames.Text();
+  const int erasures = played.frames.erasures;
+
+  played.selection.feldMouseDown(test.button, test.x, test.y);
+  // Only a left press is followed by a click.
+  if (test.button == MouseButton::Left) played.Release();
+
+  EXPECT_EQ(played.game.board, board);
+  EXPECT_EQ(played.game.record, record);
+  EXPECT_EQ(played.game.choice.SelectionFlags, choice.SelectionFlags);
+  EXPECT_EQ(played.game.choice.SourceCol, choice.SourceCol);
+  EXPECT_EQ(played.game.choice.SourceRow, choice.SourceRow);
+  EXPECT_EQ(played.game.choice.AcePlaced, choice.AcePlaced);
+  EXPECT_EQ(played.frames.Text(), frames);
+  EXPECT_EQ(played.frames.erasures, erasures);
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, PressBesideTheBoard, ::testing::ValuesIn(kOutsidePresses),
+                         [](const ::testing::TestParamInfo<OutsidePress>& param) {
+                           return std::string(param.param.name);
+                         });
+
+TEST(Click, WithoutAnyPressBeforeItDoesNothing) {
+  PlayedGame played(1);
+  played.Release();
+  EXPECT_EQ(played.frames.erasures, 0);
+  EXPECT_EQ(played.game.choice.SelectionFlags, 0);
+}
+
+// --- presses while a card flies ---
+
+// The press only records the cell; the release runs the step once. With the
+// ace-column place chosen, that single run lays the ace, and the cell it left
+// is not chosen as a second run would have done.
+TEST(PressDuringFlight, RunsTheStepOnceAtTheRelease) {
+  PlayedGame played(1);
+  played.Click(1, 1);
+  played.outlet.flightRunning = true;
+  const int erasures = played.frames.erasures;
+
+  played.Press(5, 4);
+  EXPECT_EQ(played.selection.ClickCol(), 5);
+  EXPECT_EQ(played.selection.ClickRow(), 4);
+  EXPECT_EQ(played.frames.erasures, erasures) << "no step at the press";
+  EXPECT_EQ(played.game.record.LastMove, 0);
+
+  played.Release();
+  EXPECT_EQ(played.game.record.LastMove, 1);
+  EXPECT_EQ(RankOf(played.game.board.at(1, 1)), kAce);
+  EXPECT_EQ(played.game.board.at(5, 4), kEmpty);
+  EXPECT_EQ(played.game.choice.SelectionFlags, 0);
+  EXPECT_EQ(played.frames.Text(), "");
+}
+
+TEST(PressDuringFlight, OnTheMarginDropsTheCellOfTheEarlierPress) {
+  PlayedGame played(1);
+  played.Click(2, 1);
+  played.outlet.flightRunning = true;
+  const int erasures = played.frames.erasures;
+  played.selection.feldMouseDown(MouseButton::Left, 10, 10);
+  played.Release();
+  EXPECT_EQ(played.frames.erasures, erasures);
+  EXPECT_EQ(played.frames.Text(), "R(2,1) Y(4,3)");
+}
+
+// --- right press ---
+
+struct RightPressCase {
+  const char* name;
+  MouseButton button;
+  bool flight;
+  bool undoes;
+};
+
+class OtherButtons : public ::testing::TestWithParam<RightPressCase> {};
+
+// One move made and a card chosen. Undo drops the choice but leaves the
+// frames for the next step to draw away.
+TEST_P(OtherButtons, OnlyARightPressWithNoFlightTakesTheMoveBack) {
+  const RightPressCase test = GetParam();
+  PlayedGame played(1);
+  const Board dealt = played.game.board;
+  played.Click(5, 4);
+  played.Click(1, 1);
+  played.Click(2, 1);
+  const Board moved = played.game.board;
+  const std::string frames = played.frames.Text();
+  played.outlet.flightRunning = test.flight;
+
+  played.Press(7, 3, test.button);
+
+  EXPECT_EQ(played.game.board, test.undoes ? dealt : moved);
+  EXPECT_EQ(played.game.record.MoveIndex, test.undoes ? 1 : 2);
+  EXPECT_EQ(played.game.choice.SelectionFlags, test.undoes ? 0 : Choice::kCardChosen);
+  EXPECT_EQ(played.frames.Text(), frames);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Presses, OtherButtons,
+    ::testing::Values(RightPressCase{"Right", MouseButton::Right, false, true},
+                      RightPressCase{"RightDuringFlight", MouseButton::Right, true, false},
+                      RightPressCase{"Middle", MouseButton::Middle, false, false}),
+    [](const ::testing::TestParamInfo<RightPressCase>& param) {
+      return std::string(param.param.name);
+    });
+
+}  // namespace
+}  // namespace zeilade::testing
