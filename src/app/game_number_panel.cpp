@@ -1,0 +1,50 @@
+#include "app/game_number_panel.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace zeilade {
+
+void NumberField::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if (onSpecialKey && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+    onSpecialKey(13);
+    return;
+  }
+  if (onSpecialKey && key == Qt::Key_Escape) {
+    onSpecialKey(27);
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+void GameNumberPanel::keyPressEvent(QKeyEvent* event) { event->accept(); }
+
+GameNumberPanel::GameNumberPanel(QWidget* parent)
+    : QGroupBox(QStringLiteral("Spiel wählen"), parent),
+      Label1(new QLabel(QStringLiteral("Spiel-Nr. (1 - 9999)"), this)),
+      Edit1(new NumberField(QStringLiteral("Edit1"), this)),
+      Button1(new QPushButton(QStringLiteral("Abbrechen"), this)),
+      Button2(new QPushButton(QStringLiteral("OK"), this)) {
+  setObjectName(QStringLiteral("GroupBox1"));
+  Label1->setObjectName(QStringLiteral("Label1"));
+  Edit1->setObjectName(QStringLiteral("Edit1"));
+  Button1->setObjectName(QStringLiteral("Button1"));
+  Button2->setObjectName(QStringLiteral("Button2"));
+
+  setGeometry(154, 94, 334, 231);
+  Label1->setGeometry(50, 60, 180, 24);
+  Edit1->setGeometry(50, 90, 151, 28);
+  Button1->setGeometry(40, 160, 111, 41);
+  Button2->setGeometry(170, 160, 111, 41);
+  setAutoFillBackground(true);
+  QPalette silver = palette();
+  silver.setColor(QPalette::Window, QColor(192, 192, 192));
+  setPalette(silver);
+  setTabOrder(Edit1, Button1);
+  setTabOrder(Button1, Button2);
+  hide();
+}
+
+}  // namespace zeilade

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <functional>
+
+class QLabel;
+class QPushButton;
+
+namespace zeilade {
+
+// The one-line field of the game-number panel: Enter and Esc go to the
+// window's handler, everything else is ordinary editing.
+class NumberField final : public QLineEdit {
+ public:
+  using QLineEdit::QLineEdit;
+  std::function<void(int character)> onSpecialKey;  // 13 Enter, 27 Esc
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
+// "Spiel wählen": the framed panel in which the player types a game number.
+// It is not modal; the board and the menu stay usable while it is shown.
+class GameNumberPanel final : public QGroupBox {
+ public:
+  explicit GameNumberPanel(QWidget* parent);
+
+  QLabel* Label1;
+  NumberField* Edit1;
+  QPushButton* Button1;  // "Abbrechen"
+  QPushButton* Button2;  // "OK"
+
+ protected:
+  // Keys that no control of the panel takes stay in the panel, as they
+  // would not reach the window's own key handler either.
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
+}  // namespace zeilade

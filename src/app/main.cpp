@@ -1,0 +1,12 @@
+#include <QApplication>
+
+#include "app/main_window.h"
+#include "platform/desktop/german_texts.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  zeilade::InstallGermanTexts(app);
+  zeilade::TForm1 form;
+  form.show();
+  return QApplication::exec();
+}

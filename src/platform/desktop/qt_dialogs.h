@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/dialogs.h"
+
+class QWidget;
+
+namespace zeilade {
+
+// Modal message boxes, the warning sound and the open dialog on Qt widgets.
+class QtDialogs final : public Dialogs {
+ public:
+  // Boxes are centred on parent and carry title (the program's title).
+  QtDialogs(QWidget* parent, QString title) : parent_(parent), title_(std::move(title)) {}
+
+  void Beep() override;
+  void Notify(std::string_view text) override;
+  void InfoBox(std::string_view title, std::string_view text) override;
+  void ErrorBox(std::string_view text) override;
+  std::optional<std::string> ChooseFileToOpen(std::string_view filterName,
+                                              std::string_view pattern) override;
+
+ private:
+  QWidget* parent_;
+  QString title_;
+};
+
+// "*.zld" as a pattern that matches the extension in any letter case, since
+// the program writes upper-case names and Linux file systems tell case apart.
+QString CaseInsensitivePattern(std::string_view pattern);
+
+}  // namespace zeilade

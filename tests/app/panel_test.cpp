@@ -1,0 +1,72 @@
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/game_number_panel.h"
+#include "app/window_fixture.h"
+
+namespace zeilade {
+namespace {
+
+class Panel : public testing::WindowTest {
+ protected:
+  void Open() {
+    ClickMenuEntry("Spiel1", "Spielwhlen1");
+    ASSERT_TRUE(form->GroupBox1()->isVisible());
+  }
+  QLineEdit* Field() { return form->GroupBox1()->Edit1; }
+};
+
+TEST_F(Panel, OpensWithTheCurrentNumberSelected) {
+  Open();
+  EXPECT_EQ(Field()->text(), "1207");
+  EXPECT_EQ(Field()->selectedText(), "1207");
+  EXPECT_TRUE(Field()->hasFocus());
+}
+
+TEST_F(Panel, TypedNumberAndEnterDealsThatGameKeepingTheRecord) {
+  game().record.LastMove = 3;
+  Open();
+  QTest::keyClicks(Field(), "77");
+  QTest::keyClick(Field(), Qt::Key_Return);
+  EXPECT_FALSE(form->GroupBox1()->isVisible());
+  EXPECT_EQ(game().GameNumber, 77);
+  EXPECT_EQ(game().record.LastMove, 3);
+  EXPECT_EQ(game().record.MoveIndex, 1);
+  EXPECT_EQ(Caption(), "                     Spiel-Nr. 77");
+}
+
+TEST_F(Panel, NumbersOutOfRangeCloseThePanelSilently) {
+  for (const char* text : {"0", "10000", "-5"}) {
+    Open();
+    Field()->setText(text);
+    QTest::mouseClick(form->GroupBox1()->Button2, Qt::LeftButton);
+    EXPECT_FALSE(form->GroupBox1()->isVisible()) << text;
+    EXPECT_EQ(game().GameNumber, 1207) << text;
+    EXPECT_TRUE(dialogs.boxes.empty()) << text;
+  }
+}
+
+TEST_F(Panel, TextThatIsNoNumberShowsTheErrorAndKeepsThePanel) {
+  Open();
+  Field()->setText("abc");
+  QTest::mouseClick(form->GroupBox1()->Button2, Qt::LeftButton);
+  ASSERT_EQ(dialogs.boxes.size(), 1u);
+  EXPECT_EQ(dialogs.boxes[0].kind, FakeDialogs::Kind::Error);
+  EXPECT_EQ(dialogs.boxes[0].text, "''abc'' ist kein gültiger Integer-Wert.");
+  EXPECT_TRUE(form->GroupBox1()->isVisible());
+  EXPECT_EQ(game().GameNumber, 1207);
+}
+
+TEST_F(Panel, CancelHidesAndEscMinimisesKeepingThePanel) {
+  Open();
+  QTest::keyClick(Field(), Qt::Key_Escape);
+  EXPECT_TRUE(form->isMinimized() || form->windowState().testFlag(Qt::WindowMinimized));
+  EXPECT_TRUE(form->GroupBox1()->isVisibleTo(form.get()));
+  form->showNormal();
+  QTest::mouseClick(form->GroupBox1()->Button1, Qt::LeftButton);
+  EXPECT_FALSE(form->GroupBox1()->isVisible());
+  EXPECT_EQ(game().GameNumber, 1207);
+}
+
+}  // namespace
+}  // namespace zeilade

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include "app/main_window.h"
+#include "platform/fake/fake_clock.h"
+#include "platform/fake/fake_dialogs.h"
+#include "platform/fake/fake_event_pump.h"
+#include "platform/fake/fake_timer.h"
+
+namespace zeilade::testing {
+
+// A window on fake platform services: the clock shows 12:07, so the
+// start-up game is 1207; flights move only when the test ticks the timer.
+class WindowTest : public ::testing::Test {
+ public:
+  WindowTest() {
+    clock.SetTime(12, 7, 30);
+    clock.counter = 4242;
+    form = std::make_unique<TForm1>(Desktop{&clock, &dialogs, &pump, &timer});
+    form->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    form->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  }
+
+  Game& game() { return form->game(); }
+
+  // A click on an item of the menu bar itself, where a player clicks.
+  void ClickBarItem(const char* name) {
+    QMenuBar* bar = form->menuBar();
+    QAction* action = form->MenuItem(name);
+    ASSERT_NE(action, nullptr) << name;
+    const QRect where = bar->actionGeometry(action);
+    ASSERT_TRUE(where.isValid()) << name;
+    QTest::mouseClick(bar, Qt::LeftButton, {}, where.center());
+  }
+
+  // Opens a menu of the bar and clicks one of its entries.
+  void ClickMenuEntry(const char* menuName, const char* entryName) {
+    QMenuBar* bar = form->menuBar();
+    QMenu* menu = form->findChild<QMenu*>(QString::fromLatin1(menuName));
+    ASSERT_NE(menu, nullptr) << menuName;
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
+    QAction* entry = form->MenuItem(entryName);
+    ASSERT_NE(entry, nullptr) << entryName;
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+    QTest::qWait(1);
+  }
+
+  void TypeKey(char character) { QTest::keyClick(form.get(), character); }
+
+  std::string Caption() { return form->MenuItem("SpNr")->text().toStdString(); }
+
+  FakeClock clock;
+  FakeDialogs dialogs;
+  FakeEventPump pump;
+  FakeTimer timer;
+  std::unique_ptr<TForm1> form;
+};
+
+}  // namespace zeilade::testing
