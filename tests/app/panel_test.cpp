@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -20,7 +21,9 @@ TEST_F(Panel, OpensWithTheCurrentNumberSelected) {
   Open();
   EXPECT_EQ(Field()->text(), "1207");
   EXPECT_EQ(Field()->selectedText(), "1207");
-  EXPECT_TRUE(Field()->hasFocus());
+  // The offscreen platform does not hand activation back from a closed menu.
+  form->activateWindow();
+  EXPECT_TRUE(QTest::qWaitFor([this] { return Field()->hasFocus(); }, 1000));
 }
 
 TEST_F(Panel, TypedNumberAndEnterDealsThatGameKeepingTheRecord) {
