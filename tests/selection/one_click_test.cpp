@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,10 @@ const OneClickCase kCases[] = {
     {"GapBehindATwoWantsNothing", 3, {{1, 1}}, {8, 2}, 1, {8, 2}, 1, 1, "L(8,2)"},
     {"GapBehindAGapWantsNothing", 3, {{1, 1}, {8, 2}, {1, 2}}, {9, 2}, 1, {9, 2}, 2, 1, "L(9,2)"},
 };
+
+void PrintTo(const OneClickCase& test, std::ostream* out) {
+  *out << test.name;
+}
 
 class OneClick : public ::testing::TestWithParam<OneClickCase> {};
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "selection/played_game.h"
@@ -14,6 +15,10 @@ struct PixelCase {
   int x, y;
   int col, row;
 };
+
+void PrintTo(const PixelCase& test, std::ostream* out) {
+  *out << "(" << test.x << "," << test.y << ")";
+}
 
 class PressedPixel : public ::testing::TestWithParam<PixelCase> {};
 
@@ -58,6 +63,10 @@ const OutsidePress kOutsidePresses[] = {
     {"BottomMarginRightButton", MouseButton::Right, 100, 485},
     {"MiddleButton", MouseButton::Middle, 20, 100},
 };
+
+void PrintTo(const OutsidePress& test, std::ostream* out) {
+  *out << test.name;
+}
 
 class PressBesideTheBoard : public ::testing::TestWithParam<OutsidePress> {};
 
@@ -145,6 +154,10 @@ struct RightPressCase {
   bool flight;
   bool undoes;
 };
+
+void PrintTo(const RightPressCase& test, std::ostream* out) {
+  *out << test.name;
+}
 
 class OtherButtons : public ::testing::TestWithParam<RightPressCase> {};
 
