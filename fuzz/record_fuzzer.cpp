@@ -1,0 +1,178 @@
+// Feeds arbitrary bytes to "&Oeffnen" as the chosen record file, then plays
+// whatever was taken over forward and back and saves it again. Any input
+// must leave the game whole: no crash, no cell off the board touched, no
+// card lost or doubled, and a failed load changes nothing at all.
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/record/game_record_commands.h"
+#include "model/board.h"
+#include "model/game.h"
+#include "model/record_text.h"
+#include "platform/fake/fake_clock.h"
+#include "platform/fake/fake_dialogs.h"
+#include "platform/files/text_lines.h"
+#include "support/board_text.h"
+
+namespace {
+
+using namespace zeilade;
+
+[[noreturn]] void Fail(const char* what) {
+  std::fprintf(stderr, "invariant broken: %s\n", what);
+  std::abort();
+}
+
+void Require(bool condition, const char* what) {
+  if (!condition) Fail(what);
+}
+
+// The screen side of the game: every cell the game names must be on the board.
+class CheckingOutlet final : public GameOutlet {
+ public:
+  std::string caption;
+  void LiftCard(int c, int r) override { Require(IsOnBoard(c, r), "lift off the board"); }
+  void PaintGap(int c, int r) override { Require(IsOnBoard(c, r), "gap off the board"); }
+  void LaunchCard(int c, int r) override { Require(IsOnBoard(c, r), "flight off the board"); }
+  void ShowCaption(std::string_view text) override { caption = text; }
+};
+
+struct Snapshot {
+  Board board;
+  MoveRecord record;
+  std::uint16_t gameNumber;
+  std::uint32_t seed;
+  std::string caption;
+  friend bool operator==(const Snapshot&, const Snapshot&) = default;
+};
+
+Snapshot Take(const Game& game, const CheckingOutlet& outlet) {
+  return {game.board, game.record, game.GameNumber, game.random.RandomSeed, outlet.caption};
+}
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Loads through the dialog (an answer of nothing is a cancel); the error
+// text, or empty when the command ended normally.
+std::string Load(GameRecordCommands& commands, FakeDialogs& dialogs,
+                 std::optional<std::string> answer) {
+  dialogs.openAnswers.push_back(std::move(answer));
+  try {
+    commands.Laden1Click();
+  } catch (const std::runtime_error& error) {
+    std::string text = error.what();
+    return text.empty() ? std::string("(empty message)") : text;
+  }
+  return {};
+}
+
+void CheckTakenOver(const Game& game) {
+  const MoveRecord& record = game.record;
+  Require(record.MoveIndex == 1, "MoveIndex after a load");
+  Require(record.LastMove <= MoveRecord::kCapacity, "LastMove beyond the record");
+  for (int i = 1; i <= MoveRecord::kCapacity; ++i) {
+    const PackedCell from = record.MoveFrom[i], to = record.MoveTo[i];
+    if (i <= record.LastMove) {
+      Require(IsOnBoard(PackedColumn(from), PackedRow(from)), "loaded source off the board");
+      Require(IsOnBoard(PackedColumn(to), PackedRow(to)), "loaded target off the board");
+    } else {
+      Require(from == 0 && to == 0, "entry beyond LastMove not cleared");
+    }
+  }
+  Require(testing::HoldsTwoFullPacks(game.board), "fresh deal lost a card");
+}
+
+// Forward through every replayable move, then back to the deal.
+void ReplayAndUndo(Game& game) {
+  const Board dealt = game.board;
+  for (int step = 0; step < game.record.LastMove; ++step) {
+    const auto before = game.record.MoveIndex;
+    game.vorClick();
+    if (game.record.MoveIndex == before) break;  // an entry that does not fit this deal
+    Require(testing::HoldsTwoFullPacks(game.board), "replay lost or doubled a card");
+  }
+  while (game.record.MoveIndex > 1) {
+    const auto before = game.record.MoveIndex;
+    game.Zugzurueck1Click();
+    Require(game.record.MoveIndex == before - 1, "undo of a replayed move refused");
+    Require(testing::HoldsTwoFullPacks(game.board), "undo lost or doubled a card");
+  }
+  Require(game.board == dealt, "undo did not return to the deal");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  // The save writes beside itself; keep that out of the caller's folder.
+  std::string folder = (std::filesystem::temp_directory_path() / "zeilade-fuzz-XXXXXX").string();
+  if (!::mkdtemp(folder.data()) || ::chdir(folder.c_str()) != 0) Fail("no private folder");
+  static std::filesystem::path privateFolder;
+  privateFolder = folder;
+  std::atexit([] {
+    std::error_code ignored;
+    std::filesystem::remove_all(privateFolder, ignored);
+  });
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string input = "input.zld";
+  {
+    std::ofstream out(input, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  }
+
+  FakeClock clock;
+  clock.counterStep = 12345;
+  FakeDialogs dialogs;
+  CheckingOutlet outlet;
+  Game game{clock};
+  game.SetOutlet(&outlet);
+  game.SetNotices(&dialogs);
+  // A game under way with a move taken back, so an unwanted change shows.
+  game.GameNumber = 1207;
+  game.Neustarten1Click();
+  game.DoMove(4, 1, 1, 1);
+  game.DoMove(2, 8, 4, 1);
+  game.Zugzurueck1Click();
+  GameRecordCommands commands{game, dialogs};
+
+  const Snapshot before = Take(game, outlet);
+  const std::string error = Load(commands, dialogs, input);
+  if (!error.empty() || commands.Memo2().empty()) {
+    Require(Take(game, outlet) == before, "failed load changed the game");
+    // The buffer keeps what was read, so a cancelled dialog meets the same fault.
+    if (!error.empty()) Require(Load(commands, dialogs, std::nullopt) == error, "cancel differs");
+    Require(Take(game, outlet) == before, "failed reload changed the game");
+    return 0;
+  }
+
+  CheckTakenOver(game);
+  const MoveRecord loaded = game.record;
+  const std::uint16_t number = game.GameNumber;
+  ReplayAndUndo(game);
+
+  // What was loaded saves as plain CR LF text and loads back the same.
+  commands.Speichern1Click();
+  const std::string saved = RecordFileName(number);
+  const std::string bytes = ReadAll(saved);
+  Require(bytes == JoinTextLines(RecordLines(number, loaded)),
+          "saved bytes differ from the record");
+  Require(Load(commands, dialogs, saved).empty(), "own record refused");
+  Require(game.GameNumber == number && game.record == loaded, "record changed by save and load");
+  std::filesystem::remove(saved);
+  return 0;
+}
