@@ -10,7 +10,10 @@
 
 #include "app/client_area.h"
 #include "app/game_number_panel.h"
+#include "app/record/game_record_commands.h"
 #include "app/rules_text.h"
+#include "hints/hint.h"
+#include "hints/solver.h"
 #include "model/record_parse.h"
 #include "platform/desktop/qt_clock.h"
 #include "platform/desktop/qt_dialogs.h"
@@ -42,6 +45,8 @@ TForm1::TForm1(Desktop desktop) : owned_(std::make_unique<Owned>()), desktop_(de
   game_ = std::make_unique<Game>(*desktop_.clock);
   game_->SetNotices(desktop_.dialogs);
   game_->SetOutlet(this);
+  recordFile_ = std::make_unique<GameRecordCommands>(*game_, *desktop_.dialogs);
+  solver_ = std::make_unique<Solver>(*game_, *desktop_.pump);
 
   client_ = new ClientArea(this);
   setCentralWidget(client_);
@@ -177,7 +182,11 @@ void TForm1::FormMouseDown(Qt::MouseButton button) {
   if (button == Qt::RightButton) Zugzurueck1Click();
 }
 
-void TForm1::closeEvent(QCloseEvent* event) { event->accept(); }
+void TForm1::closeEvent(QCloseEvent* event) {
+  // A solver run in progress stops as soon as the close event is handled.
+  solver_->RequestClose();
+  event->accept();
+}
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (watched == memo1_->viewport() && event->type() == QEvent::MouseButtonPress) {
@@ -240,12 +249,12 @@ void TForm1::Edit1KeyPress(int character) {
 
 void TForm1::Zugzurueck1Click() { game_->Zugzurueck1Click(); }
 void TForm1::vorClick() { game_->vorClick(); }
-void TForm1::Tipp1Click() {}
-void TForm1::Button3Click() {}
+void TForm1::Tipp1Click() { zeilade::Tipp1Click(*game_); }
+void TForm1::Button3Click() { solver_->Button3Click(); }
 void TForm1::Neustarten1Click() { game_->Neustarten1Click(); }
 void TForm1::NeuesSpiel1Click() { game_->NeuesSpiel1Click(); }
-void TForm1::Speichern1Click() {}
-void TForm1::Laden1Click() {}
+void TForm1::Speichern1Click() { recordFile_->Speichern1Click(); }
+void TForm1::Laden1Click() { recordFile_->Laden1Click(); }
 
 // --- what the game shows ---
 

@@ -15,6 +15,8 @@ class Dialogs;
 class Timer;
 class GameNumberPanel;
 class ClientArea;
+class GameRecordCommands;
+class Solver;
 
 // The platform services a window uses. Null means the real desktop ones;
 // tests pass fakes.
@@ -34,6 +36,7 @@ class TForm1 final : public QMainWindow, private GameOutlet {
   ~TForm1() override;
 
   Game& game() { return *game_; }
+  const GameRecordCommands& recordFile() const { return *recordFile_; }
 
   // Menu and window handlers.
   void FormKeyPress(QChar key);
@@ -92,6 +95,8 @@ class TForm1 final : public QMainWindow, private GameOutlet {
   std::unique_ptr<Owned> owned_;
   Desktop desktop_;
   std::unique_ptr<Game> game_;
+  std::unique_ptr<GameRecordCommands> recordFile_;
+  std::unique_ptr<Solver> solver_;
 
   ClientArea* client_ = nullptr;
   QPlainTextEdit* memo1_ = nullptr;
