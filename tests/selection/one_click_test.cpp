@@ -16,10 +16,10 @@ struct At {
 };
 
 // What one left click leaves behind after the clicks before it. Game 1 deals
-// aces to (5,4) and (8,6), both right of a club six (4,4) and (7,6); the club
-// fives lie at (2,1) and (4,3), the diamond kings at (7,1) and (7,4), the
-// threes of diamonds at (3,1) and (8,5). Game 3 deals a diamond ace (8,2) right
-// of a two, with the heart ace (9,2) beside it.
+// the diamond aces to (5,4) and (8,6), each right of a club six, (4,4) and
+// (7,6); the club fives lie at (2,1) and (4,3), the diamond kings at (7,1) and
+// (7,4), the threes of diamonds at (3,1) and (8,5). Game 3 deals a diamond ace
+// (8,2) right of a two, with the heart ace (9,2) beside it.
 struct OneClickCase {
   const char* name;
   int gameNumber;
@@ -34,112 +34,56 @@ struct OneClickCase {
 
 // The eight aces of game 1, column by column.
 #define GAME1_ACES "Y(2,5) Y(3,2) Y(5,4) Y(7,2) Y(8,6) Y(9,7) Y(11,7) Y(14,7)"
-// Both diamond aces of game 1 into the ace column, then a club five chosen.
-#define GAME1_FIVE_CHOSEN           \
-  {5, 4}, {1, 1}, {8, 6}, {1, 2}, { \
-    2, 1                            \
-  }
+// Both diamond aces of game 1 into the ace column, then a club five chosen,
+// and any clicks after that.
+std::vector<At> FiveChosenThen(std::vector<At> more = {}) {
+  std::vector<At> clicks = {{5, 4}, {1, 1}, {8, 6}, {1, 2}, {2, 1}};
+  clicks.insert(clicks.end(), more.begin(), more.end());
+  return clicks;
+}
 
+// Each case: name, game; clicks before; the click; then flags, chosen cell,
+// moves made, AcePlaced and the frames left on screen.
+// clang-format off
 const OneClickCase kCases[] = {
-    {"CardIsChosen", 1, {}, {2, 1}, 4, {2, 1}, 0, 0, "R(2,1) Y(4,3)"},
-    {"CardReplacesChosenCard", 1, {{2, 1}}, {3, 1}, 4, {3, 1}, 0, 0, "R(3,1) Y(8,5)"},
-    {"AceColumnPlaceFramesEveryAce", 1, {}, {1, 3}, 1, {1, 3}, 0, 0, "L(1,3) " GAME1_ACES},
-    {"GapReplacesChosenGap", 1, {{1, 3}}, {1, 5}, 1, {1, 5}, 0, 0, "L(1,5) " GAME1_ACES},
-    {"AcesAlreadyInTheAceColumnAreFramedToo",
-     1,
-     {{5, 4}, {1, 1}},
-     {1, 3},
-     1,
-     {1, 3},
-     1,
-     0,
-     "L(1,3) Y(1,1) Y(2,5) Y(3,2) Y(7,2) Y(8,6) Y(9,7) Y(11,7) Y(14,7)"},
-    {"ChosenCardLeavesTheCellForTheGapItFits",
-     1,
-     {GAME1_FIVE_CHOSEN},
-     {5, 4},
-     4,
-     {5, 4},
-     3,
-     0,
-     "R(5,4) Y(4,3) L(8,6)"},
-    {"MovedCardMovesOnToTheNextGapItFits",
-     1,
-     {GAME1_FIVE_CHOSEN, {5, 4}},
-     {8, 6},
-     4,
-     {8, 6},
-     4,
-     0,
-     "R(8,6) Y(4,3) L(5,4)"},
-    {"KingFitsBesideTheAceOfItsSuit",
-     1,
-     {GAME1_FIVE_CHOSEN, {5, 4}},
-     {7, 1},
-     4,
-     {7, 1},
-     3,
-     0,
-     "R(7,1) Y(7,4) L(2,1)"},
-    {"AceLaidIntoTheAceColumnIsFramedButNotChosen",
-     1,
-     {{5, 4}},
-     {1, 1},
-     0,
-     {0, 0},
-     1,
-     0,
-     "R(1,1) Y(8,6) L(1,2) L(1,3) L(1,4) L(1,5) L(1,6) L(1,7) L(1,8)"},
-    {"NextClickAfterAnAceLaidChoosesOnlyTheGap",
-     1,
-     {{5, 4}, {1, 1}},
-     {5, 4},
-     1,
-     {5, 4},
-     1,
-     0,
-     "L(5,4) Y(2,1) Y(4,3)"},
-    {"CardDroppedForAFieldGapItDoesNotFit",
-     1,
-     {{5, 4}, {1, 1}, {3, 1}},
-     {5, 4},
-     1,
-     {5, 4},
-     1,
-     0,
-     "L(5,4) Y(2,1) Y(4,3)"},
-    {"CardDroppedForAnAceColumnPlace", 1, {{3, 1}}, {1, 2}, 1, {1, 2}, 0, 1, "L(1,2) " GAME1_ACES},
-    {"AceTakenFromTheFieldLeavesItsCellChosen",
-     1,
-     {{1, 1}},
-     {5, 4},
-     1,
-     {5, 4},
-     1,
-     1,
-     "L(5,4) Y(2,1) Y(4,3)"},
-    {"CardTakenIntoAFieldGapLeavesItsCellChosen",
-     1,
-     {{5, 4}, {1, 1}, {5, 4}},
-     {2, 1},
-     1,
-     {2, 1},
-     2,
-     0,
-     "L(2,1) Y(7,1) Y(7,4)"},
-    {"GapDroppedForAnAceColumnMisfit", 1, {{1, 1}}, {3, 1}, 4, {3, 1}, 0, 1, "R(3,1) Y(8,5)"},
-    {"GapDroppedForAFieldMisfit",
-     1,
-     {{5, 4}, {1, 1}, {5, 4}},
-     {3, 1},
-     4,
-     {3, 1},
-     1,
-     0,
-     "R(3,1) Y(8,5)"},
-    {"GapBehindATwoWantsNothing", 3, {{1, 1}}, {8, 2}, 1, {8, 2}, 1, 1, "L(8,2)"},
-    {"GapBehindAGapWantsNothing", 3, {{1, 1}, {8, 2}, {1, 2}}, {9, 2}, 1, {9, 2}, 2, 1, "L(9,2)"},
+    {"CardIsChosen", 1, {}, {2, 1},
+     4, {2, 1}, 0, 0, "R(2,1) Y(4,3)"},
+    {"CardReplacesChosenCard", 1, {{2, 1}}, {3, 1},
+     4, {3, 1}, 0, 0, "R(3,1) Y(8,5)"},
+    {"AceColumnPlaceFramesEveryAce", 1, {}, {1, 3},
+     1, {1, 3}, 0, 0, "L(1,3) " GAME1_ACES},
+    {"GapReplacesChosenGap", 1, {{1, 3}}, {1, 5},
+     1, {1, 5}, 0, 0, "L(1,5) " GAME1_ACES},
+    {"AcesAlreadyInTheAceColumnAreFramedToo", 1, {{5, 4}, {1, 1}}, {1, 3},
+     1, {1, 3}, 1, 0, "L(1,3) Y(1,1) Y(2,5) Y(3,2) Y(7,2) Y(8,6) Y(9,7) Y(11,7) Y(14,7)"},
+    {"ChosenCardLeavesTheCellForTheGapItFits", 1, FiveChosenThen(), {5, 4},
+     4, {5, 4}, 3, 0, "R(5,4) Y(4,3) L(8,6)"},
+    {"MovedCardMovesOnToTheNextGapItFits", 1, FiveChosenThen({{5, 4}}), {8, 6},
+     4, {8, 6}, 4, 0, "R(8,6) Y(4,3) L(5,4)"},
+    {"KingFitsBesideTheAceOfItsSuit", 1, FiveChosenThen({{5, 4}}), {7, 1},
+     4, {7, 1}, 3, 0, "R(7,1) Y(7,4) L(2,1)"},
+    {"AceLaidIntoTheAceColumnIsFramedButNotChosen", 1, {{5, 4}}, {1, 1},
+     0, {0, 0}, 1, 0, "R(1,1) Y(8,6) L(1,2) L(1,3) L(1,4) L(1,5) L(1,6) L(1,7) L(1,8)"},
+    {"NextClickAfterAnAceLaidChoosesOnlyTheGap", 1, {{5, 4}, {1, 1}}, {5, 4},
+     1, {5, 4}, 1, 0, "L(5,4) Y(2,1) Y(4,3)"},
+    {"CardDroppedForAFieldGapItDoesNotFit", 1, {{5, 4}, {1, 1}, {3, 1}}, {5, 4},
+     1, {5, 4}, 1, 0, "L(5,4) Y(2,1) Y(4,3)"},
+    {"CardDroppedForAnAceColumnPlace", 1, {{3, 1}}, {1, 2},
+     1, {1, 2}, 0, 1, "L(1,2) " GAME1_ACES},
+    {"AceTakenFromTheFieldLeavesItsCellChosen", 1, {{1, 1}}, {5, 4},
+     1, {5, 4}, 1, 1, "L(5,4) Y(2,1) Y(4,3)"},
+    {"CardTakenIntoAFieldGapLeavesItsCellChosen", 1, {{5, 4}, {1, 1}, {5, 4}}, {2, 1},
+     1, {2, 1}, 2, 0, "L(2,1) Y(7,1) Y(7,4)"},
+    {"GapDroppedForAnAceColumnMisfit", 1, {{1, 1}}, {3, 1},
+     4, {3, 1}, 0, 1, "R(3,1) Y(8,5)"},
+    {"GapDroppedForAFieldMisfit", 1, {{5, 4}, {1, 1}, {5, 4}}, {3, 1},
+     4, {3, 1}, 1, 0, "R(3,1) Y(8,5)"},
+    {"GapBehindATwoWantsNothing", 3, {{1, 1}}, {8, 2},
+     1, {8, 2}, 1, 1, "L(8,2)"},
+    {"GapBehindAGapWantsNothing", 3, {{1, 1}, {8, 2}, {1, 2}}, {9, 2},
+     1, {9, 2}, 2, 1, "L(9,2)"},
 };
+// clang-format on
 
 void PrintTo(const OneClickCase& test, std::ostream* out) {
   *out << test.name;
@@ -181,8 +125,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, OneClick, ::testing::ValuesIn(kCases), CaseName)
 TEST(OneClickMoves, CarryTheCardsThePlayerChose) {
   PlayedGame played(1);
   const CardCode five = played.game.board.at(2, 1);
-  for (const At cell : std::vector<At>{GAME1_FIVE_CHOSEN, {5, 4}, {8, 6}})
-    played.Click(cell.col, cell.row);
+  for (const At cell : FiveChosenThen({{5, 4}, {8, 6}})) played.Click(cell.col, cell.row);
   const Board& board = played.game.board;
   EXPECT_EQ(RankOf(board.at(1, 1)), kAce);
   EXPECT_EQ(RankOf(board.at(1, 2)), kAce);
