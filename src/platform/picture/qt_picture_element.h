@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+#include "platform/picture/picture_element.h"
+#include "platform/picture/qt_picture_surface.h"
+
+namespace zeilade {
+
+// A child widget of the window that shows its picture surface unscaled and
+// turns the pointer into the press and click callbacks of a picture element.
+class QtPictureElement final : public QWidget, public PictureElement {
+ public:
+  explicit QtPictureElement(QWidget* parent);
+
+  PictureSurface& Surface() override { return surface_; }
+  const PictureSurface& Surface() const override { return surface_; }
+
+  void SetPosition(int left, int top) override { move(left, top); }
+  int Left() const override { return x(); }
+  int Top() const override { return y(); }
+  void SetVisible(bool visible) override { setVisible(visible); }
+  bool Visible() const override { return !isHidden(); }
+  // Above every other picture; the window's other controls (text boxes,
+  // panels) stay above all pictures, as they would over a painted picture.
+  void Raise() override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  void Press(QMouseEvent* event, bool mayClick);
+  void FollowSurface();
+
+  QtPictureSurface surface_;
+  // A single left press is down and its release may give a click.
+  bool clickArmed_ = false;
+  // The press callback is running; a release that the press handling lets
+  // through (a modal box, say) has its click run once the press has ended.
+  bool inPress_ = false;
+  bool clickDeferred_ = false;
+  // The press callback has run for the press now down, so the double-click
+  // event that Qt sends after it is no second press.
+  bool pressDelivered_ = false;
+};
+
+// A picture element in the given window, at (0, 0), visible, empty.
+std::unique_ptr<PictureElement> CreatePictureElement(QWidget* parent);
+
+}  // namespace zeilade

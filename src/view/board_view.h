@@ -1,0 +1,54 @@
+#pragma once
+
+#include "model/board.h"
+#include "platform/picture/picture_element.h"
+#include "platform/picture/picture_loader.h"
+#include "platform/timer.h"
+#include "view/board_painter.h"
+#include "view/card_flight.h"
+#include "view/frames.h"
+#include "view/template_pictures.h"
+
+namespace zeilade {
+
+// The board as the player sees it: the board picture `feld`, the flying
+// card `Image5` above it and the flight timer `Timer1`, painted from the
+// template pictures. The window forwards the game's screen calls here, and
+// the pointer selection draws its frames through it.
+class BoardView final : public FramePainter {
+ public:
+  // Places feld at (0, -1) and sizes it; the flying card is hidden, the
+  // timer stopped and its ticks run the flight.
+  BoardView(const Board& board, PictureElement& feld, PictureElement& flyingCard, Timer& timer1,
+            const PictureLoader& loader);
+  BoardView(const BoardView&) = delete;
+  BoardView& operator=(const BoardView&) = delete;
+
+  // The board picture back to its size and every frame mark cleared.
+  void ResetView();
+  // The whole board for a freshly dealt Board; hides the flying card but
+  // leaves a running flight's timer alone, so that card still lands.
+  void PaintBoard();
+  void LiftCard(int col, int row) { flight_.LiftCard(col, row); }
+  void PaintGap(int col, int row) { painter_.PaintGap(col, row); }
+  void LaunchCard(int col, int row) { flight_.LaunchCard(col, row); }
+  bool FlightRunning() const { return flight_.Running(); }
+
+  void SetPenColour(Rgb colour) override { painter_.SetPenColour(colour); }
+  void FrameCell(int col, int row) override { painter_.FrameCell(col, row); }
+  void EraseFrames() override { painter_.EraseFrames(); }
+
+  void Timer1Timer() { flight_.Timer1Timer(); }
+  const CardFlight& Flight() const { return flight_; }
+  bool Marked(int col, int row) const { return painter_.Marked(col, row); }
+  PictureElement& Feld() { return feld_; }
+
+ private:
+  PictureElement& feld_;
+  PictureElement& flyingCard_;
+  TemplatePictures pictures_;
+  BoardPainter painter_;
+  CardFlight flight_;
+};
+
+}  // namespace zeilade

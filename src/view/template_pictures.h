@@ -1,0 +1,25 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "model/card.h"
+#include "platform/picture/picture_loader.h"
+
+namespace zeilade {
+
+// The fixed pictures the board is painted from. They are never shown on
+// their own; they are drawn into the board picture.
+struct TemplatePictures {
+  std::unique_ptr<PictureSurface> emptyPlace;  // Image0
+  // Image1..Image4: card blanks for clubs, spades, hearts, diamonds.
+  std::array<std::unique_ptr<PictureSurface>, 4> blanks;
+  std::unique_ptr<PictureSurface> crown;  // Imkoe
+};
+
+// The suit bit each card blank stands for, in the order of blanks.
+inline constexpr std::array<int, 4> kBlankSuits = {kClubs, kSpades, kHearts, kDiamonds};
+
+TemplatePictures LoadTemplatePictures(const PictureLoader& loader);
+
+}  // namespace zeilade
