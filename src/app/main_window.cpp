@@ -18,6 +18,11 @@
 #include "platform/desktop/qt_clock.h"
 #include "platform/desktop/qt_dialogs.h"
 #include "platform/desktop/qt_event_pump.h"
+#include "platform/picture/qt_picture_element.h"
+#include "platform/picture/qt_picture_loader.h"
+#include "platform/picture/qt_timer.h"
+#include "view/board_view.h"
+#include "view/selection/pointer_selection.h"
 
 namespace zeilade {
 namespace {
@@ -32,6 +37,7 @@ struct TForm1::Owned {
   std::unique_ptr<QtClock> clock;
   std::unique_ptr<QtDialogs> dialogs;
   std::unique_ptr<QtEventPump> pump;
+  std::unique_ptr<QtTimer> timer;
 };
 
 TForm1::TForm1(Desktop desktop) : owned_(std::make_unique<Owned>()), desktop_(desktop) {
@@ -41,6 +47,8 @@ TForm1::TForm1(Desktop desktop) : owned_(std::make_unique<Owned>()), desktop_(de
   if (!desktop_.dialogs)
     desktop_.dialogs = (owned_->dialogs = std::make_unique<QtDialogs>(this, kTitle)).get();
   if (!desktop_.pump) desktop_.pump = (owned_->pump = std::make_unique<QtEventPump>()).get();
+  if (!desktop_.flightTimer)
+    desktop_.flightTimer = (owned_->timer = std::make_unique<QtTimer>()).get();
 
   game_ = std::make_unique<Game>(*desktop_.clock);
   game_->SetNotices(desktop_.dialogs);
@@ -55,7 +63,19 @@ TForm1::TForm1(Desktop desktop) : owned_(std::make_unique<Owned>()), desktop_(de
   font.setBold(true);
   font.setPixelSize(16);
   client_->setFont(font);
-  client_->onMousePress = [this](Qt::MouseButton button) { FormMouseDown(button); };
+  client_->onMousePress = [this](Qt::MouseButton button) { Run([=, this] { FormMouseDown(button); }); };
+
+  // The board picture, and above it the flying card.
+  feld_ = CreatePictureElement(client_);
+  feld_->Surface();  // created before the flying card, so it lies below it
+  image5_ = CreatePictureElement(client_);
+  view_ = std::make_unique<BoardView>(game_->board, *feld_, *image5_, *desktop_.flightTimer,
+                                      QtPictureLoader());
+  selection_ = std::make_unique<PointerSelection>(*game_, *view_);
+  feld_->OnPress = [this](MouseButton button, int x, int y) {
+    Run([=, this] { selection_->feldMouseDown(button, x, y); });
+  };
+  feld_->OnClick = [this] { Run([this] { selection_->feldClick(); }); };
 
   memo1_ = new QPlainTextEdit(client_);
   memo1_->setObjectName(QStringLiteral("Memo1"));
@@ -258,13 +278,13 @@ void TForm1::Laden1Click() { recordFile_->Laden1Click(); }
 
 // --- what the game shows ---
 
-void TForm1::ResetView() {}
-void TForm1::PaintBoard() {}
-void TForm1::LiftCard(int, int) {}
-void TForm1::PaintGap(int, int) {}
-void TForm1::LaunchCard(int, int) {}
-void TForm1::EraseFrames() {}
-bool TForm1::FlightRunning() const { return false; }
+void TForm1::ResetView() { view_->ResetView(); }
+void TForm1::PaintBoard() { view_->PaintBoard(); }
+void TForm1::LiftCard(int col, int row) { view_->LiftCard(col, row); }
+void TForm1::PaintGap(int col, int row) { view_->PaintGap(col, row); }
+void TForm1::LaunchCard(int col, int row) { view_->LaunchCard(col, row); }
+void TForm1::EraseFrames() { view_->EraseFrames(); }
+bool TForm1::FlightRunning() const { return view_->FlightRunning(); }
 void TForm1::ShowCaption(std::string_view text) {
   spNr_->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }

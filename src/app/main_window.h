@@ -17,6 +17,9 @@ class GameNumberPanel;
 class ClientArea;
 class GameRecordCommands;
 class Solver;
+class BoardView;
+class PictureElement;
+class PointerSelection;
 
 // The platform services a window uses. Null means the real desktop ones;
 // tests pass fakes.
@@ -37,6 +40,8 @@ class TForm1 final : public QMainWindow, private GameOutlet {
 
   Game& game() { return *game_; }
   const GameRecordCommands& recordFile() const { return *recordFile_; }
+  BoardView& boardView() { return *view_; }
+  PictureElement& feld() { return *feld_; }
 
   // Menu and window handlers.
   void FormKeyPress(QChar key);
@@ -97,6 +102,10 @@ class TForm1 final : public QMainWindow, private GameOutlet {
   std::unique_ptr<Game> game_;
   std::unique_ptr<GameRecordCommands> recordFile_;
   std::unique_ptr<Solver> solver_;
+  std::unique_ptr<PictureElement> feld_;
+  std::unique_ptr<PictureElement> image5_;  // the flying card
+  std::unique_ptr<BoardView> view_;
+  std::unique_ptr<PointerSelection> selection_;
 
   ClientArea* client_ = nullptr;
   QPlainTextEdit* memo1_ = nullptr;
