@@ -1,0 +1,110 @@
+#include "app/window_fixture.h"
+#include "model/card.h"
+#include "platform/picture/picture_element.h"
+
+namespace zeilade {
+namespace {
+
+// Keys and bar items around a card flight: which commands wait for the
+// landing and which act at once.
+class Commands : public testing::WindowTest {
+ public:
+  // The hint's first move always lays an ace into the ace column.
+  void HintAndKeepFlying() {
+    TypeKey('T');
+    ASSERT_EQ(game().record.LastMove, 1);
+    ASSERT_TRUE(timer.Enabled());
+  }
+  void ClickBesideTheBoard(Qt::MouseButton button) {
+    QTest::mouseClick(form->centralWidget(), button, {}, QPoint(760, 300));
+  }
+};
+
+TEST_F(Commands, KeysGiveHintUndoAndForwardInEitherCase) {
+  for (char hint : {'T', 't'}) {
+    TypeKey(hint);
+    timer.RunOut();
+  }
+  ASSERT_EQ(game().record.LastMove, 2);
+  TypeKey('z');
+  TypeKey('Z');
+  timer.RunOut();
+  EXPECT_EQ(game().record.MoveIndex, 1);
+  TypeKey('v');
+  timer.RunOut();
+  TypeKey('V');
+  timer.RunOut();
+  EXPECT_EQ(game().record.MoveIndex, 3);
+  EXPECT_EQ(Caption().rfind("                  Spiel 1207/1(", 0), 0u) << "the caption of the last undo stays";
+}
+
+TEST_F(Commands, ForwardWaitsForTheLandingButUndoByKeyDoesNot) {
+  HintAndKeepFlying();
+  TypeKey('Z');
+  EXPECT_EQ(game().record.MoveIndex, 1) << "Z takes back during a flight";
+  TypeKey('V');
+  EXPECT_EQ(game().record.MoveIndex, 1) << "V is refused while the card flies";
+  timer.RunOut();
+  TypeKey('V');
+  EXPECT_EQ(game().record.MoveIndex, 2);
+}
+
+TEST_F(Commands, BarItemBackWaitsForTheLandingButARightPressBesideTheBoardDoesNot) {
+  HintAndKeepFlying();
+  ClickBarItem("zurueck");
+  EXPECT_EQ(game().record.MoveIndex, 2) << "the bar item is refused during a flight";
+  ClickBesideTheBoard(Qt::RightButton);
+  EXPECT_EQ(game().record.MoveIndex, 1) << "a right press beside the board undoes at once";
+  timer.RunOut();
+  TypeKey('V');
+  timer.RunOut();
+  ClickBesideTheBoard(Qt::LeftButton);
+  EXPECT_EQ(game().record.MoveIndex, 2) << "a left press beside the board does nothing";
+  ClickBarItem("zurueck");
+  EXPECT_EQ(game().record.MoveIndex, 1);
+}
+
+TEST_F(Commands, RightPressOnTheBoardUndoesOnlyWhenNoCardFlies) {
+  HintAndKeepFlying();
+  QWidget* board = form->centralWidget()->childAt(300, 200);
+  ASSERT_NE(board, nullptr);
+  QTest::mouseClick(board, Qt::RightButton, {}, board->mapFrom(form->centralWidget(), QPoint(300, 200)));
+  EXPECT_EQ(game().record.MoveIndex, 2);
+  timer.RunOut();
+  QTest::mouseClick(board, Qt::RightButton, {}, board->mapFrom(form->centralWidget(), QPoint(300, 200)));
+  EXPECT_EQ(game().record.MoveIndex, 1);
+}
+
+TEST_F(Commands, AMoveMadeWithThePointerFliesAndLands) {
+  // Game 1207 has an ace at column 4, row 1: click it, then the first ace place.
+  QWidget* board = form->centralWidget()->childAt(200, 30);
+  ASSERT_NE(board, nullptr);
+  const auto cellCentre = [board, this](int col, int row) {
+    return board->mapFrom(form->centralWidget(), QPoint(44 * col + 16, 60 * (row - 1) + 8 + 26 - 1));
+  };
+  QTest::mouseClick(board, Qt::LeftButton, {}, cellCentre(4, 1));
+  QTest::mouseClick(board, Qt::LeftButton, {}, cellCentre(1, 1));
+  EXPECT_EQ(RankOf(game().board.at(1, 1)), kAce);
+  EXPECT_EQ(game().board.at(4, 1), kEmpty);
+  EXPECT_TRUE(timer.Enabled());
+  EXPECT_LE(timer.RunOut(), 10);
+  EXPECT_EQ(Caption(), "                              Spiel 1207/1(0)");
+}
+
+TEST_F(Commands, HintWithNoMoveLeftBeepsAndSaysSo) {
+  Board& board = game().board;
+  // Every ace in the ace column, every field gap behind a two: nothing moves.
+  for (int row = 1; row <= 8; ++row) board.at(1, row) = MakeCard(0x80 >> ((row - 1) % 4), kAce);
+  for (int row = 1; row <= 8; ++row) {
+    board.at(13, row) = MakeCard(0x10, kTwo);
+    board.at(14, row) = kEmpty;
+  }
+  TypeKey('t');
+  ASSERT_EQ(dialogs.boxes.size(), 1u);
+  EXPECT_EQ(dialogs.boxes[0].text, "Sorry - nichts geht mehr");
+  EXPECT_EQ(dialogs.boxes[0].beepsBefore, 1);
+  EXPECT_EQ(game().record.LastMove, 0);
+}
+
+}  // namespace
+}  // namespace zeilade
