@@ -1,0 +1,85 @@
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "allocation_counter.h"
+#include "hints/hint.h"
+#include "hints/move_evaluator.h"
+#include "hints/solver.h"
+#include "platform/fake/fake_clock.h"
+#include "platform/fake/fake_event_pump.h"
+
+namespace zeilade {
+namespace {
+
+struct Position {
+  Board board;
+  std::uint32_t seed;
+};
+
+// Every position a hint met in one seeded attempt on each of games 1..100.
+const std::vector<Position>& AttemptPositions() {
+  static const std::vector<Position> positions = [] {
+    std::vector<Position> all;
+    FakeClock clock;
+    Game game(clock);
+    for (std::uint16_t number = 1; number <= 100; ++number) {
+      game.GameNumber = number;
+      game.Neustarten1Click();
+      game.random.RandomSeed = number;
+      game.solve.SolveState = SolverState::kAttemptRunning;
+      while (game.solve.SolveState == SolverState::kAttemptRunning) {
+        all.push_back({game.board, game.random.RandomSeed});
+        Tipp1Click(game);
+      }
+    }
+    return all;
+  }();
+  return positions;
+}
+
+void BM_Hint(benchmark::State& state) {
+  const std::vector<Position>& positions = AttemptPositions();
+  std::size_t next = 0;
+  long hints = 0;
+  const long allocationsBefore = bench::allocations.load();
+  for (auto _ : state) {
+    const Position& position = positions[next];
+    next = next + 1 == positions.size() ? 0 : next + 1;
+    RandomGenerator random;
+    random.RandomSeed = position.seed;
+    HintScan best = FindBestMove(position.board, random);
+    benchmark::DoNotOptimize(best);
+    ++hints;
+  }
+  state.SetItemsProcessed(hints);
+  state.counters["positions"] = static_cast<double>(positions.size());
+  state.counters["allocs_per_hint"] =
+      static_cast<double>(bench::allocations.load() - allocationsBefore) /
+      static_cast<double>(hints);
+}
+BENCHMARK(BM_Hint);
+
+// A whole run of 100 failed attempts, without a screen: at 9:06 with the
+// counter stepping by one, none of the first 100 attempts finishes its game.
+void BM_SolverRunOfHundredAttempts(benchmark::State& state) {
+  FakeClock clock;
+  clock.SetTime(9, 6);
+  clock.counterStep = 1;
+  FakeEventPump pump;
+  Game game(clock);
+  Solver solver(game, pump);
+  for (auto _ : state) {
+    clock.counter = 1;
+    pump.calls = 0;
+    solver.Button3Click();
+    benchmark::DoNotOptimize(game.solve.SolveProgressSum);
+  }
+  state.counters["attempts"] = pump.calls;
+}
+BENCHMARK(BM_SolverRunOfHundredAttempts)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace zeilade
+
+BENCHMARK_MAIN();

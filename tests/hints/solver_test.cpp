@@ -1,0 +1,224 @@
+#include "hints/solver.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "hints/hint.h"
+#include "model/deal.h"
+#include "model/layout.h"
+#include "platform/fake/fake_clock.h"
+#include "platform/fake/fake_dialogs.h"
+#include "platform/fake/fake_event_pump.h"
+#include "support/recording_outlet.h"
+
+namespace zeilade {
+namespace {
+
+// How each attempt ended, as seen when the run lets events through.
+struct SeenAttempt {
+  std::uint16_t gameNumber;
+  int progress;
+  int moves;
+};
+
+class SolverRun : public ::testing::Test {
+ protected:
+  SolverRun() {
+    game.SetNotices(&dialogs);
+    game.SetOutlet(&outlet);
+    pump.onProcess = [this](int call) {
+      seen.push_back({game.GameNumber, CountProgressOf(game.board), game.record.LastMove});
+      if (betweenAttempts) betweenAttempts(call);
+    };
+  }
+
+  // At 9:06, with the counter stepping by one, no attempt of the first 100
+  // finishes its game.
+  void ClockWithoutASolution() {
+    clock.SetTime(9, 6);
+    clock.counter = 1;
+    clock.counterStep = 1;
+  }
+
+  static Board DealtBoard(std::uint16_t gameNumber) {
+    Board board;
+    WriteOrderedLayout(board);
+    RandomGenerator random;
+    ShuffleField(board, random, gameNumber);
+    return board;
+  }
+
+  std::string ExpectedSummary() const {
+    int best = 0, sum = 0;
+    for (const SeenAttempt& a : seen) {
+      best = std::max(best, a.progress);
+      sum += a.progress;
+    }
+    return "Max. " + std::to_string(best) + ", i.D. " + std::to_string(sum / int(seen.size())) +
+           " (noch mal -> neues Spiel, neues Glück ...) ";
+  }
+
+  // The board is back at the start of the last attempt's game, whose moves
+  // wait for the forward step.
+  void ExpectEndsOnLastAttempt() const {
+    ASSERT_FALSE(seen.empty());
+    EXPECT_FALSE(solver.Running());
+    EXPECT_EQ(game.solve.SolveState, SolverState::kIdle);
+    EXPECT_EQ(game.GameNumber, seen.back().gameNumber);
+    EXPECT_EQ(game.board, DealtBoard(seen.back().gameNumber));
+    EXPECT_EQ(game.record.MoveIndex, 1);
+    EXPECT_EQ(game.record.LastMove, seen.back().moves);
+  }
+
+  FakeClock clock;
+  FakeDialogs dialogs;
+  testing::RecordingOutlet outlet;
+  FakeEventPump pump;
+  Game game{clock};
+  Solver solver{game, pump};
+  std::vector<SeenAttempt> seen;
+  std::function<void(int)> betweenAttempts;
+};
+
+TEST_F(SolverRun, HundredFailedAttemptsEndWithTheSummary) {
+  ClockWithoutASolution();
+
+  EXPECT_EQ(solver.Button3Click(), RunEnd::GaveUp);
+
+  EXPECT_EQ(pump.calls, 100);
+  EXPECT_EQ(solver.AttemptsPlayed(), 100);
+  EXPECT_EQ(game.solve.SolveAttempts, 100);
+  ASSERT_EQ(dialogs.boxes.size(), 1u);
+  EXPECT_EQ(dialogs.boxes[0].text, ExpectedSummary());
+  EXPECT_EQ(dialogs.boxes[0].beepsBefore, 1);
+  EXPECT_EQ(dialogs.beeps, 1);
+  ExpectEndsOnLastAttempt();
+  EXPECT_EQ(game.GameNumber, 906);
+}
+
+TEST_F(SolverRun, KeyPressDuringTheThirdAttemptAveragesOverThree) {
+  ClockWithoutASolution();
+  game.solve.SolveState = SolverState::kFinished;  // a game won by hand before
+  betweenAttempts = [this](int call) {
+    if (call == 3) game.solve.SolveAttempts = 100;
+  };
+
+  EXPECT_EQ(solver.Button3Click(), RunEnd::GaveUp);
+
+  EXPECT_EQ(pump.calls, 3);
+  EXPECT_EQ(solver.AttemptsPlayed(), 3);
+  ASSERT_EQ(dialogs.boxes.size(), 1u);
+  EXPECT_EQ(dialogs.boxes[0].text, ExpectedSummary());
+  ExpectEndsOnLastAttempt();
+}
+
+TEST_F(SolverRun, SolvedAttemptIsLeftForTheForwardStep) {
+  clock.SetTime(12, 0);
+  clock.counter = 5;  // this seed solves the first attempt on game 1200
+
+  EXPECT_EQ(solver.Button3Click(), RunEnd::Solved);
+
+  EXPECT_EQ(pump.calls, 1);
+  EXPECT_EQ(dialogs.Texts(FakeDialogs::Kind::Notice), std::vector<std::string>{" FERTIG! "});
+  EXPECT_EQ(dialogs.beeps, 1);
+  ExpectEndsOnLastAttempt();
+  ASSERT_GT(game.record.LastMove, 0);
+  for (int i = 0; i < game.record.LastMove; ++i) game.vorClick();
+  EXPECT_TRUE(IsFinished(game.board));
+  EXPECT_EQ(game.record.MoveIndex, game.record.LastMove + 1);
+}
+
+TEST_F(SolverRun, RunInsideARunIsRefused) {
+  ClockWithoutASolution();
+  std::vector<RunEnd> nested;
+  betweenAttempts = [&](int call) {
+    EXPECT_TRUE(solver.Running());
+    const SolverState before = game.solve;
+    nested.push_back(solver.Button3Click());
+    EXPECT_EQ(game.solve.SolveAttempts, before.SolveAttempts);
+    EXPECT_EQ(game.solve.SolveProgressSum, before.SolveProgressSum);
+    EXPECT_EQ(game.solve.SolveState, before.SolveState);
+    if (call == 2) game.solve.SolveAttempts = 100;
+  };
+
+  EXPECT_EQ(solver.Button3Click(), RunEnd::GaveUp);
+
+  EXPECT_EQ(nested, (std::vector<RunEnd>{RunEnd::Refused, RunEnd::Refused}));
+  EXPECT_EQ(solver.AttemptsPlayed(), 2);
+  EXPECT_EQ(dialogs.boxes.size(), 1u);
+  ExpectEndsOnLastAttempt();
+
+  // The next run is not refused.
+  betweenAttempts = [this](int) { game.solve.SolveAttempts = 100; };
+  EXPECT_EQ(solver.Button3Click(), RunEnd::GaveUp);
+}
+
+// New games, hints, undo and a game finished by hand between attempts change
+// neither the counts nor the game the run ends on.
+TEST_F(SolverRun, CommandsBetweenAttemptsDoNotDisturbTheRun) {
+  ClockWithoutASolution();
+  std::vector<int> progressBeforeMeddling;
+  betweenAttempts = [&](int call) {
+    const int sum = game.solve.SolveProgressSum;
+    const std::uint8_t best = game.solve.SolveBest;
+    switch (call) {
+      case 1:
+        game.NeuesSpiel1Click();
+        Tipp1Click(game);
+        Tipp1Click(game);
+        break;
+      case 2:
+        game.Zugzurueck1Click();
+        game.solve.SolveState = SolverState::kFinished;  // as if a game had been won
+        break;
+      case 3:
+        game.solve.SolveAttempts = 100;  // the key press
+        Tipp1Click(game);                // and its own action
+        game.GameNumber = 4711;          // a game loaded from a file
+        game.Neustarten1Click();
+        game.record.LastMove = 0;
+        break;
+    }
+    EXPECT_EQ(game.solve.SolveProgressSum, sum);
+    EXPECT_EQ(game.solve.SolveBest, best);
+  };
+
+  EXPECT_EQ(solver.Button3Click(), RunEnd::GaveUp);
+
+  EXPECT_EQ(solver.AttemptsPlayed(), 3);
+  int sum = 0;
+  for (const SeenAttempt& a : seen) sum += a.progress;
+  EXPECT_EQ(game.solve.SolveProgressSum, sum);
+  EXPECT_EQ(dialogs.Texts(FakeDialogs::Kind::Notice).back(), ExpectedSummary());
+  ExpectEndsOnLastAttempt();
+}
+
+TEST_F(SolverRun, ClosingTheWindowEndsTheRunAtOnce) {
+  ClockWithoutASolution();
+  betweenAttempts = [this](int call) {
+    if (call == 2) solver.RequestClose();
+  };
+
+  EXPECT_EQ(solver.Button3Click(), RunEnd::WindowClosed);
+
+  EXPECT_EQ(pump.calls, 2);
+  EXPECT_TRUE(dialogs.boxes.empty());
+  EXPECT_EQ(dialogs.beeps, 0);
+  EXPECT_EQ(std::count(outlet.calls.begin(), outlet.calls.end(), "PaintBoard"), 2)
+      << "one deal per attempt and no restart";
+  EXPECT_EQ(game.solve.SolveState, SolverState::kIdle);
+  EXPECT_FALSE(solver.Running());
+}
+
+TEST(SolverSummary, TextIsExact) {
+  EXPECT_EQ(SolverSummaryText(57, 31),
+            "Max. 57, i.D. 31 (noch mal -> neues Spiel, neues Gl\xC3\xBC"
+            "ck ...) ");
+}
+
+}  // namespace
+}  // namespace zeilade
