@@ -34,10 +34,6 @@ constexpr std::uint64_t ZeroBytes(std::uint64_t word) {
   return ~(((word & kLowSevenBits) + kLowSevenBits) | word | kLowSevenBits);
 }
 
-constexpr std::uint64_t BytesEqualTo(std::uint64_t word, CardCode code) {
-  return ZeroBytes(word ^ (kEveryByte * code));
-}
-
 constexpr std::uint64_t AceBytes(std::uint64_t word) {
   return ZeroBytes((word & (kEveryByte * 0x0F)) ^ (kEveryByte * kAce));
 }
