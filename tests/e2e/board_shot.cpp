@@ -1,0 +1,101 @@
+// Pictures for the end-to-end tests: renders a dealt board the way the game
+// paints it, and finds the board inside a screenshot of the running game to
+// tell which cells differ from another picture of the board.
+//
+//   board_shot render N out.png          game N right after its deal
+//   board_shot diff a.png b.png          cells whose card pictures differ
+//
+// Either picture of `diff` may be a screenshot (the board is searched for) or
+// a rendered board. Prints "same" or the differing cells as "col,row" lines.
+#include <QApplication>
+#include <QImage>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+#include "app/main_window.h"
+#include "platform/fake/fake_clock.h"
+#include "platform/fake/fake_dialogs.h"
+#include "platform/fake/fake_event_pump.h"
+#include "platform/fake/fake_timer.h"
+#include "platform/picture/qt_picture_surface.h"
+#include "platform/picture/picture_element.h"
+
+namespace {
+
+constexpr int kBoardWidth = 668;
+constexpr int kBoardHeight = 488;
+
+QImage RenderGame(int gameNumber) {
+  zeilade::FakeClock clock;
+  zeilade::FakeDialogs dialogs;
+  zeilade::FakeEventPump pump;
+  zeilade::FakeTimer timer;
+  zeilade::TForm1 form(zeilade::Desktop{&clock, &dialogs, &pump, &timer});
+  form.game().GameNumber = static_cast<std::uint16_t>(gameNumber);
+  form.game().Neustarten1Click();
+  return static_cast<const zeilade::QtPictureSurface&>(form.feld().Surface())
+      .Image()
+      .convertToFormat(QImage::Format_RGB32);
+}
+
+// The board picture lies at the client's (0, -1): its row y shows on the
+// client's row y - 1, and the client begins at the first green row of the
+// window's left margin, below the menu bar.
+std::optional<QImage> BoardIn(const QImage& shot) {
+  if (shot.size() == QSize(kBoardWidth, kBoardHeight)) return shot;
+  const QRgb green = qRgb(0, 128, 0);
+  for (int clientTop = 0; clientTop + kBoardHeight - 1 <= shot.height(); ++clientTop) {
+    if (shot.pixel(20, clientTop) != green) continue;
+    QImage board(kBoardWidth, kBoardHeight, QImage::Format_RGB32);
+    board.fill(green);
+    for (int y = 1; y < kBoardHeight; ++y)
+      for (int x = 0; x < kBoardWidth; ++x) board.setPixel(x, y, shot.pixel(x, clientTop + y - 1));
+    return board;
+  }
+  return std::nullopt;
+}
+
+int Diff(const char* pathA, const char* pathB) {
+  const QImage a = QImage(QString::fromLocal8Bit(pathA)).convertToFormat(QImage::Format_RGB32);
+  const QImage b = QImage(QString::fromLocal8Bit(pathB)).convertToFormat(QImage::Format_RGB32);
+  if (a.isNull() || b.isNull()) {
+    std::fprintf(stderr, "cannot read pictures\n");
+    return 2;
+  }
+  const auto boardA = BoardIn(a);
+  const auto boardB = BoardIn(b);
+  if (!boardA || !boardB) {
+    std::fprintf(stderr, "board not found in %s\n", boardA ? pathB : pathA);
+    return 2;
+  }
+  bool same = true;
+  for (int col = 1; col <= 14; ++col) {
+    for (int row = 1; row <= 8; ++row) {
+      bool cellSame = true;
+      // The card picture plus the frame around it.
+      for (int y = 60 * (row - 1) + 8 - 4; y < 60 * (row - 1) + 8 + 57 && cellSame; ++y)
+        for (int x = 44 * col - 5; x < 44 * col + 37 && cellSame; ++x)
+          if (y >= 1) cellSame = boardA->pixel(x, y) == boardB->pixel(x, y);
+      if (!cellSame) {
+        std::printf("%d,%d\n", col, row);
+        same = false;
+      }
+    }
+  }
+  if (same) std::printf("same\n");
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication app(argc, argv);
+  if (argc == 4 && std::string_view(argv[1]) == "render") {
+    return RenderGame(std::atoi(argv[2])).save(QString::fromLocal8Bit(argv[3])) ? 0 : 2;
+  }
+  if (argc == 4 && std::string_view(argv[1]) == "diff") return Diff(argv[2], argv[3]);
+  std::fprintf(stderr, "usage: board_shot render N out.png | diff a.png b.png\n");
+  return 2;
+}

@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# Plays the real program in a virtual X server: start at 12:07 (game 1207),
+# hint, undo, forward, save through the menu, choose a game number, quit.
+# Usage: play_test.sh ZEILADE BOARD_SHOT
+set -euo pipefail
+zeilade=$(realpath "$1")
+board_shot=$(realpath "$2")
+
+if [[ -z "${XVFB_RUN_INNER:-}" ]]; then
+  export XVFB_RUN_INNER=1
+  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+fi
+
+work=$(mktemp -d)
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+cd "$work"
+trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+failures=0
+
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+shot() { sleep 0.6; import -window "$wid" "$work/$1.png"; }
+diff_cells() { "$board_shot" diff "$work/$1.png" "$work/$2.png" 2>/dev/null; }
+expect_same() {
+  local cells
+  cells=$(diff_cells "$1" "$2")
+  [[ "$cells" == same ]] || fail "$3: board differs in cells $(echo $cells)"
+}
+key() {
+  xdotool windowfocus --sync "$wid" 2>/dev/null || true
+  xdotool key --delay 80 "$@"
+}
+
+# The start-up game comes from the clock: 12:07 deals game 1207.
+TZ=UTC faketime "2026-12-15 12:07:10" "$zeilade" &
+pid=$!
+wid=$(xdotool search --sync --onlyvisible --name "GROSSE ZEILADE" | head -n 1)
+"$board_shot" render 1207 "$work/game1207.png"
+"$board_shot" render 77 "$work/game77.png"
+shot start
+expect_same start game1207 "start-up shows game 1207"
+
+# T: the first hint of a game lays an ace into the ace column; the card flies
+# and lands, so exactly its old cell and one ace place change.
+key t
+shot hinted
+cells=$(diff_cells hinted game1207)
+[[ $(echo "$cells" | wc -l) == 2 && $(echo "$cells" | grep -c '^1,') == 1 ]] ||
+  fail "hint moved an ace into the ace column (changed cells: $(echo $cells))"
+
+# Z takes it back, V plays it again.
+key z
+shot undone
+expect_same undone game1207 "undo restores the dealt board"
+key v
+shot redone
+expect_same redone hinted "forward replays the hint's move"
+
+# Save through the menu with the keyboard: Alt+S opens "Spiel", S is "Speichern".
+key alt+s s
+sleep 0.5
+if [[ -f NR001207.ZLD ]]; then
+  printf 'Nr. 1207\r\n' | cmp -s -n 10 - NR001207.ZLD || fail "record header"
+  lines=$(tr -d '\r' <NR001207.ZLD | wc -l)
+  [[ $lines == 1 ]] || fail "record holds one move line (has $((lines)) line ends)"
+  tail -c +11 NR001207.ZLD | grep -Eq '^[0-9]+\.[1-8] -> 1\.[1-8]$' || fail "record's move is an ace into the ace column"
+else
+  fail "NR001207.ZLD was not written"
+fi
+
+# The game-number panel: Alt+S, W ("aus&wählen"), type 77, Enter.
+key alt+s w
+sleep 0.3
+xdotool type --delay 80 77
+key Return
+shot game77
+expect_same game77 game77 "the chosen game 77 is dealt"
+
+# Ctrl+X quits at once.
+key ctrl+x
+for _ in $(seq 20); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
+if kill -0 "$pid" 2>/dev/null; then fail "Ctrl+X did not quit"; fi
+
+if ((failures)); then
+  echo "$failures end-to-end check(s) failed" >&2
+  exit 1
+fi
+echo "end-to-end: all checks passed"
