@@ -1,0 +1,77 @@
+#include "cli/cli.h"
+
+#include <exception>
+#include <string_view>
+
+#include "cli/commands.h"
+
+namespace zeilade::cli {
+namespace {
+
+constexpr std::string_view kHelp =
+    "Aufruf: zeilade-cli BEFEHL [ARGUMENTE]\n"
+    "\n"
+    "Begleitprogramm zu GROSSE ZEILADE: Spiele ansehen, Aufzeichnungen prüfen,\n"
+    "Tipps erklären und den Löser auswerten.\n"
+    "\n"
+    "Befehle:\n"
+    "  deal N               das Spielfeld von Spiel N nach dem Austeilen\n"
+    "  check DATEI          eine Spielaufzeichnung Zug für Zug nachprüfen\n"
+    "  hint (N | DATEI)     den Zug zeigen, den der Tipp spielen würde\n"
+    "  play N               Lösungsversuche für Spiel N spielen\n"
+    "  stats A-B            Lösungsversuche für viele Spiele auswerten\n"
+    "\n"
+    "\"zeilade-cli BEFEHL --help\" beschreibt einen Befehl.\n"
+    "Exit-Status: 0 ja/erfolgreich, 1 nein, 2 Fehler.\n";
+
+using Command = int (*)(Words, Console&);
+
+struct NamedCommand {
+  std::string_view name;
+  Command run;
+};
+
+constexpr NamedCommand kCommands[] = {
+    {"deal", RunDeal}, {"check", RunCheck}, {"hint", RunHint},
+    {"play", RunPlay}, {"stats", RunStats},
+};
+
+// Messages can quote file contents; a line break in them must not split the
+// one error line.
+std::string OneLine(std::string_view text) {
+  std::string line(text);
+  for (char& c : line)
+    if (c == '\n' || c == '\r') c = ' ';
+  return line;
+}
+
+int Fail(Console& console, std::string_view prefix, std::string_view message) {
+  console.err << prefix << ": " << OneLine(message) << '\n';
+  return kExitError;
+}
+
+}  // namespace
+
+int RunCli(std::span<const std::string> words, Console& console) {
+  if (words.empty())
+    return Fail(console, "zeilade-cli",
+                "Kein Befehl angegeben (\"zeilade-cli --help\" zeigt die Befehle)");
+  const std::string& name = words.front();
+  if (name == "--help" || name == "-h" || name == "help") {
+    console.out << kHelp;
+    return kExitOk;
+  }
+  for (const NamedCommand& command : kCommands) {
+    if (command.name != name) continue;
+    const std::string prefix = "zeilade-cli " + name;
+    try {
+      return command.run(words.subspan(1), console);
+    } catch (const std::exception& error) {
+      return Fail(console, prefix, error.what());
+    }
+  }
+  return Fail(console, "zeilade-cli",
+              "Unbekannter Befehl \"" + name + "\" (\"zeilade-cli --help\" zeigt die Befehle)");
+}
+
+}  // namespace zeilade::cli

@@ -1,0 +1,47 @@
+#include <array>
+
+#include "cli/arguments.h"
+#include "cli/board_text.h"
+#include "cli/commands.h"
+#include "cli/fixed_clock.h"
+#include "cli/game_setup.h"
+#include "model/game.h"
+
+namespace zeilade::cli {
+namespace {
+
+constexpr std::string_view kHelp =
+    "Aufruf: zeilade-cli deal N [--karten]\n"
+    "\n"
+    "Zeigt das Spielfeld von Spiel N (0 bis 65535) gleich nach dem Austeilen:\n"
+    "8 Zeilen, Reihe 1 zuerst, je 14 Kartencodes als zweistellige Hexadezimalzahl,\n"
+    "Spalte 1 (die Asspalte) zuerst, \"00\" für einen leeren Platz.\n"
+    "\n"
+    "  --karten   dasselbe Feld lesbar: Rang und Farbzeichen (B\u2660 ist der Pik-Bube)\n";
+
+constexpr std::array kOptions = {OptionSpec{"--karten", false}};
+
+}  // namespace
+
+int RunDeal(Words words, Console& console) {
+  const Arguments arguments = ParseArguments(words, kOptions);
+  if (arguments.help) {
+    console.out << kHelp;
+    return kExitOk;
+  }
+  RequirePositional(arguments, 1, "Die Spielnummer");
+  const std::uint16_t number = ParseGameNumber(arguments.positional[0]);
+
+  FixedClock clock;
+  Game game(clock);
+  DealFresh(game, number);
+  if (arguments.Has("--karten")) {
+    console.out << "Spiel " << number << '\n';
+    WriteBoardCards(game.board, console.out);
+  } else {
+    WriteBoardHex(game.board, console.out);
+  }
+  return kExitOk;
+}
+
+}  // namespace zeilade::cli

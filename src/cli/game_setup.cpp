@@ -1,0 +1,78 @@
+#include "cli/game_setup.h"
+
+#include <stdexcept>
+
+#include "cli/card_names.h"
+#include "cli/usage_error.h"
+#include "model/move_rule.h"
+#include "model/record_text.h"
+#include "platform/files/text_file.h"
+
+namespace zeilade::cli {
+namespace {
+
+std::string CellText(int col, int row) {
+  return std::to_string(col) + "." + std::to_string(row);
+}
+
+}  // namespace
+
+void DealFresh(Game& game, std::uint16_t number) {
+  game.GameNumber = number;
+  game.record.LastMove = 0;
+  game.choice.SelectionFlags = 0;
+  game.Neustarten1Click();
+}
+
+LoadedRecord LoadRecordFile(const std::string& path) {
+  LoadedRecord loaded;
+  // A file error already names the file; the parser's errors do not.
+  loaded.lines = ReadTextFileLines(path);
+  std::optional<ParsedRecord> parsed;
+  try {
+    parsed = ParseRecordLines(loaded.lines);
+  } catch (const std::runtime_error& error) {
+    throw UsageError("Datei \"" + path + "\": " + error.what());
+  }
+  if (!parsed)
+    throw UsageError("Die Datei \"" + path +
+                     "\" ist keine Spielaufzeichnung: die erste Zeile beginnt nicht mit \"Nr. \"");
+  loaded.parsed = *parsed;
+  return loaded;
+}
+
+std::optional<std::string> WhyIllegal(const Board& board, int sc, int sr, int tc, int tr) {
+  const CardCode card = board.at(sc, sr);
+  if (card == kEmpty) return "auf " + CellText(sc, sr) + " liegt keine Karte";
+  if (board.at(tc, tr) != kEmpty)
+    return CellText(tc, tr) + " ist nicht frei (dort liegt " + CardName(board.at(tc, tr)) + ")";
+  if (MoveFits(board, sc, sr, tc, tr)) return std::nullopt;
+  if (tc == kAceColumn) return "in die Asspalte darf nur ein Ass, nicht " + CardName(card);
+  const CardCode left = board.at(tc - 1, tr);
+  if (left == kEmpty) return "links von " + CellText(tc, tr) + " liegt keine Karte";
+  if (RankOf(left) == kTwo) return "hinter " + CardName(left) + " passt keine Karte";
+  return CardName(card) + " passt nicht hinter " + CardName(left) + " (dort passt nur " +
+         CardName(static_cast<CardCode>(left - 1)) + ")";
+}
+
+std::optional<IllegalMove> ReplayRecord(Game& game, const LoadedRecord& loaded) {
+  const MoveRecord& moves = loaded.parsed.record;
+  DealFresh(game, loaded.parsed.GameNumber);
+  for (int i = 1; i <= moves.LastMove; ++i) {
+    const int sc = PackedColumn(moves.MoveFrom[i]), sr = PackedRow(moves.MoveFrom[i]);
+    const int tc = PackedColumn(moves.MoveTo[i]), tr = PackedRow(moves.MoveTo[i]);
+    if (const auto reason = WhyIllegal(game.board, sc, sr, tc, tr)) {
+      // Line i + 1 of the file holds move i.
+      const std::size_t lineIndex = static_cast<std::size_t>(i);
+      const std::string line = lineIndex < loaded.lines.size()
+                                   ? loaded.lines[lineIndex]
+                                   : RecordMoveLine(moves.MoveFrom[i], moves.MoveTo[i]);
+      return IllegalMove{i, "Zeile " + std::to_string(i + 1) + " (\"" + line + "\"): Zug " +
+                                std::to_string(i) + " ist nicht erlaubt: " + *reason};
+    }
+    game.DoMove(sc, sr, tc, tr);
+  }
+  return std::nullopt;
+}
+
+}  // namespace zeilade::cli

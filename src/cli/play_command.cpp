@@ -1,0 +1,79 @@
+#include <array>
+#include <string>
+
+#include "cli/arguments.h"
+#include "cli/commands.h"
+#include "cli/fixed_clock.h"
+#include "cli/game_attempts.h"
+#include "cli/usage_error.h"
+#include "model/game.h"
+#include "model/record_text.h"
+#include "platform/files/text_file.h"
+
+namespace zeilade::cli {
+namespace {
+
+constexpr std::string_view kHelp =
+    "Aufruf: zeilade-cli play N --seed S [--versuche K] [--out DATEI]\n"
+    "\n"
+    "Spielt Lösungsversuche für Spiel N (0 bis 65535) wie \"Lösung?\" im Spiel, aber\n"
+    "immer auf Spiel N: Versuch i (ab 1) teilt Spiel N aus, setzt den\n"
+    "Zufallsgenerator auf S + i - 1 (mod 2^32) und spielt Tipps, bis das Spiel fertig\n"
+    "ist, kein Zug mehr geht oder die Aufzeichnung voll ist (500 Züge). Hört beim\n"
+    "ersten gelösten Versuch auf oder nach K Versuchen.\n"
+    "\n"
+    "  --seed S       Startwert des ersten Versuchs, 0 bis 4294967295 (Pflicht)\n"
+    "  --versuche K   höchstens K Versuche, 1 bis 100000 (Vorgabe 100)\n"
+    "  --out DATEI    schreibt die Aufzeichnung des letzten Versuchs in DATEI, im\n"
+    "                 Format des Spiels: dort öffnen und mit V nachspielen\n"
+    "\n"
+    "Exit-Status: 0 ein Versuch hat das Spiel gelöst, 1 keiner, 2 Fehler.\n";
+
+constexpr std::array kOptions = {OptionSpec{"--seed", true}, OptionSpec{"--versuche", true},
+                                 OptionSpec{"--out", true}};
+
+}  // namespace
+
+int RunPlay(Words words, Console& console) {
+  const Arguments arguments = ParseArguments(words, kOptions);
+  if (arguments.help) {
+    console.out << kHelp;
+    return kExitOk;
+  }
+  RequirePositional(arguments, 1, "Die Spielnummer");
+  const std::uint16_t number = ParseGameNumber(arguments.positional[0]);
+  const auto seedText = arguments.Value("--seed");
+  if (!seedText) throw UsageError("Die Option --seed fehlt");
+  const std::uint32_t seed = ParseSeed(*seedText);
+  const auto attemptsText = arguments.Value("--versuche");
+  const int maxAttempts = attemptsText ? ParseCount("--versuche", *attemptsText, 1, 100000) : 100;
+  const auto outPath = arguments.Value("--out");
+  if (outPath && outPath->empty()) throw UsageError("Die Option --out braucht einen Dateinamen");
+
+  FixedClock clock;
+  Game game(clock);
+  console.out << "Spiel " << number << ", Startwert " << seed << ", höchstens " << maxAttempts
+              << " Versuche\n";
+  const GameAttempts outcome =
+      PlayGameAttempts(game, number, seed, maxAttempts, [&](int attempt, const AttemptResult& r) {
+        console.out << "Versuch " << attempt << " (Startwert " << AttemptSeed(seed, attempt)
+                    << "): " << r.moves << " Züge, Fortschritt " << int{r.progress} << ", "
+                    << (r.solved ? "gelöst" : "nicht gelöst") << '\n';
+      });
+
+  if (outcome.solved) {
+    console.out << "Gelöst im Versuch " << outcome.attempts << ".\n";
+  } else {
+    // The same figures the game's solver shows: best and mean final Progress.
+    console.out << "Nicht gelöst in " << outcome.attempts << " Versuchen: bester Fortschritt "
+                << int{outcome.bestProgress} << ", im Durchschnitt "
+                << outcome.failedProgressSum / outcome.attempts << ".\n";
+  }
+  if (outPath) {
+    WriteTextFileLines(*outPath, RecordLines(number, game.record));
+    console.out << "Aufzeichnung des letzten Versuchs: " << *outPath << '\n';
+  }
+  return outcome.solved ? kExitOk : kExitNo;
+}
+
+}  // namespace zeilade::cli

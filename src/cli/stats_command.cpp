@@ -1,0 +1,108 @@
+#include <array>
+#include <cstdio>
+#include <string>
+#include <thread>
+
+#include "cli/arguments.h"
+#include "cli/commands.h"
+#include "cli/stats_run.h"
+#include "cli/usage_error.h"
+#include "platform/files/text_file.h"
+
+namespace zeilade::cli {
+namespace {
+
+constexpr std::string_view kHelp =
+    "Aufruf: zeilade-cli stats A-B [--versuche K] [--seed S] [--jobs J] [--csv DATEI]\n"
+    "\n"
+    "Spielt \"play\" für jedes Spiel von A bis B (Versuch i von Spiel N mit dem\n"
+    "Startwert S + i - 1) und berichtet, wie viele Spiele gelöst wurden, wie viele\n"
+    "Versuche ein gelöstes Spiel im Mittel brauchte, den mittleren besten\n"
+    "Fortschritt und die schwersten Spiele (ungelöste mit dem kleinsten besten\n"
+    "Fortschritt zuerst, dann gelöste mit den meisten Versuchen).\n"
+    "\n"
+    "  --versuche K   höchstens K Versuche je Spiel, 1 bis 100000 (Vorgabe 100)\n"
+    "  --seed S       Startwert, 0 bis 4294967295 (Vorgabe 1)\n"
+    "  --jobs J       J Threads, 1 bis 256 (Vorgabe: alle Kerne)\n"
+    "  --csv DATEI    eine Zeile je Spiel: spiel, geloest (1/0), versuche,\n"
+    "                 bester_fortschritt, zuege_letzter_versuch\n"
+    "\n"
+    "Auf einem Terminal zeigt die Fehlerausgabe währenddessen einen Fortschrittsbalken.\n";
+
+constexpr std::array kOptions = {OptionSpec{"--versuche", true}, OptionSpec{"--seed", true},
+                                 OptionSpec{"--jobs", true}, OptionSpec{"--csv", true}};
+
+constexpr std::size_t kHardestShown = 10;
+
+int DefaultJobs() {
+  const unsigned cores = std::thread::hardware_concurrency();
+  return cores == 0 ? 1 : static_cast<int>(std::min(cores, 256u));
+}
+
+// German decimal comma.
+std::string Decimal(double value, int digits) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.*f", digits, value);
+  std::string result(text);
+  for (char& c : result)
+    if (c == '.') c = ',';
+  return result;
+}
+
+void DrawBar(std::ostream& err, int done, int total) {
+  constexpr int kWidth = 40;
+  const int filled = static_cast<int>(static_cast<long long>(done) * kWidth / total);
+  err << "\r[" << std::string(static_cast<std::size_t>(filled), '#')
+      << std::string(static_cast<std::size_t>(kWidth - filled), '.') << "] " << done << "/" << total
+      << " Spiele" << std::flush;
+}
+
+}  // namespace
+
+int RunStats(Words words, Console& console) {
+  const Arguments arguments = ParseArguments(words, kOptions);
+  if (arguments.help) {
+    console.out << kHelp;
+    return kExitOk;
+  }
+  RequirePositional(arguments, 1, "Der Bereich A-B");
+  StatsOptions options;
+  options.range = ParseGameRange(arguments.positional[0]);
+  if (const auto text = arguments.Value("--versuche"))
+    options.maxAttempts = ParseCount("--versuche", *text, 1, 100000);
+  if (const auto text = arguments.Value("--seed")) options.seed = ParseSeed(*text);
+  options.jobs = DefaultJobs();
+  if (const auto text = arguments.Value("--jobs"))
+    options.jobs = ParseCount("--jobs", *text, 1, 256);
+  const auto csvPath = arguments.Value("--csv");
+  if (csvPath && csvPath->empty()) throw UsageError("Die Option --csv braucht einen Dateinamen");
+
+  ProgressSink bar;
+  if (console.errIsTerminal)
+    bar = [&console](int done, int total) { DrawBar(console.err, done, total); };
+  const std::vector<GameStats> games = RunStatsGames(options, bar);
+  if (console.errIsTerminal) console.err << '\n';
+  // The file first: if it cannot be written, the run ends as an error.
+  if (csvPath) WriteTextFileLines(*csvPath, StatsCsvLines(games));
+
+  const StatsSummary summary = Summarise(games);
+  console.out << "Spiele " << options.range.first << " bis " << options.range.last << ", höchstens "
+              << options.maxAttempts << " Versuche je Spiel, Startwert " << options.seed << '\n'
+              << "Gelöst: " << summary.solved << " von " << summary.games << " ("
+              << Decimal(100.0 * summary.solved / summary.games, 1) << " %)\n"
+              << "Versuche je gelöstem Spiel im Mittel: "
+              << (summary.solved > 0 ? Decimal(summary.meanAttemptsSolved, 2) : "-") << '\n'
+              << "Bester Fortschritt im Mittel: " << Decimal(summary.meanBestProgress, 1) << '\n'
+              << "Schwerste Spiele:\n";
+  for (const GameStats& game : HardestGames(games, kHardestShown)) {
+    console.out << "  Spiel " << game.number << ": ";
+    if (game.solved)
+      console.out << "gelöst im Versuch " << game.attempts << '\n';
+    else
+      console.out << "nicht gelöst, bester Fortschritt " << int{game.bestProgress} << '\n';
+  }
+  if (csvPath) console.out << "Tabelle: " << *csvPath << '\n';
+  return kExitOk;
+}
+
+}  // namespace zeilade::cli

@@ -1,0 +1,100 @@
+#include "cli/stats_run.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "cli/fixed_clock.h"
+#include "cli/game_attempts.h"
+#include "model/game.h"
+
+namespace zeilade::cli {
+namespace {
+
+// Takes game after game from a shared counter until the range is used up.
+// Each worker writes only the slots of the games it took.
+void Work(const StatsOptions& options, std::vector<GameStats>& results, std::atomic<int>& next,
+          std::atomic<int>& done) {
+  FixedClock clock;
+  Game game(clock);
+  const int total = static_cast<int>(results.size());
+  for (int index = next.fetch_add(1); index < total; index = next.fetch_add(1)) {
+    const auto number = static_cast<std::uint16_t>(options.range.first + index);
+    const GameAttempts outcome = PlayGameAttempts(game, number, options.seed, options.maxAttempts);
+    results[static_cast<std::size_t>(index)] = {number, outcome.solved, outcome.attempts,
+                                                outcome.bestProgress, outcome.last.moves};
+    done.fetch_add(1, std::memory_order_release);
+  }
+}
+
+bool Harder(const GameStats& a, const GameStats& b) {
+  if (a.solved != b.solved) return !a.solved;
+  if (!a.solved && a.bestProgress != b.bestProgress) return a.bestProgress < b.bestProgress;
+  if (a.solved && a.attempts != b.attempts) return a.attempts > b.attempts;
+  return a.number < b.number;
+}
+
+}  // namespace
+
+std::vector<GameStats> RunStatsGames(const StatsOptions& options, const ProgressSink& progress) {
+  const int total = options.range.Count();
+  std::vector<GameStats> results(static_cast<std::size_t>(total));
+  std::atomic<int> next{0};
+  std::atomic<int> done{0};
+  {
+    const int threads = std::clamp(options.jobs, 1, total);
+    std::vector<std::jthread> workers;
+    workers.reserve(static_cast<std::size_t>(threads));
+    for (int i = 0; i < threads; ++i)
+      workers.emplace_back([&] { Work(options, results, next, done); });
+    if (progress) {
+      using namespace std::chrono_literals;
+      for (int finished = 0; finished < total; finished = done.load(std::memory_order_acquire)) {
+        progress(finished, total);
+        std::this_thread::sleep_for(100ms);
+      }
+      progress(total, total);
+    }
+  }  // the workers are joined here
+  return results;
+}
+
+StatsSummary Summarise(const std::vector<GameStats>& games) {
+  StatsSummary summary;
+  summary.games = static_cast<int>(games.size());
+  long long solvedAttempts = 0, progressSum = 0;
+  for (const GameStats& game : games) {
+    progressSum += game.bestProgress;
+    if (!game.solved) continue;
+    ++summary.solved;
+    solvedAttempts += game.attempts;
+  }
+  if (summary.solved > 0)
+    summary.meanAttemptsSolved = static_cast<double>(solvedAttempts) / summary.solved;
+  if (summary.games > 0)
+    summary.meanBestProgress = static_cast<double>(progressSum) / summary.games;
+  return summary;
+}
+
+std::vector<GameStats> HardestGames(const std::vector<GameStats>& games, std::size_t count) {
+  std::vector<GameStats> sorted = games;
+  const std::size_t kept = std::min(count, sorted.size());
+  std::partial_sort(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(kept),
+                    sorted.end(), Harder);
+  sorted.resize(kept);
+  return sorted;
+}
+
+std::vector<std::string> StatsCsvLines(const std::vector<GameStats>& games) {
+  std::vector<std::string> lines;
+  lines.reserve(games.size() + 1);
+  lines.push_back("spiel,geloest,versuche,bester_fortschritt,zuege_letzter_versuch");
+  for (const GameStats& game : games)
+    lines.push_back(std::to_string(game.number) + "," + (game.solved ? "1" : "0") + "," +
+                    std::to_string(game.attempts) + "," + std::to_string(game.bestProgress) + "," +
+                    std::to_string(game.lastMoves));
+  return lines;
+}
+
+}  // namespace zeilade::cli
