@@ -1,0 +1,42 @@
+// A whole solver run of 100 attempts in the real window, painted the way the
+// program paints it (every attempt's deal, every move's lift and gap, pending
+// events handled once per attempt), on the offscreen platform.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <cstdlib>
+
+#include "app/main_window.h"
+#include "platform/fake/fake_clock.h"
+#include "platform/fake/fake_dialogs.h"
+
+namespace zeilade {
+namespace {
+
+void BM_PaintedSolverRunOfHundredAttempts(benchmark::State& state) {
+  FakeClock clock;
+  clock.SetTime(9, 6);  // with the counter stepping by one, no attempt finishes
+  clock.counterStep = 1;
+  FakeDialogs dialogs;
+  TForm1 form(Desktop{&clock, &dialogs, nullptr, nullptr});
+  form.show();
+  for (auto _ : state) {
+    clock.counter = 1;
+    form.Button3Click();
+    benchmark::DoNotOptimize(form.game().solve.SolveProgressSum);
+  }
+  state.counters["summaries"] = static_cast<double>(dialogs.boxes.size());
+}
+BENCHMARK(BM_PaintedSolverRunOfHundredAttempts)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace zeilade
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
