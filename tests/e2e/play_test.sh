@@ -22,7 +22,18 @@ fail() {
   echo "FAIL: $*" >&2
   failures=$((failures + 1))
 }
-shot() { sleep 0.6; import -window "$wid" "$work/$1.png"; }
+# A screenshot once the picture has settled: two in a row alike, so a card
+# still in flight or a menu still closing is waited for.
+shot() {
+  sleep 0.3
+  import -window "$wid" "$work/$1.png"
+  for _ in $(seq 20); do
+    sleep 0.3
+    import -window "$wid" "$work/$1.next.png"
+    cmp -s "$work/$1.png" "$work/$1.next.png" && return
+    mv "$work/$1.next.png" "$work/$1.png"
+  done
+}
 diff_cells() { "$board_shot" diff "$work/$1.png" "$work/$2.png" 2>/dev/null; }
 expect_same() {
   local cells
@@ -34,10 +45,18 @@ key() {
   xdotool key --delay 80 "$@"
 }
 
-# The start-up game comes from the clock: 12:07 deals game 1207.
+# The start-up game comes from the clock: 12:07 deals game 1207. faketime
+# preloads itself, which a sanitized build must be told to accept.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
 TZ=UTC faketime "2026-12-15 12:07:10" "$zeilade" &
 pid=$!
-wid=$(xdotool search --sync --onlyvisible --name "GROSSE ZEILADE" | head -n 1)
+wid=""
+for _ in $(seq 100); do
+  kill -0 "$pid" 2>/dev/null || { echo "FAIL: the program ended at start-up" >&2; exit 1; }
+  wid=$(xdotool search --onlyvisible --name "GROSSE ZEILADE" 2>/dev/null | head -n 1) && [[ -n $wid ]] && break
+  sleep 0.3
+done
+[[ -n $wid ]] || { echo "FAIL: no window appeared" >&2; exit 1; }
 "$board_shot" render 1207 "$work/game1207.png"
 "$board_shot" render 77 "$work/game77.png"
 shot start
