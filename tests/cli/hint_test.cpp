@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "cli/fixed_clock.h"
+#include "cli/hint_command.h"
+#include "cli_run.h"
+#include "hints/move_evaluator.h"
+#include "model/record_text.h"
+#include "record/temp_folder.h"
+
+namespace zeilade {
+namespace {
+
+using testing::RunCli;
+using testing::SplitLines;
+
+// The evaluator's worked example: the gap (6,3) behind the queen of spades;
+// one jack behind the other queen and before a two, one behind a seven on its
+// edge column and before its own follower. Every other cell holds a five of
+// clubs, whose follower is nowhere, so no other gap has a candidate.
+Board WorkedExampleBoard() {
+  Board board;
+  for (int col = 1; col <= kColumns; ++col)
+    for (int row = 1; row <= kRows; ++row) board.at(col, row) = 0x85;
+  board.at(5, 3) = 0x4C;
+  board.at(6, 3) = kEmpty;
+  board.at(7, 3) = 0x1D;
+  board.at(2, 7) = 0x4C;
+  board.at(3, 7) = 0x4B;
+  board.at(4, 7) = 0x22;
+  board.at(9, 5) = 0x27;
+  board.at(10, 5) = 0x4B;
+  board.at(11, 5) = 0x4A;
+  return board;
+}
+
+TEST(HintCommand, WorkedExampleExplainsBothJacksAndPlaysTheOneBehindTheSeven) {
+  for (std::uint32_t seed : {0u, 7u, 4294967295u}) {
+    SCOPED_TRACE(seed);
+    cli::FixedClock clock;
+    Game game(clock);
+    game.board = WorkedExampleBoard();
+    std::ostringstream explanation;
+    const cli::HintAnswer answer = cli::PlayOneHint(game, seed, &explanation);
+
+    ASSERT_TRUE(answer.moved);
+    EXPECT_EQ(RecordMoveLine(answer.from, answer.to), "10.5 -> 6.3");
+    EXPECT_EQ(game.board.at(6, 3), 0x4B);
+
+    // The draws shown are the generator's from `seed`, one per candidate.
+    RandomGenerator random;
+    random.RandomSeed = seed;
+    const std::uint32_t first = random.RandomBelow(3), second = random.RandomBelow(3);
+    const auto lines = SplitLines(explanation.str());
+    ASSERT_EQ(lines.size(), 3u) << explanation.str();
+    EXPECT_EQ(lines[0], "Kandidaten in der Reihenfolge der Suche:");
+    EXPECT_EQ(lines[1],
+              "1. 3.7 -> 6.3  B\u2660  Basis 12, Terme T7 -1809 T8 -57, Wert -1854, "
+              "Zufall " +
+                  std::to_string(first) + ", neuer bester Zug");
+    EXPECT_EQ(lines[2],
+              "2. 10.5 -> 6.3  B\u2660  Basis 12, Terme T1 +721 T8 +87, Wert 820, "
+              "Zufall " +
+                  std::to_string(second) + ", neuer bester Zug");
+  }
+}
+
+TEST(HintCommand, GameNumberGivesTheEvaluatorsChoiceForTheSeed) {
+  for (std::uint32_t seed : {1u, 2u, 3u, 99u}) {
+    SCOPED_TRACE(seed);
+    cli::FixedClock clock;
+    Game game(clock);
+    game.GameNumber = 1437;
+    game.Neustarten1Click();
+    game.random.RandomSeed = seed;
+    const HintScan best = FindBestMove(game.board, game.random);
+    const std::string expected = RecordMoveLine(PackCell(best.BestSourceCol, best.BestSourceRow),
+                                                PackCell(best.BestTargetCol, best.BestTargetRow));
+
+    const auto run = RunCli({"hint", "1437", "--seed", std::to_string(seed)});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, expected + "\n");
+    const auto explained =
+        RunCli({"hint", "1437", "--seed=" + std::to_string(seed), "--erklaeren"});
+    const auto lines = SplitLines(explained.out);
+    // All eight aces for each of the eight ace places, then the move.
+    ASSERT_EQ(lines.size(), 1u + 64u + 1u);
+    EXPECT_EQ(lines.back(), expected);
+  }
+}
+
+class HintOnRecord : public testing::TempFolder {};
+
+TEST_F(HintOnRecord, ContinuesFromTheRecordsLastPosition) {
+  // The hint after move k of an attempt, seeded with the attempt's state at
+  // that point, is the attempt's move k + 1.
+  cli::FixedClock clock;
+  Game game(clock);
+  game.GameNumber = 1207;
+  game.Neustarten1Click();
+  game.random.RandomSeed = 5;
+  for (int i = 0; i < 3; ++i) cli::PlayOneHint(game, game.random.RandomSeed, nullptr);
+  const std::uint32_t stateAfterThree = game.random.RandomSeed;
+  cli::PlayOneHint(game, stateAfterThree, nullptr);
+  const std::string fourth = RecordMoveLine(game.record.MoveFrom[4], game.record.MoveTo[4]);
+
+  game.record.LastMove = 3;
+  std::string text;
+  for (const std::string& line : RecordLines(1207, game.record)) text += line + "\r\n";
+  WriteBytes("three.zld", text);
+  const auto run = RunCli({"hint", "three.zld", "--seed", std::to_string(stateAfterThree)});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, fourth + "\n");
+}
+
+TEST_F(HintOnRecord, SaysNoneWhereTheAttemptGotStuck) {
+  // Game 1207, seed 1: the first attempt ends without a move after 194 moves.
+  const auto play =
+      RunCli({"play", "1207", "--seed", "1", "--versuche", "1", "--out", "stuck.zld"});
+  ASSERT_EQ(play.status, 1) << play.err;
+  ASSERT_NE(play.out.find("nicht gelöst"), std::string::npos);
+  for (const char* seed : {"0", "1", "4294967295"}) {
+    const auto run = RunCli({"hint", "stuck.zld", "--seed", seed, "--erklaeren"});
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_EQ(run.out, "Kandidaten in der Reihenfolge der Suche:\nKein Kandidat.\nkeine\n");
+  }
+}
+
+TEST_F(HintOnRecord, AnIllegalRecordIsRefusedLikeCheckDoes) {
+  WriteBytes("bad.zld", "Nr. 1207\r\n2.1 -> 1.1");
+  const auto run = RunCli({"hint", "bad.zld", "--seed", "1"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_NE(run.err.find("Zeile 2"), std::string::npos) << run.err;
+}
+
+}  // namespace
+}  // namespace zeilade
