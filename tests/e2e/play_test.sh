@@ -98,6 +98,46 @@ key Return
 shot game77
 expect_same game77 game77 "the chosen game 77 is dealt"
 
+# Open the saved record through the open dialog: game 1207 at its start,
+# and V replays the saved move.
+key alt+s o
+sleep 1
+xdotool type --delay 60 NR001207.ZLD
+key Return
+shot loaded
+expect_same loaded game1207 "the loaded record shows game 1207 at its start"
+key v
+shot replayed
+expect_same replayed hinted "forward replays the loaded move"
+
+# The solver: Hilfe / Loesung runs attempts on the clock's game and closes
+# with a box (solved or the summary); Return closes it. The board then shows
+# the start of that game and V replays the last attempt's first move.
+key alt+h l
+box=""
+for _ in $(seq 120); do
+  sleep 0.5
+  box=$(xdotool search --onlyvisible --name "GROSSE ZEILADE" 2>/dev/null | grep -vx "$wid" | head -n 1) || true
+  [[ -n $box ]] && break
+done
+if [[ -n $box ]]; then
+  sleep 0.5
+  xdotool key Return  # the modal box has the focus
+  for _ in $(seq 20); do
+    xdotool search --onlyvisible --name "GROSSE ZEILADE" 2>/dev/null | grep -qx "$box" || break
+    sleep 0.3
+  done
+else
+  fail "the solver showed no closing box"
+fi
+shot solved
+expect_same solved game1207 "after the solver the board shows its game at the start"
+key v
+shot solver_first_move
+cells=$(diff_cells solver_first_move game1207)
+[[ $(echo "$cells" | wc -l) == 2 && $(echo "$cells" | grep -c '^1,') == 1 ]] ||
+  fail "forward replays the solver's first move (changed cells: $(echo $cells))"
+
 # Ctrl+X quits at once.
 key ctrl+x
 for _ in $(seq 20); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
