@@ -29,6 +29,15 @@ void BM_PaintedSolverRunOfHundredAttempts(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintedSolverRunOfHundredAttempts)->Unit(benchmark::kMillisecond);
 
+// One whole-board painting after a deal, as every restart and new game does.
+void BM_PaintBoard(benchmark::State& state) {
+  FakeClock clock;
+  FakeDialogs dialogs;
+  TForm1 form(Desktop{&clock, &dialogs, nullptr, nullptr});
+  for (auto _ : state) form.game().Neustarten1Click();
+}
+BENCHMARK(BM_PaintBoard)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace zeilade
 

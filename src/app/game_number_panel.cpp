@@ -19,7 +19,9 @@ void NumberField::keyPressEvent(QKeyEvent* event) {
   QLineEdit::keyPressEvent(event);
 }
 
-void GameNumberPanel::keyPressEvent(QKeyEvent* event) { event->accept(); }
+void GameNumberPanel::keyPressEvent(QKeyEvent* event) {
+  event->accept();
+}
 
 GameNumberPanel::GameNumberPanel(QWidget* parent)
     : QGroupBox(QStringLiteral("Spiel wählen"), parent),

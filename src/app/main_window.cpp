@@ -63,7 +63,9 @@ TForm1::TForm1(Desktop desktop) : owned_(std::make_unique<Owned>()), desktop_(de
   font.setBold(true);
   font.setPixelSize(16);
   client_->setFont(font);
-  client_->onMousePress = [this](Qt::MouseButton button) { Run([=, this] { FormMouseDown(button); }); };
+  client_->onMousePress = [this](Qt::MouseButton button) {
+    Run([=, this] { FormMouseDown(button); });
+  };
 
   // The board picture, and above it the flying card.
   feld_ = CreatePictureElement(client_);
@@ -93,7 +95,8 @@ TForm1::TForm1(Desktop desktop) : owned_(std::make_unique<Owned>()), desktop_(de
 
   groupBox1_ = new GameNumberPanel(client_);
   connect(groupBox1_->Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-  connect(groupBox1_->Button2, &QPushButton::clicked, this, [this] { Run([this] { Button2Click(); }); });
+  connect(groupBox1_->Button2, &QPushButton::clicked, this,
+          [this] { Run([this] { Button2Click(); }); });
   groupBox1_->Edit1->onSpecialKey = [this](int character) { Edit1KeyPress(character); };
 
   BuildMenu();
@@ -121,7 +124,9 @@ QAction* TForm1::AddItem(QWidget* menu, const char* name, const QString& caption
   QAction* action = new QAction(caption, this);
   action->setObjectName(QString::fromLatin1(name));
   menu->addAction(action);
-  if (handler) connect(action, &QAction::triggered, this, [this, handler] { Run([this, handler] { (this->*handler)(); }); });
+  if (handler)
+    connect(action, &QAction::triggered, this,
+            [this, handler] { Run([this, handler] { (this->*handler)(); }); });
   return action;
 }
 
@@ -132,7 +137,8 @@ void TForm1::BuildMenu() {
   AddItem(spiel, "Zugzurueck1", QStringLiteral("Zug &zurueck"), &TForm1::Zugzurueck1Click);
   AddItem(spiel, "Laden1", QStringLiteral("&Oeffnen"), &TForm1::Laden1Click);
   AddItem(spiel, "Speichern1", QStringLiteral("&Speichern"), &TForm1::Speichern1Click);
-  AddItem(spiel, "Neustarten1", QStringLiteral("Zurück zum Spiel&anfang"), &TForm1::Neustarten1Click);
+  AddItem(spiel, "Neustarten1", QStringLiteral("Zurück zum Spiel&anfang"),
+          &TForm1::Neustarten1Click);
   AddItem(spiel, "NeuesSpiel1", QStringLiteral("&Neues Spiel"), &TForm1::NeuesSpiel1Click);
   AddItem(spiel, "Spielwhlen1", QStringLiteral("Spiel-Nr. aus&wählen"), &TForm1::Spielwhlen1Click);
   QAction* quit = AddItem(spiel, "Beenden1", QStringLiteral("Be&enden"), &TForm1::Beenden1Click);
@@ -216,7 +222,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-void TForm1::Beenden1Click() { close(); }
+void TForm1::Beenden1Click() {
+  close();
+}
 
 void TForm1::Info1Click() {
   memo1_->hide();
@@ -229,14 +237,18 @@ void TForm1::Hilfe1Click() {
   memo1_->raise();
 }
 
-void TForm1::Memo1Click() { memo1_->hide(); }
+void TForm1::Memo1Click() {
+  memo1_->hide();
+}
 
 void TForm1::zurueckClick() {
   memo1_->hide();
   if (!FlightRunning()) Zugzurueck1Click();
 }
 
-void TForm1::SpNrClick() { memo1_->hide(); }
+void TForm1::SpNrClick() {
+  memo1_->hide();
+}
 
 void TForm1::Spielwhlen1Click() {
   groupBox1_->show();
@@ -267,27 +279,71 @@ void TForm1::Edit1KeyPress(int character) {
 
 // --- game commands ---
 
-void TForm1::Zugzurueck1Click() { game_->Zugzurueck1Click(); }
-void TForm1::vorClick() { game_->vorClick(); }
-void TForm1::Tipp1Click() { zeilade::Tipp1Click(*game_); }
-void TForm1::Button3Click() { solver_->Button3Click(); }
-void TForm1::Neustarten1Click() { game_->Neustarten1Click(); }
-void TForm1::NeuesSpiel1Click() { game_->NeuesSpiel1Click(); }
-void TForm1::Speichern1Click() { recordFile_->Speichern1Click(); }
-void TForm1::Laden1Click() { recordFile_->Laden1Click(); }
+void TForm1::Zugzurueck1Click() {
+  game_->Zugzurueck1Click();
+}
+void TForm1::vorClick() {
+  game_->vorClick();
+}
+void TForm1::Tipp1Click() {
+  zeilade::Tipp1Click(*game_);
+}
+void TForm1::Button3Click() {
+  solver_->Button3Click();
+}
+void TForm1::Neustarten1Click() {
+  game_->Neustarten1Click();
+}
+void TForm1::NeuesSpiel1Click() {
+  game_->NeuesSpiel1Click();
+}
+void TForm1::Speichern1Click() {
+  recordFile_->Speichern1Click();
+}
+void TForm1::Laden1Click() {
+  recordFile_->Laden1Click();
+}
 
 // --- what the game shows ---
 
-void TForm1::ResetView() { view_->ResetView(); }
-void TForm1::PaintBoard() { view_->PaintBoard(); }
-void TForm1::LiftCard(int col, int row) { view_->LiftCard(col, row); }
-void TForm1::PaintGap(int col, int row) { view_->PaintGap(col, row); }
-void TForm1::LaunchCard(int col, int row) { view_->LaunchCard(col, row); }
-void TForm1::EraseFrames() { view_->EraseFrames(); }
-bool TForm1::FlightRunning() const { return view_->FlightRunning(); }
-void TForm1::ShowCaption(std::string_view text) {
-  spNr_->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+void TForm1::ResetView() {
+  view_->ResetView();
 }
-void TForm1::HideRules() { memo1_->hide(); }
+void TForm1::PaintBoard() {
+  view_->PaintBoard();
+}
+void TForm1::LiftCard(int col, int row) {
+  view_->LiftCard(col, row);
+}
+void TForm1::PaintGap(int col, int row) {
+  view_->PaintGap(col, row);
+}
+void TForm1::LaunchCard(int col, int row) {
+  view_->LaunchCard(col, row);
+}
+void TForm1::EraseFrames() {
+  view_->EraseFrames();
+}
+bool TForm1::FlightRunning() const {
+  return view_->FlightRunning();
+}
+void TForm1::ShowCaption(std::string_view text) {
+  caption_ = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  // Every new text lays the whole menu bar out again, which costs far more
+  // than the move itself; a solver attempt makes hundreds of moves without
+  // a turn of the event loop, so the bar takes only the last text of a turn.
+  if (captionPending_) return;
+  captionPending_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        captionPending_ = false;
+        spNr_->setText(caption_);
+      },
+      Qt::QueuedConnection);
+}
+void TForm1::HideRules() {
+  memo1_->hide();
+}
 
 }  // namespace zeilade

@@ -71,6 +71,9 @@ class TForm1 final : public QMainWindow, private GameOutlet {
   QAction* MenuItem(const char* name) const;
   QPlainTextEdit* Memo1() const { return memo1_; }
   GameNumberPanel* GroupBox1() const { return groupBox1_; }
+  // The status item's text as the game last set it; the menu bar shows it
+  // from the next turn of the event loop on.
+  const QString& StatusCaption() const { return caption_; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -111,6 +114,8 @@ class TForm1 final : public QMainWindow, private GameOutlet {
   QPlainTextEdit* memo1_ = nullptr;
   GameNumberPanel* groupBox1_ = nullptr;
   QAction* spNr_ = nullptr;
+  QString caption_;
+  bool captionPending_ = false;
 };
 
 }  // namespace zeilade

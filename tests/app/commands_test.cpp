@@ -35,7 +35,8 @@ TEST_F(Commands, KeysGiveHintUndoAndForwardInEitherCase) {
   TypeKey('V');
   timer.RunOut();
   EXPECT_EQ(game().record.MoveIndex, 3);
-  EXPECT_EQ(Caption().rfind("                  Spiel 1207/1(", 0), 0u) << "the caption of the last undo stays";
+  EXPECT_EQ(Caption().rfind("                  Spiel 1207/1(", 0), 0u)
+      << "the caption of the last undo stays";
 }
 
 TEST_F(Commands, ForwardWaitsForTheLandingButUndoByKeyDoesNot) {
@@ -68,10 +69,12 @@ TEST_F(Commands, RightPressOnTheBoardUndoesOnlyWhenNoCardFlies) {
   HintAndKeepFlying();
   QWidget* board = form->centralWidget()->childAt(300, 200);
   ASSERT_NE(board, nullptr);
-  QTest::mouseClick(board, Qt::RightButton, {}, board->mapFrom(form->centralWidget(), QPoint(300, 200)));
+  QTest::mouseClick(board, Qt::RightButton, {},
+                    board->mapFrom(form->centralWidget(), QPoint(300, 200)));
   EXPECT_EQ(game().record.MoveIndex, 2);
   timer.RunOut();
-  QTest::mouseClick(board, Qt::RightButton, {}, board->mapFrom(form->centralWidget(), QPoint(300, 200)));
+  QTest::mouseClick(board, Qt::RightButton, {},
+                    board->mapFrom(form->centralWidget(), QPoint(300, 200)));
   EXPECT_EQ(game().record.MoveIndex, 1);
 }
 
@@ -80,7 +83,8 @@ TEST_F(Commands, AMoveMadeWithThePointerFliesAndLands) {
   QWidget* board = form->centralWidget()->childAt(200, 30);
   ASSERT_NE(board, nullptr);
   const auto cellCentre = [board, this](int col, int row) {
-    return board->mapFrom(form->centralWidget(), QPoint(44 * col + 16, 60 * (row - 1) + 8 + 26 - 1));
+    return board->mapFrom(form->centralWidget(),
+                          QPoint(44 * col + 16, 60 * (row - 1) + 8 + 26 - 1));
   };
   QTest::mouseClick(board, Qt::LeftButton, {}, cellCentre(4, 1));
   QTest::mouseClick(board, Qt::LeftButton, {}, cellCentre(1, 1));

@@ -13,6 +13,7 @@ TEST_F(MainWindow, StartsWithTheClocksGameAndNothingToReplay) {
   EXPECT_EQ(form->windowTitle(), "   GROSSE ZEILADE");
   EXPECT_EQ(game().GameNumber, 1207);
   EXPECT_EQ(Caption(), "                     Spiel-Nr. 1207");
+  EXPECT_EQ(form->MenuItem("SpNr")->text(), "                     Spiel-Nr. 1207");
   EXPECT_EQ(game().record.MoveIndex, 1);
   EXPECT_EQ(game().record.LastMove, 0);
   EXPECT_EQ(game().solve.SolveState, 0);
@@ -22,8 +23,8 @@ TEST_F(MainWindow, StartsWithTheClocksGameAndNothingToReplay) {
 TEST_F(MainWindow, MenuBarHasItsItemsInOrder) {
   QStringList captions;
   for (QAction* action : form->menuBar()->actions()) captions << action->text();
-  const QStringList expected = {"&Spiel", "&Info", "&Hilfe", "  ", "<- &zurück", "    &vor ->",
-                                "      &Tipp", captions.last()};
+  const QStringList expected = {"&Spiel",     "&Info",       "&Hilfe",      "  ",
+                                "<- &zurück", "    &vor ->", "      &Tipp", captions.last()};
   EXPECT_EQ(captions, expected);
   QStringList spiel;
   for (QAction* action : form->findChild<QMenu*>("Spiel1")->actions()) spiel << action->text();
@@ -33,6 +34,20 @@ TEST_F(MainWindow, MenuBarHasItsItemsInOrder) {
   for (QAction* action : form->findChild<QMenu*>("Hilfe1")->actions()) hilfe << action->text();
   EXPECT_EQ(hilfe, (QStringList{"&Regeln", "&Lösung? dauert..."}));
   for (QAction* action : form->findChildren<QAction*>()) EXPECT_TRUE(action->isEnabled());
+}
+
+TEST_F(MainWindow, StatusItemShowsTheLastCaptionOfATurnUncut) {
+  TypeKey('T');
+  const int progressAfterFirst = game().Progress;
+  TypeKey('T');
+  QTest::qWait(1);
+  const QString shown = form->MenuItem("SpNr")->text();
+  EXPECT_EQ(shown, "                              Spiel 1207/2(" +
+                       QString::number(progressAfterFirst) + ")")
+      << "the second move's caption shows the Progress from before it";
+  QMenuBar* bar = form->menuBar();
+  const QRect where = bar->actionGeometry(form->MenuItem("SpNr"));
+  EXPECT_GE(where.width(), bar->fontMetrics().horizontalAdvance(shown.trimmed()));
 }
 
 TEST_F(MainWindow, QuitShortcutReadsStrgX) {

@@ -1,8 +1,8 @@
+#include "app/rules_text.h"
+
 #include <gtest/gtest.h>
 
 #include <QString>
-
-#include "app/rules_text.h"
 
 namespace zeilade {
 namespace {
@@ -12,7 +12,8 @@ TEST(RulesText, ThirtyLinesIndentedByTwoBlanksAndAtMost105Characters) {
   ASSERT_EQ(lines.size(), 30u);
   EXPECT_EQ(lines[0], "  GROSSE ZEILADE");
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    const QString line = QString::fromUtf8(lines[i].data(), static_cast<qsizetype>(lines[i].size()));
+    const QString line =
+        QString::fromUtf8(lines[i].data(), static_cast<qsizetype>(lines[i].size()));
     EXPECT_LE(line.size(), 105) << "line " << i + 1;
     if (!line.isEmpty()) {
       EXPECT_TRUE(line.startsWith(QStringLiteral("  "))) << "line " << i + 1;

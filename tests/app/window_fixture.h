@@ -56,7 +56,7 @@ class WindowTest : public ::testing::Test {
 
   void TypeKey(char character) { QTest::keyClick(form.get(), character); }
 
-  std::string Caption() { return form->MenuItem("SpNr")->text().toStdString(); }
+  std::string Caption() { return form->StatusCaption().toStdString(); }
 
   FakeClock clock;
   FakeDialogs dialogs;
