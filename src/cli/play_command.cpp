@@ -1,4 +1,5 @@
 #include <array>
+#include <sstream>
 #include <string>
 
 #include "cli/arguments.h"
@@ -50,29 +51,33 @@ int RunPlay(Words words, Console& console) {
   const auto outPath = arguments.Value("--out");
   if (outPath && outPath->empty()) throw UsageError("Die Option --out braucht einen Dateinamen");
 
+  // The report waits until the record is written: when it cannot be, the
+  // error line is all the command prints.
+  std::ostringstream report;
   FixedClock clock;
   Game game(clock);
-  console.out << "Spiel " << number << ", Startwert " << seed << ", höchstens " << maxAttempts
-              << " Versuche\n";
+  report << "Spiel " << number << ", Startwert " << seed << ", höchstens " << maxAttempts
+         << " Versuche\n";
   const GameAttempts outcome =
       PlayGameAttempts(game, number, seed, maxAttempts, [&](int attempt, const AttemptResult& r) {
-        console.out << "Versuch " << attempt << " (Startwert " << AttemptSeed(seed, attempt)
-                    << "): " << r.moves << " Züge, Fortschritt " << int{r.progress} << ", "
-                    << (r.solved ? "gelöst" : "nicht gelöst") << '\n';
+        report << "Versuch " << attempt << " (Startwert " << AttemptSeed(seed, attempt)
+               << "): " << r.moves << " Züge, Fortschritt " << int{r.progress} << ", "
+               << (r.solved ? "gelöst" : "nicht gelöst") << '\n';
       });
 
   if (outcome.solved) {
-    console.out << "Gelöst im Versuch " << outcome.attempts << ".\n";
+    report << "Gelöst im Versuch " << outcome.attempts << ".\n";
   } else {
     // The same figures the game's solver shows: best and mean final Progress.
-    console.out << "Nicht gelöst in " << outcome.attempts << " Versuchen: bester Fortschritt "
-                << int{outcome.bestProgress} << ", im Durchschnitt "
-                << outcome.failedProgressSum / outcome.attempts << ".\n";
+    report << "Nicht gelöst in " << outcome.attempts << " Versuchen: bester Fortschritt "
+           << int{outcome.bestProgress} << ", im Durchschnitt "
+           << outcome.failedProgressSum / outcome.attempts << ".\n";
   }
   if (outPath) {
     WriteTextFileLines(*outPath, RecordLines(number, game.record));
-    console.out << "Aufzeichnung des letzten Versuchs: " << *outPath << '\n';
+    report << "Aufzeichnung des letzten Versuchs: " << *outPath << '\n';
   }
+  console.out << report.str();
   return outcome.solved ? kExitOk : kExitNo;
 }
 

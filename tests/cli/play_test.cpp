@@ -125,6 +125,7 @@ TEST_F(PlayCommand, TheGameLoadsTheRecordAndReplaysItToTheEnd) {
 TEST_F(PlayCommand, AnOutFileThatCannotBeWrittenLeavesNothingBehind) {
   const auto run = RunCli({"play", "1", "--seed", "1", "--out", "no-such-folder/x.zld"});
   EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
   EXPECT_NE(run.err.find("kann nicht erstellt werden"), std::string::npos) << run.err;
   EXPECT_TRUE(Names().empty());
 }
