@@ -91,6 +91,7 @@ TForm1::TForm1(Desktop desktop) : owned_(std::make_unique<Owned>()), desktop_(de
   memo1_->setPalette(silver);
   memo1_->setGeometry(10, 470, 871, 161);
   memo1_->viewport()->installEventFilter(this);
+  client_->installEventFilter(this);
   memo1_->hide();
 
   groupBox1_ = new GameNumberPanel(client_);
@@ -219,6 +220,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     Memo1Click();
     return true;
   }
+  // Once shown, the rules text stays aligned to the whole client area.
+  if (watched == client_ && event->type() == QEvent::Resize && rulesAligned_) {
+    memo1_->setGeometry(client_->rect());
+  }
   return QMainWindow::eventFilter(watched, event);
 }
 
@@ -232,6 +237,7 @@ void TForm1::Info1Click() {
 }
 
 void TForm1::Hilfe1Click() {
+  rulesAligned_ = true;
   memo1_->setGeometry(client_->rect());
   memo1_->show();
   memo1_->raise();

@@ -116,6 +116,7 @@ class TForm1 final : public QMainWindow, private GameOutlet {
   QAction* spNr_ = nullptr;
   QString caption_;
   bool captionPending_ = false;
+  bool rulesAligned_ = false;  // the rules text has been shown and fills the client area
 };
 
 }  // namespace zeilade

@@ -98,6 +98,13 @@ TEST_F(MainWindow, RulesTextCoversTheClientAreaAndIsHiddenBySixCommands) {
   }
 }
 
+TEST_F(MainWindow, RulesTextFollowsTheWindowsSize) {
+  form->Hilfe1Click();
+  form->resize(1000, 760);
+  QTest::qWait(1);
+  EXPECT_EQ(form->Memo1()->geometry(), form->centralWidget()->rect());
+}
+
 TEST_F(MainWindow, AnyKeyEndsARunningSolverAfterItsAttempt) {
   for (char key : {'Q', 'x', '1'}) {
     game().solve.SolveAttempts = 3;
