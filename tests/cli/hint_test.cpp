@@ -9,32 +9,14 @@
 #include "hints/move_evaluator.h"
 #include "model/record_text.h"
 #include "record/temp_folder.h"
+#include "support/hand_board.h"
 
 namespace zeilade {
 namespace {
 
 using testing::RunCli;
 using testing::SplitLines;
-
-// The evaluator's worked example: the gap (6,3) behind the queen of spades;
-// one jack behind the other queen and before a two, one behind a seven on its
-// edge column and before its own follower. Every other cell holds a five of
-// clubs, whose follower is nowhere, so no other gap has a candidate.
-Board WorkedExampleBoard() {
-  Board board;
-  for (int col = 1; col <= kColumns; ++col)
-    for (int row = 1; row <= kRows; ++row) board.at(col, row) = 0x85;
-  board.at(5, 3) = 0x4C;
-  board.at(6, 3) = kEmpty;
-  board.at(7, 3) = 0x1D;
-  board.at(2, 7) = 0x4C;
-  board.at(3, 7) = 0x4B;
-  board.at(4, 7) = 0x22;
-  board.at(9, 5) = 0x27;
-  board.at(10, 5) = 0x4B;
-  board.at(11, 5) = 0x4A;
-  return board;
-}
+using testing::WorkedExampleBoard;
 
 TEST(HintCommand, WorkedExampleExplainsBothJacksAndPlaysTheOneBehindTheSeven) {
   for (std::uint32_t seed : {0u, 7u, 4294967295u}) {

@@ -3,35 +3,19 @@
 #include <array>
 #include <cstdint>
 
-#include "hand_board.h"
 #include "hints/move_evaluator.h"
 #include "model/deal.h"
 #include "model/layout.h"
+#include "support/hand_board.h"
 
 namespace zeilade {
 namespace {
 
 using testing::CandidateLog;
 using testing::FilledBoard;
+using testing::WorkedExampleBoard;
 
 using Terms = std::array<std::int32_t, CandidateExplanation::kTermCount>;
-
-// A queen of spades at (5,3) opens the gap (6,3) for a jack of spades; one
-// jack sits behind the other queen and before a two, the other behind a
-// seven on its edge column and before its own follower.
-Board WorkedExampleBoard() {
-  Board board = FilledBoard();
-  board.at(5, 3) = 0x4C;
-  board.at(6, 3) = kEmpty;
-  board.at(7, 3) = 0x1D;
-  board.at(2, 7) = 0x4C;
-  board.at(3, 7) = 0x4B;
-  board.at(4, 7) = 0x22;
-  board.at(9, 5) = 0x27;
-  board.at(10, 5) = 0x4B;
-  board.at(11, 5) = 0x4A;
-  return board;
-}
 
 TEST(Evaluator, WorkedExampleScoresBothJacksAndPicksTheOneBehindTheSeven) {
   const Board board = WorkedExampleBoard();

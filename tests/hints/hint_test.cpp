@@ -2,16 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include "hand_board.h"
 #include "model/layout.h"
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_dialogs.h"
+#include "support/hand_board.h"
 #include "support/recording_outlet.h"
 
 namespace zeilade {
 namespace {
 
 using testing::FilledBoard;
+using testing::WorkedExampleBoard;
 
 class Hint : public ::testing::Test {
  protected:

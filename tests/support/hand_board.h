@@ -19,6 +19,24 @@ inline Board FilledBoard() {
   return board;
 }
 
+// The hint's worked example: a queen of spades at (5,3) opens the gap (6,3)
+// for a jack of spades; one jack sits behind the other queen and before a
+// two, the other behind a seven on its edge column and before its own
+// follower. The jack from (10,5) scores 820 and is played.
+inline Board WorkedExampleBoard() {
+  Board board = FilledBoard();
+  board.at(5, 3) = 0x4C;
+  board.at(6, 3) = kEmpty;
+  board.at(7, 3) = 0x1D;
+  board.at(2, 7) = 0x4C;
+  board.at(3, 7) = 0x4B;
+  board.at(4, 7) = 0x22;
+  board.at(9, 5) = 0x27;
+  board.at(10, 5) = 0x4B;
+  board.at(11, 5) = 0x4A;
+  return board;
+}
+
 // Keeps every candidate the evaluator reports, in the order it meets them.
 class CandidateLog final : public HintExplainer {
  public:
