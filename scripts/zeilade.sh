@@ -25,23 +25,29 @@ install_missing() {
   fi
 }
 
-jobs() { nproc 2>/dev/null || echo 2; }
+cpu_count() { nproc 2>/dev/null || echo 2; }
 
 build_release() {
   cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEILADE_TESTS=OFF
-  cmake --build build/release --parallel "$(jobs)"
+  cmake --build build/release --parallel "$(cpu_count)"
 }
 
 run_tests() {
   # The test build runs under the address and undefined-behaviour sanitizers.
   cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZEILADE_SANITIZE=ON
-  cmake --build build/test --parallel "$(jobs)"
+  cmake --build build/test --parallel "$(cpu_count)"
   export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
   export XDG_RUNTIME_DIR="$(mktemp -d)"
   chmod 700 "$XDG_RUNTIME_DIR"
-  ctest --test-dir build/test --output-on-failure --parallel "$(jobs)" --timeout 1200
+  ctest --test-dir build/test --output-on-failure --parallel "$(cpu_count)" --timeout 1200 |
+    tee build/test/ctest.log
   if [[ -d fuzz ]]; then bash scripts/fuzz.sh; fi
+  # The fuzzer's report ends the output; repeat the test count as the last line.
+  local total failed
+  total=$(sed -nE 's/.*tests failed out of ([0-9]+).*/\1/p' build/test/ctest.log | tail -n 1)
+  failed=$(sed -nE 's/.* ([0-9]+) tests failed out of.*/\1/p' build/test/ctest.log | tail -n 1)
+  echo "Tests: $((total - failed)) passed, $failed failed"
 }
 
 case "${1:-}" in
