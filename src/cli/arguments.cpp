@@ -27,7 +27,7 @@ NumberProblem ParseBounded(std::string_view text, std::uint64_t min, std::uint64
 
 const OptionSpec* FindOption(std::span<const OptionSpec> known, std::string_view name) {
   const auto it = std::find_if(known.begin(), known.end(),
-                               [&](const OptionSpec& spec) { return spec.name == name; });
+                               [&](const OptionSpec& option) { return option.name == name; });
   return it == known.end() ? nullptr : &*it;
 }
 
@@ -54,11 +54,11 @@ Arguments ParseArguments(std::span<const std::string> words, std::span<const Opt
     }
     const std::size_t equals = word.find('=');
     const std::string name = word.substr(0, equals);
-    const OptionSpec* spec = FindOption(known, name);
-    if (!spec) throw UsageError("Unbekannte Option " + Quoted(name));
+    const OptionSpec* option = FindOption(known, name);
+    if (!option) throw UsageError("Unbekannte Option " + Quoted(name));
     if (arguments.Has(name)) throw UsageError("Die Option " + name + " ist doppelt angegeben");
     std::string value;
-    if (!spec->takesValue) {
+    if (!option->takesValue) {
       if (equals != std::string::npos)
         throw UsageError("Die Option " + name + " nimmt keinen Wert an");
     } else if (equals != std::string::npos) {
