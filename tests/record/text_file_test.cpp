@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -89,6 +92,44 @@ TEST_F(TextFile, SavedFileGetsTheUsualRights) {
   struct stat info {};
   ASSERT_EQ(::stat("NR007.ZLD", &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0644u);
+}
+
+// Runs body as an ordinary user (root may write anywhere) in a child process;
+// true when it returned true.
+bool AsOrdinaryUser(const std::function<bool()>& body) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const bool dropped = ::getuid() != 0 || (::setgid(65534) == 0 && ::setuid(65534) == 0);
+    ::_exit(dropped && body() ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(TextFile, RightsOfFileAndFolderDecideAsForAPlainOverwrite) {
+  // A writable file in a folder the user may not write to still takes the save.
+  WriteBytes("NR007.ZLD", "old");
+  ::chmod("NR007.ZLD", 0666);
+  ::chmod(".", 0755);
+  EXPECT_TRUE(AsOrdinaryUser([] {
+    WriteTextFileLines("NR007.ZLD", {"Nr. 7"});
+    return ReadBytes("NR007.ZLD") == "Nr. 7";
+  }));
+  // A read-only file in a folder open to all is not replaced.
+  WriteBytes("NR008.ZLD", "kept");
+  ::chmod("NR008.ZLD", 0444);
+  ::chmod(".", 0777);
+  EXPECT_TRUE(AsOrdinaryUser([] {
+    try {
+      WriteTextFileLines("NR008.ZLD", {"Nr. 8"});
+      return false;
+    } catch (const FileError& error) {
+      return std::string(error.what()).find("NR008.ZLD") != std::string::npos;
+    }
+  }));
+  EXPECT_EQ(ReadBytes("NR008.ZLD"), "kept");
+  ::chmod(".", 0700);
 }
 
 TEST_F(TextFile, ReadsEveryLineEndAndMarkAlike) {

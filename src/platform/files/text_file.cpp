@@ -98,8 +98,31 @@ std::vector<std::string> ReadTextFileLines(const std::string& path) {
   return SplitTextLines(DecodeTextBytes(bytes));
 }
 
+namespace {
+
+// Overwrites the file where it stands: used only where no temporary file can
+// be made beside it, so a folder the player may not write to still takes a
+// save into a file they may write to.
+void OverwriteInPlace(const std::string& path, const std::string& text) {
+  FileDescriptor file(
+      OpenRetrying(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666));
+  if (file.get() < 0) throw MakeFileError(FileAction::Create, path, errno);
+  int error = WriteAll(file.get(), text);
+  if (error == 0 && ::fsync(file.get()) != 0) error = errno;
+  const int closeError = file.Close();
+  if (error == 0) error = closeError;
+  if (error != 0) throw MakeFileError(FileAction::Create, path, error);
+}
+
+}  // namespace
+
 void WriteTextFileLines(const std::string& path, const std::vector<std::string>& lines) {
   const std::string text = JoinTextLines(lines);
+
+  // A file the player may not write to stays as it is, as it would for a
+  // plain overwrite; the rename below would replace it regardless.
+  if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0)
+    throw MakeFileError(FileAction::Create, path, EACCES);
 
   std::string temporary;
   int fd = -1;
@@ -108,6 +131,10 @@ void WriteTextFileLines(const std::string& path, const std::vector<std::string>&
     // 0666 less the umask: the same rights a plainly created file would get.
     fd = OpenRetrying(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
     if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0 && (errno == EACCES || errno == EPERM) && ::access(path.c_str(), W_OK) == 0) {
+    OverwriteInPlace(path, text);
+    return;
   }
   if (fd < 0) throw MakeFileError(FileAction::Create, path, errno);
   FileDescriptor file(fd);
