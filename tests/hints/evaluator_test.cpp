@@ -169,6 +169,47 @@ TEST(Evaluator, LowCardsAreDrawnTowardsTheRightByDistance) {
   }
 }
 
+// The jack of spades is wanted behind the queen at (7,4); the one candidate
+// stands at (cardCol, 1) between the given neighbours. Each case checks one
+// term's weight.
+TEST(Evaluator, NeighbourTermsCarryTheirWeights) {
+  constexpr CardCode kFill = 0xFF;  // leave the filler card
+  struct Case {
+    const char* name;
+    int cardCol;
+    CardCode left, right;
+    int term;  // 1-based
+    std::int32_t value;
+  };
+  const Case cases[] = {
+      {"left card on its edge column", 6, 0x1B, kFill, 1, 721},
+      {"left card on its home column", 6, 0x1A, kFill, 2, 441},
+      {"empty cell right of the card", 6, kFill, kEmpty, 6, 20},
+      {"right cell holds the follower", 6, kFill, 0x4A, 8, 87},
+      {"right cell holds another card", 6, kFill, 0x33, 8, -57},
+      {"a two left of the card", 6, 0x12, kFill, 10, -494},
+      {"card on its edge column, followed", 5, kFill, 0x4A, 11, -1},
+      {"card on its edge column, not followed", 5, kFill, 0x33, 11, -585},
+      {"card on its home column, not followed", 4, kFill, 0x33, 12, -394},
+      {"card on its home column, followed", 4, kFill, 0x4A, 12, -11},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Board board = FilledBoard();
+    board.at(7, 4) = 0x4C;
+    board.at(8, 4) = kEmpty;
+    board.at(c.cardCol, 1) = 0x4B;
+    if (c.left != kFill) board.at(c.cardCol - 1, 1) = c.left;
+    if (c.right != kFill) board.at(c.cardCol + 1, 1) = c.right;
+    RandomGenerator random;
+    CandidateLog log;
+    FindBestMove(board, random, log);
+    const CandidateExplanation* jack = log.At(c.cardCol, 1);
+    ASSERT_NE(jack, nullptr);
+    EXPECT_EQ(jack->terms[c.term - 1], c.value);
+  }
+}
+
 TEST(Evaluator, TwoInTheLastColumnIsPenalisedForStandingOnItsEdgeWithNoFollower) {
   const CandidateLog log = ScoreSingleGap(0x23, 8, {14, 3});
   ASSERT_EQ(log.seen.size(), 2u);

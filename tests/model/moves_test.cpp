@@ -125,7 +125,9 @@ TEST_F(Moves, StaleChoiceOntoACardIsRefused) {
 TEST_F(Moves, UndoAndRedoKeepTheRecordAndCaption) {
   PlayFourMoves();
   const Board afterFour = game.board;
+  game.choice.SelectionFlags = Choice::kCardChosen;
   game.Zugzurueck1Click();
+  EXPECT_EQ(game.choice.SelectionFlags, 0) << "undo drops a half-made choice";
   EXPECT_EQ(game.record.MoveIndex, 4);
   EXPECT_EQ(game.record.LastMove, 4);
   EXPECT_EQ(RankOf(game.board.at(13, 7)), kKing);
