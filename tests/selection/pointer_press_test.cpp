@@ -2,6 +2,7 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "selection/played_game.h"
 #include "support/board_text.h"
@@ -59,8 +60,6 @@ const OutsidePress kOutsidePresses[] = {
     // Far enough out that a byte-sized column would wrap onto the Board.
     {"FarRight", MouseButton::Left, 257 * 44 + 100, 100},
     {"FarDown", MouseButton::Left, 100, 256 * 60 + 100},
-    {"LeftMarginRightButton", MouseButton::Right, 20, 100},
-    {"BottomMarginRightButton", MouseButton::Right, 100, 485},
     {"MiddleButton", MouseButton::Middle, 20, 100},
 };
 
@@ -190,6 +189,23 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<RightPressCase>& param) {
       return std::string(param.param.name);
     });
+
+// A right press takes a move back wherever it lands on the picture, the
+// margins included: it needs no cell.
+TEST(RightPressOnTheMargin, UndoesUnlessACardFlies) {
+  for (const auto& [x, y] : {std::pair{20, 100}, std::pair{100, 485}, std::pair{665, 10}}) {
+    PlayedGame played(1);
+    played.Click(5, 4);
+    played.Click(1, 1);
+    ASSERT_EQ(played.game.record.MoveIndex, 2);
+    played.outlet.flightRunning = true;
+    played.selection.feldMouseDown(MouseButton::Right, x, y);
+    EXPECT_EQ(played.game.record.MoveIndex, 2) << x << "," << y << " during a flight";
+    played.outlet.flightRunning = false;
+    played.selection.feldMouseDown(MouseButton::Right, x, y);
+    EXPECT_EQ(played.game.record.MoveIndex, 1) << x << "," << y;
+  }
+}
 
 }  // namespace
 }  // namespace zeilade::testing

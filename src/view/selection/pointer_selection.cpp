@@ -13,8 +13,8 @@ std::uint8_t AsByte(int value) {
 }  // namespace
 
 void PointerSelection::feldMouseDown(MouseButton button, int x, int y) {
-  // The margins of the picture hold no cell; a press there must not reach
-  // the Board, so it is ignored for every button.
+  // The margins of the picture hold no cell: a left press there chooses
+  // nothing. A right press needs no cell and takes a move back anywhere.
   const auto cell = selection::PressedCell(x, y);
   const bool flightRunning = game_.Outlet().FlightRunning();
   switch (button) {
@@ -27,7 +27,7 @@ void PointerSelection::feldMouseDown(MouseButton button, int x, int y) {
       if (cell && !flightRunning) feldClick();
       return;
     case MouseButton::Right:
-      if (cell && !flightRunning) game_.Zugzurueck1Click();
+      if (!flightRunning) game_.Zugzurueck1Click();
       return;
     case MouseButton::Middle:
       return;
