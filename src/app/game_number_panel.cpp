@@ -6,6 +6,18 @@
 
 namespace zeilade {
 
+bool NumberField::event(QEvent* event) {
+  // Ctrl+X quits the program even here; the field would take it as "cut".
+  if (event->type() == QEvent::ShortcutOverride) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_X && key->modifiers() == Qt::ControlModifier) {
+      event->ignore();
+      return true;
+    }
+  }
+  return QLineEdit::event(event);
+}
+
 void NumberField::keyPressEvent(QKeyEvent* event) {
   const int key = event->key();
   if (onSpecialKey && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
@@ -44,6 +56,9 @@ GameNumberPanel::GameNumberPanel(QWidget* parent)
   QPalette silver = palette();
   silver.setColor(QPalette::Window, QColor(192, 192, 192));
   setPalette(silver);
+  // Presses on the panel never reach the window beside the board, where a
+  // right press would take a move back.
+  setAttribute(Qt::WA_NoMousePropagation);
   setTabOrder(Edit1, Button1);
   setTabOrder(Button1, Button2);
   hide();

@@ -17,6 +17,7 @@ class NumberField final : public QLineEdit {
   std::function<void(int character)> onSpecialKey;  // 13 Enter, 27 Esc
 
  protected:
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 };
 

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <stdexcept>
@@ -83,6 +84,11 @@ TForm1::TForm1(Desktop desktop) : owned_(std::make_unique<Owned>()), desktop_(de
   memo1_->setObjectName(QStringLiteral("Memo1"));
   memo1_->setReadOnly(true);
   memo1_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  memo1_->setContextMenuPolicy(Qt::NoContextMenu);
+  // Lines of up to 105 characters must fit the window's width.
+  QFont rulesFont = QApplication::font();
+  rulesFont.setPixelSize(13);
+  memo1_->setFont(rulesFont);
   for (std::string_view line : RulesText())
     memo1_->appendPlainText(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
   memo1_->moveCursor(QTextCursor::Start);
@@ -216,7 +222,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == memo1_->viewport() && event->type() == QEvent::MouseButtonPress) {
+  if (watched == memo1_->viewport() && event->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
     Memo1Click();
     return true;
   }

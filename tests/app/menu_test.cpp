@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 
+#include "app/rules_text.h"
 #include "app/window_fixture.h"
 #include "platform/desktop/german_texts.h"
 
@@ -96,6 +97,22 @@ TEST_F(MainWindow, RulesTextCoversTheClientAreaAndIsHiddenBySixCommands) {
     c.hide(*this);
     EXPECT_FALSE(form->Memo1()->isVisible()) << c.what;
   }
+}
+
+TEST_F(MainWindow, RulesTextFitsTheWindowAndIgnoresTheRightButton) {
+  ClickMenuEntry("Hilfe1", "Regeln1");
+  const QFontMetrics metrics(form->Memo1()->font());
+  for (std::string_view line : RulesText()) {
+    const QString text = QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+    EXPECT_LT(metrics.horizontalAdvance(text), form->Memo1()->viewport()->width()) << line;
+  }
+  QTest::mouseClick(form->Memo1()->viewport(), Qt::RightButton, {}, QPoint(50, 50));
+  EXPECT_TRUE(form->Memo1()->isVisible());
+}
+
+TEST_F(MainWindow, EscMinimisesTheWindow) {
+  TypeKey(27);
+  EXPECT_TRUE(form->windowState().testFlag(Qt::WindowMinimized));
 }
 
 TEST_F(MainWindow, RulesTextFollowsTheWindowsSize) {

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -58,6 +59,26 @@ TEST_F(Panel, TextThatIsNoNumberShowsTheErrorAndKeepsThePanel) {
   EXPECT_EQ(dialogs.boxes[0].text, "''abc'' ist kein gültiger Integer-Wert.");
   EXPECT_TRUE(form->GroupBox1()->isVisible());
   EXPECT_EQ(game().GameNumber, 1207);
+}
+
+TEST_F(Panel, CtrlXInTheFieldQuitsInsteadOfCutting) {
+  Open();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return Field()->hasFocus(); }, 1000));
+  QTest::keyClick(Field(), Qt::Key_X, Qt::ControlModifier);
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_EQ(Field()->text(), "1207");
+}
+
+TEST_F(Panel, RightPressOnThePanelTakesNothingBack) {
+  TypeKey('T');
+  timer.RunOut();
+  Open();
+  for (QWidget* part : {static_cast<QWidget*>(form->GroupBox1()->Label1),
+                        static_cast<QWidget*>(form->GroupBox1())}) {
+    QTest::mouseClick(part, Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_EQ(game().record.MoveIndex, 2) << part->objectName().toStdString();
+  }
 }
 
 TEST_F(Panel, CancelHidesAndEscMinimisesKeepingThePanel) {
