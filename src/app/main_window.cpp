@@ -87,7 +87,8 @@ TForm1::TForm1(Desktop desktop) : owned_(std::make_unique<Owned>()), desktop_(de
   memo1_->setContextMenuPolicy(Qt::NoContextMenu);
   // Lines of up to 105 characters must fit the window's width.
   QFont rulesFont = QApplication::font();
-  rulesFont.setPixelSize(13);
+  rulesFont.setPixelSize(14);
+  rulesFont.setBold(false);
   memo1_->setFont(rulesFont);
   for (std::string_view line : RulesText())
     memo1_->appendPlainText(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
