@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QTest>
 
@@ -136,6 +137,23 @@ TEST(QtTimer, TicksOnTheEventLoopOnlyWhileEnabled) {
   const int stopped = ticks;
   QTest::qWait(50);
   EXPECT_EQ(ticks, stopped);
+}
+
+// A flight started while another runs enables the running timer again; its
+// ticks must go on, not start their interval anew each time.
+TEST(QtTimer, EnablingARunningTimerKeepsItsTicksGoing) {
+  QtTimer timer;
+  int ticks = 0;
+  timer.OnTimer = [&] { ++ticks; };
+  timer.SetEnabled(true);
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < 300 && ticks < 3) {
+    QTest::qWait(3);
+    timer.SetEnabled(true);
+  }
+  EXPECT_GE(ticks, 3);
+  timer.SetEnabled(false);
 }
 
 }  // namespace
