@@ -40,6 +40,14 @@ expect_same() {
   cells=$(diff_cells "$1" "$2")
   [[ "$cells" == same ]] || fail "$3: board differs in cells $(echo $cells)"
 }
+# A move of an ace into the ace column, seen against a dealt board: exactly
+# the ace's old cell and one ace place differ.
+expect_ace_laid() {
+  local cells
+  cells=$(diff_cells "$1" "$2")
+  [[ $(echo "$cells" | wc -l) == 2 && $(echo "$cells" | grep -c '^1,') == 1 ]] ||
+    fail "$3 (changed cells: $(echo $cells))"
+}
 key() {
   xdotool windowfocus --sync "$wid" 2>/dev/null || true
   xdotool key --delay 80 "$@"
@@ -66,9 +74,7 @@ expect_same start game1207 "start-up shows game 1207"
 # and lands, so exactly its old cell and one ace place change.
 key t
 shot hinted
-cells=$(diff_cells hinted game1207)
-[[ $(echo "$cells" | wc -l) == 2 && $(echo "$cells" | grep -c '^1,') == 1 ]] ||
-  fail "hint moved an ace into the ace column (changed cells: $(echo $cells))"
+expect_ace_laid hinted game1207 "hint moved an ace into the ace column"
 
 # Z takes it back, V plays it again.
 key z
@@ -134,9 +140,7 @@ shot solved
 expect_same solved game1207 "after the solver the board shows its game at the start"
 key v
 shot solver_first_move
-cells=$(diff_cells solver_first_move game1207)
-[[ $(echo "$cells" | wc -l) == 2 && $(echo "$cells" | grep -c '^1,') == 1 ]] ||
-  fail "forward replays the solver's first move (changed cells: $(echo $cells))"
+expect_ace_laid solver_first_move game1207 "forward replays the solver's first move"
 
 # Ctrl+X quits at once.
 key ctrl+x

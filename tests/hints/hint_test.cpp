@@ -39,15 +39,7 @@ class Hint : public ::testing::Test {
 };
 
 TEST_F(Hint, PlaysTheBestMoveThroughTheGameAndClearsTheSelection) {
-  Board board = FilledBoard();
-  board.at(5, 3) = 0x4C;
-  board.at(6, 3) = kEmpty;
-  board.at(2, 7) = 0x4C;
-  board.at(3, 7) = 0x4B;
-  board.at(9, 5) = 0x27;
-  board.at(10, 5) = 0x4B;
-  board.at(11, 5) = 0x4A;
-  game.board = board;
+  game.board = WorkedExampleBoard();
   game.choice.SelectionFlags = Choice::kBothChosen;
 
   Tipp1Click(game);
