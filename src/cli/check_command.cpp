@@ -1,6 +1,7 @@
 #include <array>
 
 #include "cli/arguments.h"
+#include "cli/command_opening.h"
 #include "cli/commands.h"
 #include "cli/fixed_clock.h"
 #include "cli/game_setup.h"
@@ -26,12 +27,9 @@ constexpr std::string_view kHelp =
 }  // namespace
 
 int RunCheck(Words words, Console& console) {
-  const Arguments arguments = ParseArguments(words, {});
-  if (arguments.help) {
-    console.out << kHelp;
-    return kExitOk;
-  }
-  RequirePositional(arguments, 1, "Die Datei");
+  const std::optional<Arguments> opened = OpenCommand(words, {kHelp, {}, "Die Datei"}, console);
+  if (!opened) return kExitOk;
+  const Arguments& arguments = *opened;
   const LoadedRecord loaded = LoadRecordFile(arguments.positional[0]);
 
   FixedClock clock;

@@ -2,6 +2,7 @@
 
 #include "cli/arguments.h"
 #include "cli/board_text.h"
+#include "cli/command_opening.h"
 #include "cli/commands.h"
 #include "cli/fixed_clock.h"
 #include "cli/game_setup.h"
@@ -24,12 +25,10 @@ constexpr std::array kOptions = {OptionSpec{"--karten", false}};
 }  // namespace
 
 int RunDeal(Words words, Console& console) {
-  const Arguments arguments = ParseArguments(words, kOptions);
-  if (arguments.help) {
-    console.out << kHelp;
-    return kExitOk;
-  }
-  RequirePositional(arguments, 1, "Die Spielnummer");
+  const std::optional<Arguments> opened =
+      OpenCommand(words, {kHelp, kOptions, "Die Spielnummer"}, console);
+  if (!opened) return kExitOk;
+  const Arguments& arguments = *opened;
   const std::uint16_t number = ParseGameNumber(arguments.positional[0]);
 
   FixedClock clock;

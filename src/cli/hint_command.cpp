@@ -5,6 +5,7 @@
 
 #include "cli/arguments.h"
 #include "cli/card_names.h"
+#include "cli/command_opening.h"
 #include "cli/commands.h"
 #include "cli/fixed_clock.h"
 #include "cli/game_setup.h"
@@ -79,14 +80,14 @@ HintAnswer PlayOneHint(Game& game, std::uint32_t seed, std::ostream* explanation
   if (explanation) {
     *explanation << "Kandidaten in der Reihenfolge der Suche:\n";
     ExplanationWriter writer(*explanation);
-    Tipp1Click(game, &writer);
+    PlayHint(game, &writer);
     if (game.record.Full())
       *explanation << "Die Aufzeichnung ist voll (" << MoveRecord::kCapacity
                    << " Züge): der Tipp spielt keinen Zug mehr.\n";
     else if (writer.Count() == 0)
       *explanation << "Kein Kandidat.\n";
   } else {
-    Tipp1Click(game);
+    PlayHint(game);
   }
   HintAnswer answer;
   if (game.record.MoveIndex == before) return answer;
@@ -97,15 +98,11 @@ HintAnswer PlayOneHint(Game& game, std::uint32_t seed, std::ostream* explanation
 }
 
 int RunHint(Words words, Console& console) {
-  const Arguments arguments = ParseArguments(words, kOptions);
-  if (arguments.help) {
-    console.out << kHelp;
-    return kExitOk;
-  }
-  RequirePositional(arguments, 1, "Die Spielnummer oder Datei");
-  const auto seedText = arguments.Value("--seed");
-  if (!seedText) throw UsageError("Die Option --seed fehlt");
-  const std::uint32_t seed = ParseSeed(*seedText);
+  const std::optional<Arguments> opened =
+      OpenCommand(words, {kHelp, kOptions, "Die Spielnummer oder Datei"}, console);
+  if (!opened) return kExitOk;
+  const Arguments& arguments = *opened;
+  const std::uint32_t seed = RequiredSeed(arguments);
   const std::string& target = arguments.positional[0];
 
   FixedClock clock;

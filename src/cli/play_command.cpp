@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cli/arguments.h"
+#include "cli/command_opening.h"
 #include "cli/commands.h"
 #include "cli/fixed_clock.h"
 #include "cli/game_attempts.h"
@@ -36,16 +37,12 @@ constexpr std::array kOptions = {OptionSpec{"--seed", true}, OptionSpec{"--versu
 }  // namespace
 
 int RunPlay(Words words, Console& console) {
-  const Arguments arguments = ParseArguments(words, kOptions);
-  if (arguments.help) {
-    console.out << kHelp;
-    return kExitOk;
-  }
-  RequirePositional(arguments, 1, "Die Spielnummer");
+  const std::optional<Arguments> opened =
+      OpenCommand(words, {kHelp, kOptions, "Die Spielnummer"}, console);
+  if (!opened) return kExitOk;
+  const Arguments& arguments = *opened;
   const std::uint16_t number = ParseGameNumber(arguments.positional[0]);
-  const auto seedText = arguments.Value("--seed");
-  if (!seedText) throw UsageError("Die Option --seed fehlt");
-  const std::uint32_t seed = ParseSeed(*seedText);
+  const std::uint32_t seed = RequiredSeed(arguments);
   const auto attemptsText = arguments.Value("--versuche");
   const int maxAttempts = attemptsText ? ParseCount("--versuche", *attemptsText, 1, 100000) : 100;
   const auto outPath = arguments.Value("--out");

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "cli/arguments.h"
+#include "cli/command_opening.h"
 #include "cli/commands.h"
 #include "cli/stats_run.h"
 #include "cli/usage_error.h"
@@ -60,12 +61,10 @@ void DrawBar(std::ostream& err, int done, int total) {
 }  // namespace
 
 int RunStats(Words words, Console& console) {
-  const Arguments arguments = ParseArguments(words, kOptions);
-  if (arguments.help) {
-    console.out << kHelp;
-    return kExitOk;
-  }
-  RequirePositional(arguments, 1, "Der Bereich A-B");
+  const std::optional<Arguments> opened =
+      OpenCommand(words, {kHelp, kOptions, "Der Bereich A-B"}, console);
+  if (!opened) return kExitOk;
+  const Arguments& arguments = *opened;
   StatsOptions options;
   options.range = ParseGameRange(arguments.positional[0]);
   if (const auto text = arguments.Value("--versuche"))
