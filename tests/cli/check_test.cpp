@@ -10,6 +10,7 @@
 #include "platform/fake/fake_dialogs.h"
 #include "record/run_command.h"
 #include "record/temp_folder.h"
+#include "support/worked_example_record.h"
 
 namespace zeilade {
 namespace {
@@ -18,8 +19,7 @@ using testing::RunCli;
 using testing::SplitLines;
 
 // Game 1207 as the record file's worked example plays it: four legal moves.
-const std::string kWorkedExample =
-    "Nr. 1207\r\n4.1 -> 1.1\r\n2.8 -> 4.1\r\n10.2 -> 1.8\r\n13.7 -> 2.8";
+const std::string& kWorkedExample = testing::kWorkedExampleBytes;
 
 class CheckCommand : public testing::TempFolder {};
 
@@ -142,10 +142,10 @@ TEST_F(CheckCommand, RefusesTheFilesTheGamesLoaderRefuses) {
     FakeDialogs dialogs;
     Game game(clock);
     game.GameNumber = 4242;
-    game.Neustarten1Click();
+    game.RestartGame();
     GameRecordCommands commands(game, dialogs);
     dialogs.openAnswers.push_back(std::string(c.path));
-    testing::RunCommand(dialogs, [&] { commands.Laden1Click(); });
+    testing::RunCommand(dialogs, [&] { commands.OpenRecord(); });
     EXPECT_EQ(game.GameNumber, 4242);
     EXPECT_EQ(game.record.LastMove, 0);
   }

@@ -7,33 +7,22 @@
 #include "model/record_parse.h"
 #include "model/record_text.h"
 #include "platform/files/text_lines.h"
+#include "support/worked_example_record.h"
 
 namespace zeilade {
 namespace {
 
 using Lines = std::vector<std::string>;
 
-// Game 1207 after its four example moves, the first and third into the ace column.
-MoveRecord WorkedExampleRecord() {
-  MoveRecord record;
-  const PackedCell from[] = {0x41, 0x28, 0xA2, 0xD7}, to[] = {0x11, 0x41, 0x18, 0x28};
-  for (int i = 0; i < 4; ++i) {
-    record.MoveFrom[i + 1] = from[i];
-    record.MoveTo[i + 1] = to[i];
-  }
-  record.LastMove = 4;
-  record.MoveIndex = 5;
-  return record;
-}
-
-const Lines kWorkedExampleLines = {"Nr. 1207", "4.1 -> 1.1", "2.8 -> 4.1", "10.2 -> 1.8",
-                                   "13.7 -> 2.8"};
+using testing::kWorkedExampleBytes;
+using testing::kWorkedExampleLines;
+using testing::WorkedExampleRecord;
 
 TEST(RecordText, WorkedExampleIsFiftyEightBytes) {
   const Lines lines = RecordLines(1207, WorkedExampleRecord());
   EXPECT_EQ(lines, kWorkedExampleLines);
   const std::string bytes = JoinTextLines(lines);
-  EXPECT_EQ(bytes, "Nr. 1207\r\n4.1 -> 1.1\r\n2.8 -> 4.1\r\n10.2 -> 1.8\r\n13.7 -> 2.8");
+  EXPECT_EQ(bytes, kWorkedExampleBytes);
   EXPECT_EQ(bytes.size(), 58u);
 }
 
