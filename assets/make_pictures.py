@@ -178,12 +178,12 @@ def write_xpm(path, name, pic):
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     pictures = {
-        "image0": empty_place(),
-        "image1": card_blank(CLUB, 4, 4, 15, 15, BLACK),
-        "image2": card_blank(SPADE, 5, 4, 15, 15, BLACK),
-        "image3": card_blank(HEART, 4, 5, 15, 15, RED),
-        "image4": card_blank(DIAMOND, 5, 4, 13, 15, RED),
-        "imkoe": crown(),
+        "empty_place": empty_place(),
+        "blank_clubs": card_blank(CLUB, 4, 4, 15, 15, BLACK),
+        "blank_spades": card_blank(SPADE, 5, 4, 15, 15, BLACK),
+        "blank_hearts": card_blank(HEART, 4, 5, 15, 15, RED),
+        "blank_diamonds": card_blank(DIAMOND, 5, 4, 13, 15, RED),
+        "crown": crown(),
     }
     for name, pic in pictures.items():
         write_xpm(os.path.join(here, name + ".xpm"), name + "_xpm", pic)

@@ -5,7 +5,7 @@
 #include "allocation_counter.h"
 #include "hints/hint.h"
 #include "hints/move_evaluator.h"
-#include "hints/solver.h"
+#include "hints/solver_run.h"
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_event_pump.h"
 
@@ -25,12 +25,12 @@ const std::vector<Position>& AttemptPositions() {
     Game game(clock);
     for (std::uint16_t number = 1; number <= 100; ++number) {
       game.GameNumber = number;
-      game.Neustarten1Click();
+      game.RestartGame();
       game.random.RandomSeed = number;
       game.solve.SolveState = SolverState::kAttemptRunning;
       while (game.solve.SolveState == SolverState::kAttemptRunning) {
         all.push_back({game.board, game.random.RandomSeed});
-        Tipp1Click(game);
+        PlayHint(game);
       }
     }
     return all;
@@ -68,11 +68,11 @@ void BM_SolverRunOfHundredAttempts(benchmark::State& state) {
   clock.counterStep = 1;
   FakeEventPump pump;
   Game game(clock);
-  Solver solver(game, pump);
+  SolverRun solver(game, pump);
   for (auto _ : state) {
     clock.counter = 1;
     pump.calls = 0;
-    solver.Button3Click();
+    solver.Run();
     benchmark::DoNotOptimize(game.solve.SolveProgressSum);
   }
   state.counters["attempts"] = pump.calls;

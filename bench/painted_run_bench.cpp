@@ -18,12 +18,12 @@ void BM_PaintedSolverRunOfHundredAttempts(benchmark::State& state) {
   clock.SetTime(9, 6);  // with the counter stepping by one, no attempt finishes
   clock.counterStep = 1;
   FakeDialogs dialogs;
-  TForm1 form(Desktop{&clock, &dialogs, nullptr, nullptr});
-  form.show();
+  MainWindow window(Desktop{&clock, &dialogs, nullptr, nullptr});
+  window.show();
   for (auto _ : state) {
     clock.counter = 1;
-    form.Button3Click();
-    benchmark::DoNotOptimize(form.game().solve.SolveProgressSum);
+    window.RunSolver();
+    benchmark::DoNotOptimize(window.game().solve.SolveProgressSum);
   }
   state.counters["summaries"] = static_cast<double>(dialogs.boxes.size());
 }
@@ -33,8 +33,8 @@ BENCHMARK(BM_PaintedSolverRunOfHundredAttempts)->Unit(benchmark::kMillisecond);
 void BM_PaintBoard(benchmark::State& state) {
   FakeClock clock;
   FakeDialogs dialogs;
-  TForm1 form(Desktop{&clock, &dialogs, nullptr, nullptr});
-  for (auto _ : state) form.game().Neustarten1Click();
+  MainWindow window(Desktop{&clock, &dialogs, nullptr, nullptr});
+  for (auto _ : state) window.game().RestartGame();
 }
 BENCHMARK(BM_PaintBoard)->Unit(benchmark::kMicrosecond);
 

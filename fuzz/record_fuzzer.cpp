@@ -71,7 +71,7 @@ std::string Load(GameRecordCommands& commands, FakeDialogs& dialogs,
                  std::optional<std::string> answer) {
   dialogs.openAnswers.push_back(std::move(answer));
   try {
-    commands.Laden1Click();
+    commands.OpenRecord();
   } catch (const std::runtime_error& error) {
     std::string text = error.what();
     return text.empty() ? std::string("(empty message)") : text;
@@ -100,13 +100,13 @@ void ReplayAndUndo(Game& game) {
   const Board dealt = game.board;
   for (int step = 0; step < game.record.LastMove; ++step) {
     const auto before = game.record.MoveIndex;
-    game.vorClick();
+    game.RedoMove();
     if (game.record.MoveIndex == before) break;  // an entry that does not fit this deal
     Require(testing::HoldsTwoFullPacks(game.board), "replay lost or doubled a card");
   }
   while (game.record.MoveIndex > 1) {
     const auto before = game.record.MoveIndex;
-    game.Zugzurueck1Click();
+    game.UndoMove();
     Require(game.record.MoveIndex == before - 1, "undo of a replayed move refused");
     Require(testing::HoldsTwoFullPacks(game.board), "undo lost or doubled a card");
   }
@@ -144,15 +144,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   game.SetNotices(&dialogs);
   // A game under way with a move taken back, so an unwanted change shows.
   game.GameNumber = 1207;
-  game.Neustarten1Click();
+  game.RestartGame();
   game.DoMove(4, 1, 1, 1);
   game.DoMove(2, 8, 4, 1);
-  game.Zugzurueck1Click();
+  game.UndoMove();
   GameRecordCommands commands{game, dialogs};
 
   const Snapshot before = Take(game, outlet);
   const std::string error = Load(commands, dialogs, input);
-  if (!error.empty() || commands.Memo2().empty()) {
+  if (!error.empty() || commands.RecordBuffer().empty()) {
     Require(Take(game, outlet) == before, "failed load changed the game");
     // The buffer keeps what was read, so a cancelled dialog meets the same fault.
     if (!error.empty()) Require(Load(commands, dialogs, std::nullopt) == error, "cancel differs");
@@ -166,7 +166,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ReplayAndUndo(game);
 
   // What was loaded saves as plain CR LF text and loads back the same.
-  commands.Speichern1Click();
+  commands.SaveRecord();
   const std::string saved = RecordFileName(number);
   const std::string bytes = ReadAll(saved);
   Require(bytes == JoinTextLines(RecordLines(number, loaded)),

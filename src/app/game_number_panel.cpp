@@ -37,21 +37,21 @@ void GameNumberPanel::keyPressEvent(QKeyEvent* event) {
 
 GameNumberPanel::GameNumberPanel(QWidget* parent)
     : QGroupBox(QStringLiteral("Spiel wählen"), parent),
-      Label1(new QLabel(QStringLiteral("Spiel-Nr. (1 - 9999)"), this)),
-      Edit1(new NumberField(QStringLiteral("Edit1"), this)),
-      Button1(new QPushButton(QStringLiteral("Abbrechen"), this)),
-      Button2(new QPushButton(QStringLiteral("OK"), this)) {
-  setObjectName(QStringLiteral("GroupBox1"));
-  Label1->setObjectName(QStringLiteral("Label1"));
-  Edit1->setObjectName(QStringLiteral("Edit1"));
-  Button1->setObjectName(QStringLiteral("Button1"));
-  Button2->setObjectName(QStringLiteral("Button2"));
+      numberLabel(new QLabel(QStringLiteral("Spiel-Nr. (1 - 9999)"), this)),
+      numberField(new NumberField(QStringLiteral("numberField"), this)),
+      cancelButton(new QPushButton(QStringLiteral("Abbrechen"), this)),
+      okButton(new QPushButton(QStringLiteral("OK"), this)) {
+  setObjectName(QStringLiteral("gameNumberPanel"));
+  numberLabel->setObjectName(QStringLiteral("numberLabel"));
+  numberField->setObjectName(QStringLiteral("numberField"));
+  cancelButton->setObjectName(QStringLiteral("cancelButton"));
+  okButton->setObjectName(QStringLiteral("okButton"));
 
   setGeometry(154, 94, 334, 231);
-  Label1->setGeometry(50, 60, 180, 24);
-  Edit1->setGeometry(50, 90, 151, 28);
-  Button1->setGeometry(40, 160, 111, 41);
-  Button2->setGeometry(170, 160, 111, 41);
+  numberLabel->setGeometry(50, 60, 180, 24);
+  numberField->setGeometry(50, 90, 151, 28);
+  cancelButton->setGeometry(40, 160, 111, 41);
+  okButton->setGeometry(170, 160, 111, 41);
   setAutoFillBackground(true);
   QPalette silver = palette();
   silver.setColor(QPalette::Window, QColor(192, 192, 192));
@@ -59,8 +59,8 @@ GameNumberPanel::GameNumberPanel(QWidget* parent)
   // Presses on the panel never reach the window beside the board, where a
   // right press would take a move back.
   setAttribute(Qt::WA_NoMousePropagation);
-  setTabOrder(Edit1, Button1);
-  setTabOrder(Button1, Button2);
+  setTabOrder(numberField, cancelButton);
+  setTabOrder(cancelButton, okButton);
   hide();
 }
 

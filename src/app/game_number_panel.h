@@ -27,10 +27,10 @@ class GameNumberPanel final : public QGroupBox {
  public:
   explicit GameNumberPanel(QWidget* parent);
 
-  QLabel* Label1;
-  NumberField* Edit1;
-  QPushButton* Button1;  // "Abbrechen"
-  QPushButton* Button2;  // "OK"
+  QLabel* numberLabel;
+  NumberField* numberField;
+  QPushButton* cancelButton;  // "Abbrechen"
+  QPushButton* okButton;      // "OK"
 
  protected:
   // Keys that no control of the panel takes stay in the panel, as they

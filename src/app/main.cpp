@@ -6,7 +6,7 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   zeilade::InstallGermanTexts(app);
-  zeilade::TForm1 form;
-  form.show();
+  zeilade::MainWindow window;
+  window.show();
   return QApplication::exec();
 }

@@ -14,7 +14,7 @@
 #include "app/record/game_record_commands.h"
 #include "app/rules_text.h"
 #include "hints/hint.h"
-#include "hints/solver.h"
+#include "hints/solver_run.h"
 #include "model/record_parse.h"
 #include "platform/desktop/qt_clock.h"
 #include "platform/desktop/qt_dialogs.h"
@@ -34,15 +34,15 @@ const QString kTitle = QStringLiteral("   GROSSE ZEILADE");
 
 }  // namespace
 
-struct TForm1::Owned {
+struct MainWindow::Owned {
   std::unique_ptr<QtClock> clock;
   std::unique_ptr<QtDialogs> dialogs;
   std::unique_ptr<QtEventPump> pump;
   std::unique_ptr<QtTimer> timer;
 };
 
-TForm1::TForm1(Desktop desktop) : owned_(std::make_unique<Owned>()), desktop_(desktop) {
-  setObjectName(QStringLiteral("Form1"));
+MainWindow::MainWindow(Desktop desktop) : owned_(std::make_unique<Owned>()), desktop_(desktop) {
+  setObjectName(QStringLiteral("mainWindow"));
   setWindowTitle(kTitle);
   if (!desktop_.clock) desktop_.clock = (owned_->clock = std::make_unique<QtClock>()).get();
   if (!desktop_.dialogs)
@@ -55,7 +55,7 @@ TForm1::TForm1(Desktop desktop) : owned_(std::make_unique<Owned>()), desktop_(de
   game_->SetNotices(desktop_.dialogs);
   game_->SetOutlet(this);
   recordFile_ = std::make_unique<GameRecordCommands>(*game_, *desktop_.dialogs);
-  solver_ = std::make_unique<Solver>(*game_, *desktop_.pump);
+  solverRun_ = std::make_unique<SolverRun>(*game_, *desktop_.pump);
 
   client_ = new ClientArea(this);
   setCentralWidget(client_);
@@ -65,70 +65,66 @@ TForm1::TForm1(Desktop desktop) : owned_(std::make_unique<Owned>()), desktop_(de
   font.setPixelSize(16);
   client_->setFont(font);
   client_->onMousePress = [this](Qt::MouseButton button) {
-    Run([=, this] { FormMouseDown(button); });
+    Run([=, this] { OnWindowPress(button); });
   };
 
   // The board picture, and above it the flying card.
-  feld_ = CreatePictureElement(client_);
-  feld_->Surface();  // created before the flying card, so it lies below it
-  image5_ = CreatePictureElement(client_);
-  view_ = std::make_unique<BoardView>(game_->board, *feld_, *image5_, *desktop_.flightTimer,
-                                      QtPictureLoader());
+  boardPicture_ = CreatePictureElement(client_);
+  boardPicture_->Surface();  // created before the flying card, so it lies below it
+  flyingCard_ = CreatePictureElement(client_);
+  view_ = std::make_unique<BoardView>(game_->board, *boardPicture_, *flyingCard_,
+                                      *desktop_.flightTimer, QtPictureLoader());
   selection_ = std::make_unique<PointerSelection>(*game_, *view_);
-  feld_->OnPress = [this](MouseButton button, int x, int y) {
-    Run([=, this] { selection_->feldMouseDown(button, x, y); });
+  boardPicture_->OnPress = [this](MouseButton button, int x, int y) {
+    Run([=, this] { selection_->OnBoardPress(button, x, y); });
   };
-  feld_->OnClick = [this] { Run([this] { selection_->feldClick(); }); };
+  boardPicture_->OnClick = [this] { Run([this] { selection_->OnBoardClick(); }); };
 
-  memo1_ = new QPlainTextEdit(client_);
-  memo1_->setObjectName(QStringLiteral("Memo1"));
-  memo1_->setReadOnly(true);
-  memo1_->setLineWrapMode(QPlainTextEdit::NoWrap);
-  memo1_->setContextMenuPolicy(Qt::NoContextMenu);
+  rulesText_ = new QPlainTextEdit(client_);
+  rulesText_->setObjectName(QStringLiteral("rulesText"));
+  rulesText_->setReadOnly(true);
+  rulesText_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  rulesText_->setContextMenuPolicy(Qt::NoContextMenu);
   // Lines of up to 105 characters must fit the window's width.
   QFont rulesFont = QApplication::font();
   rulesFont.setPixelSize(14);
   rulesFont.setBold(false);
-  memo1_->setFont(rulesFont);
+  rulesText_->setFont(rulesFont);
   for (std::string_view line : RulesText())
-    memo1_->appendPlainText(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
-  memo1_->moveCursor(QTextCursor::Start);
-  QPalette silver = memo1_->palette();
+    rulesText_->appendPlainText(
+        QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
+  rulesText_->moveCursor(QTextCursor::Start);
+  QPalette silver = rulesText_->palette();
   silver.setColor(QPalette::Base, QColor(192, 192, 192));
-  memo1_->setPalette(silver);
-  memo1_->setGeometry(10, 470, 871, 161);
-  memo1_->viewport()->installEventFilter(this);
+  rulesText_->setPalette(silver);
+  rulesText_->setGeometry(10, 470, 871, 161);
+  rulesText_->viewport()->installEventFilter(this);
   client_->installEventFilter(this);
-  memo1_->hide();
+  rulesText_->hide();
 
-  groupBox1_ = new GameNumberPanel(client_);
-  connect(groupBox1_->Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-  connect(groupBox1_->Button2, &QPushButton::clicked, this,
-          [this] { Run([this] { Button2Click(); }); });
-  groupBox1_->Edit1->onSpecialKey = [this](int character) { Edit1KeyPress(character); };
+  numberPanel_ = new GameNumberPanel(client_);
+  connect(numberPanel_->cancelButton, &QPushButton::clicked, this,
+          [this] { CloseGameNumberPanel(); });
+  connect(numberPanel_->okButton, &QPushButton::clicked, this,
+          [this] { Run([this] { DealTypedNumber(); }); });
+  numberPanel_->numberField->onSpecialKey = [this](int character) { OnNumberFieldKey(character); };
 
   BuildMenu();
   resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
   setFocusPolicy(Qt::StrongFocus);
-  FormCreate();
+  // The first game is the clock's, with nothing to replay.
+  game_->NewGame();
 }
 
-TForm1::~TForm1() {
+MainWindow::~MainWindow() {
   // The game must not call back into a half-destroyed window.
   game_->SetOutlet(nullptr);
 }
 
-void TForm1::FormCreate() {
-  game_->PickGameNumber();
-  game_->record.LastMove = 0;
-  game_->Neustarten1Click();
-  game_->solve.SolveState = SolverState::kIdle;
-}
-
 // --- menu ---
 
-QAction* TForm1::AddItem(QWidget* menu, const char* name, const QString& caption,
-                         void (TForm1::*handler)()) {
+QAction* MainWindow::AddItem(QWidget* menu, const char* name, const QString& caption,
+                             void (MainWindow::*handler)()) {
   QAction* action = new QAction(caption, this);
   action->setObjectName(QString::fromLatin1(name));
   menu->addAction(action);
@@ -138,38 +134,39 @@ QAction* TForm1::AddItem(QWidget* menu, const char* name, const QString& caption
   return action;
 }
 
-void TForm1::BuildMenu() {
+void MainWindow::BuildMenu() {
   QMenuBar* bar = menuBar();
-  QMenu* spiel = bar->addMenu(QStringLiteral("&Spiel"));
-  spiel->setObjectName(QStringLiteral("Spiel1"));
-  AddItem(spiel, "Zugzurueck1", QStringLiteral("Zug &zurueck"), &TForm1::Zugzurueck1Click);
-  AddItem(spiel, "Laden1", QStringLiteral("&Oeffnen"), &TForm1::Laden1Click);
-  AddItem(spiel, "Speichern1", QStringLiteral("&Speichern"), &TForm1::Speichern1Click);
-  AddItem(spiel, "Neustarten1", QStringLiteral("Zurück zum Spiel&anfang"),
-          &TForm1::Neustarten1Click);
-  AddItem(spiel, "NeuesSpiel1", QStringLiteral("&Neues Spiel"), &TForm1::NeuesSpiel1Click);
-  AddItem(spiel, "Spielwhlen1", QStringLiteral("Spiel-Nr. aus&wählen"), &TForm1::Spielwhlen1Click);
-  QAction* quit = AddItem(spiel, "Beenden1", QStringLiteral("Be&enden"), &TForm1::Beenden1Click);
+  QMenu* gameMenu = bar->addMenu(QStringLiteral("&Spiel"));
+  gameMenu->setObjectName(QStringLiteral("gameMenu"));
+  AddItem(gameMenu, "undoMove", QStringLiteral("Zug &zurueck"), &MainWindow::UndoMove);
+  AddItem(gameMenu, "openRecord", QStringLiteral("&Oeffnen"), &MainWindow::OpenRecord);
+  AddItem(gameMenu, "saveRecord", QStringLiteral("&Speichern"), &MainWindow::SaveRecord);
+  AddItem(gameMenu, "restartGame", QStringLiteral("Zurück zum Spiel&anfang"),
+          &MainWindow::RestartGame);
+  AddItem(gameMenu, "newGame", QStringLiteral("&Neues Spiel"), &MainWindow::NewGame);
+  AddItem(gameMenu, "chooseGameNumber", QStringLiteral("Spiel-Nr. aus&wählen"),
+          &MainWindow::ShowGameNumberPanel);
+  QAction* quit = AddItem(gameMenu, "quit", QStringLiteral("Be&enden"), &MainWindow::Quit);
   quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
   quit->setShortcutContext(Qt::ApplicationShortcut);
 
-  AddItem(bar, "Info1", QStringLiteral("&Info"), &TForm1::Info1Click);
-  QMenu* hilfe = bar->addMenu(QStringLiteral("&Hilfe"));
-  hilfe->setObjectName(QStringLiteral("Hilfe1"));
-  AddItem(hilfe, "Regeln1", QStringLiteral("&Regeln"), &TForm1::Hilfe1Click);
-  AddItem(hilfe, "Lsung1", QStringLiteral("&Lösung? dauert..."), &TForm1::Button3Click);
-  AddItem(bar, "xxx", QStringLiteral("  "), nullptr);
-  AddItem(bar, "zurueck", QStringLiteral("<- &zurück"), &TForm1::zurueckClick);
-  AddItem(bar, "vor", QStringLiteral("    &vor ->"), &TForm1::vorClick);
-  AddItem(bar, "Tipp1", QStringLiteral("      &Tipp"), &TForm1::Tipp1Click);
-  spNr_ = AddItem(bar, "SpNr", QString(), &TForm1::SpNrClick);
+  AddItem(bar, "info", QStringLiteral("&Info"), &MainWindow::ShowInfo);
+  QMenu* helpMenu = bar->addMenu(QStringLiteral("&Hilfe"));
+  helpMenu->setObjectName(QStringLiteral("helpMenu"));
+  AddItem(helpMenu, "showRules", QStringLiteral("&Regeln"), &MainWindow::ShowRules);
+  AddItem(helpMenu, "runSolver", QStringLiteral("&Lösung? dauert..."), &MainWindow::RunSolver);
+  AddItem(bar, "spacer", QStringLiteral("  "), nullptr);
+  AddItem(bar, "barUndo", QStringLiteral("<- &zurück"), &MainWindow::UndoFromMenuBar);
+  AddItem(bar, "redo", QStringLiteral("    &vor ->"), &MainWindow::RedoMove);
+  AddItem(bar, "hint", QStringLiteral("      &Tipp"), &MainWindow::PlayHint);
+  statusItem_ = AddItem(bar, "statusItem", QString(), &MainWindow::OnStatusItemClick);
 }
 
-QAction* TForm1::MenuItem(const char* name) const {
+QAction* MainWindow::MenuItem(const char* name) const {
   return findChild<QAction*>(QString::fromLatin1(name));
 }
 
-void TForm1::Run(const std::function<void()>& command) {
+void MainWindow::Run(const std::function<void()>& command) {
   try {
     command();
   } catch (const std::runtime_error& error) {
@@ -179,169 +176,168 @@ void TForm1::Run(const std::function<void()>& command) {
 
 // --- window handlers ---
 
-void TForm1::keyPressEvent(QKeyEvent* event) {
+void MainWindow::keyPressEvent(QKeyEvent* event) {
   const QString text = event->text();
   if (text.isEmpty()) {
     QMainWindow::keyPressEvent(event);
     return;
   }
-  Run([this, key = text.front()] { FormKeyPress(key); });
+  Run([this, key = text.front()] { OnKeyTyped(key); });
 }
 
-void TForm1::FormKeyPress(QChar key) {
+void MainWindow::OnKeyTyped(QChar key) {
   // Any key ends a running solver after its current attempt.
-  game_->solve.SolveAttempts = 100;
+  game_->solve.StopAfterThisAttempt();
   switch (key.unicode()) {
     case 27:
       showMinimized();
       break;
     case 'T':
     case 't':
-      Tipp1Click();
+      PlayHint();
       break;
     case 'V':
     case 'v':
-      vorClick();
+      RedoMove();
       break;
     case 'Z':
     case 'z':
-      Zugzurueck1Click();
+      UndoMove();
       break;
     default:
       break;
   }
 }
 
-void TForm1::FormMouseDown(Qt::MouseButton button) {
-  if (button == Qt::RightButton) Zugzurueck1Click();
+void MainWindow::OnWindowPress(Qt::MouseButton button) {
+  if (button == Qt::RightButton) UndoMove();
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
   // A solver run in progress stops as soon as the close event is handled.
-  solver_->RequestClose();
+  solverRun_->RequestClose();
   event->accept();
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == memo1_->viewport() && event->type() == QEvent::MouseButtonRelease &&
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == rulesText_->viewport() && event->type() == QEvent::MouseButtonRelease &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-    Memo1Click();
+    OnRulesTextClick();
     return true;
   }
   // Once shown, the rules text stays aligned to the whole client area.
   if (watched == client_ && event->type() == QEvent::Resize && rulesAligned_) {
-    memo1_->setGeometry(client_->rect());
+    rulesText_->setGeometry(client_->rect());
   }
   return QMainWindow::eventFilter(watched, event);
 }
 
-void TForm1::Beenden1Click() {
+void MainWindow::Quit() {
   close();
 }
 
-void TForm1::Info1Click() {
-  memo1_->hide();
+void MainWindow::ShowInfo() {
+  rulesText_->hide();
   desktop_.dialogs->InfoBox("Informationen", "Große Zeilade für Windows \r\nVersion 2004-07-13");
 }
 
-void TForm1::Hilfe1Click() {
+void MainWindow::ShowRules() {
   rulesAligned_ = true;
-  memo1_->setGeometry(client_->rect());
-  memo1_->show();
-  memo1_->raise();
+  rulesText_->setGeometry(client_->rect());
+  rulesText_->show();
+  rulesText_->raise();
 }
 
-void TForm1::Memo1Click() {
-  memo1_->hide();
+void MainWindow::OnRulesTextClick() {
+  rulesText_->hide();
 }
 
-void TForm1::zurueckClick() {
-  memo1_->hide();
-  if (!FlightRunning()) Zugzurueck1Click();
+void MainWindow::UndoFromMenuBar() {
+  rulesText_->hide();
+  if (!FlightRunning()) UndoMove();
 }
 
-void TForm1::SpNrClick() {
-  memo1_->hide();
+void MainWindow::OnStatusItemClick() {
+  rulesText_->hide();
 }
 
-void TForm1::Spielwhlen1Click() {
-  groupBox1_->show();
-  groupBox1_->raise();
-  groupBox1_->Edit1->setText(QString::number(game_->GameNumber));
-  groupBox1_->Edit1->setFocus();
-  groupBox1_->Edit1->selectAll();
+void MainWindow::ShowGameNumberPanel() {
+  numberPanel_->show();
+  numberPanel_->raise();
+  numberPanel_->numberField->setText(QString::number(game_->GameNumber));
+  numberPanel_->numberField->setFocus();
+  numberPanel_->numberField->selectAll();
 }
 
-void TForm1::Button1Click() {
-  groupBox1_->hide();
+void MainWindow::CloseGameNumberPanel() {
+  numberPanel_->hide();
   setFocus();
 }
 
-void TForm1::Button2Click() {
+void MainWindow::DealTypedNumber() {
   // Text that is no whole number raises the conversion error and keeps the panel open.
-  const int number = StrToInt(groupBox1_->Edit1->text().toStdString());
-  Button1Click();
+  const int number = StrToInt(numberPanel_->numberField->text().toStdString());
+  CloseGameNumberPanel();
   if (number < 1 || number > 9999) return;
-  game_->GameNumber = static_cast<std::uint16_t>(number);
-  game_->Neustarten1Click();
+  game_->ChooseGameNumber(static_cast<std::uint16_t>(number));
 }
 
-void TForm1::Edit1KeyPress(int character) {
-  if (character == 13) Run([this] { Button2Click(); });
+void MainWindow::OnNumberFieldKey(int character) {
+  if (character == 13) Run([this] { DealTypedNumber(); });
   if (character == 27) showMinimized();
 }
 
 // --- game commands ---
 
-void TForm1::Zugzurueck1Click() {
-  game_->Zugzurueck1Click();
+void MainWindow::UndoMove() {
+  game_->UndoMove();
 }
-void TForm1::vorClick() {
-  game_->vorClick();
+void MainWindow::RedoMove() {
+  game_->RedoMove();
 }
-void TForm1::Tipp1Click() {
-  zeilade::Tipp1Click(*game_);
+void MainWindow::PlayHint() {
+  zeilade::PlayHint(*game_);
 }
-void TForm1::Button3Click() {
-  solver_->Button3Click();
+void MainWindow::RunSolver() {
+  solverRun_->Run();
 }
-void TForm1::Neustarten1Click() {
-  game_->Neustarten1Click();
+void MainWindow::RestartGame() {
+  game_->RestartGame();
 }
-void TForm1::NeuesSpiel1Click() {
-  game_->NeuesSpiel1Click();
+void MainWindow::NewGame() {
+  game_->NewGame();
 }
-void TForm1::Speichern1Click() {
-  recordFile_->Speichern1Click();
+void MainWindow::SaveRecord() {
+  recordFile_->SaveRecord();
 }
-void TForm1::Laden1Click() {
-  recordFile_->Laden1Click();
+void MainWindow::OpenRecord() {
+  recordFile_->OpenRecord();
 }
 
 // --- what the game shows ---
 
-void TForm1::ResetView() {
+void MainWindow::ResetView() {
   view_->ResetView();
 }
-void TForm1::PaintBoard() {
+void MainWindow::PaintBoard() {
   view_->PaintBoard();
 }
-void TForm1::LiftCard(int col, int row) {
+void MainWindow::LiftCard(int col, int row) {
   view_->LiftCard(col, row);
 }
-void TForm1::PaintGap(int col, int row) {
+void MainWindow::PaintGap(int col, int row) {
   view_->PaintGap(col, row);
 }
-void TForm1::LaunchCard(int col, int row) {
+void MainWindow::LaunchCard(int col, int row) {
   view_->LaunchCard(col, row);
 }
-void TForm1::EraseFrames() {
+void MainWindow::EraseFrames() {
   view_->EraseFrames();
 }
-bool TForm1::FlightRunning() const {
+bool MainWindow::FlightRunning() const {
   return view_->FlightRunning();
 }
-void TForm1::ShowCaption(std::string_view text) {
+void MainWindow::ShowCaption(std::string_view text) {
   caption_ = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   // Every new text lays the whole menu bar out again, which costs far more
   // than the move itself; a solver attempt makes hundreds of moves without
@@ -352,12 +348,12 @@ void TForm1::ShowCaption(std::string_view text) {
       this,
       [this] {
         captionPending_ = false;
-        spNr_->setText(caption_);
+        statusItem_->setText(caption_);
       },
       Qt::QueuedConnection);
 }
-void TForm1::HideRules() {
-  memo1_->hide();
+void MainWindow::HideRules() {
+  rulesText_->hide();
 }
 
 }  // namespace zeilade

@@ -16,7 +16,7 @@ class Timer;
 class GameNumberPanel;
 class ClientArea;
 class GameRecordCommands;
-class Solver;
+class SolverRun;
 class BoardView;
 class PictureElement;
 class PointerSelection;
@@ -33,44 +33,44 @@ struct Desktop {
 // The program's only window: the board, the menu bar with every command,
 // the rules text and the game-number panel. It owns the game and turns
 // keys, presses and menu choices into the game's commands.
-class TForm1 final : public QMainWindow, private GameOutlet {
+class MainWindow final : public QMainWindow, private GameOutlet {
  public:
-  explicit TForm1(Desktop desktop = {});
-  ~TForm1() override;
+  explicit MainWindow(Desktop desktop = {});
+  ~MainWindow() override;
 
   Game& game() { return *game_; }
   const GameRecordCommands& recordFile() const { return *recordFile_; }
   BoardView& boardView() { return *view_; }
-  PictureElement& feld() { return *feld_; }
+  PictureElement& boardPicture() { return *boardPicture_; }
 
   // Menu and window handlers.
-  void FormKeyPress(QChar key);
-  void FormMouseDown(Qt::MouseButton button);
-  void Beenden1Click();
-  void Info1Click();
-  void Hilfe1Click();
-  void Memo1Click();
-  void zurueckClick();
-  void SpNrClick();
-  void Spielwhlen1Click();
-  void Button1Click();
-  void Button2Click();
-  void Edit1KeyPress(int character);
+  void OnKeyTyped(QChar key);
+  void OnWindowPress(Qt::MouseButton button);
+  void Quit();
+  void ShowInfo();
+  void ShowRules();
+  void OnRulesTextClick();
+  void UndoFromMenuBar();
+  void OnStatusItemClick();
+  void ShowGameNumberPanel();
+  void CloseGameNumberPanel();
+  void DealTypedNumber();
+  void OnNumberFieldKey(int character);
 
   // Commands of the game, bound to menu items and keys.
-  void Zugzurueck1Click();
-  void vorClick();
-  void Tipp1Click();
-  void Button3Click();
-  void Neustarten1Click();
-  void NeuesSpiel1Click();
-  void Speichern1Click();
-  void Laden1Click();
+  void UndoMove();
+  void RedoMove();
+  void PlayHint();
+  void RunSolver();
+  void RestartGame();
+  void NewGame();
+  void SaveRecord();
+  void OpenRecord();
 
   // The parts, for the window's own wiring and for tests.
   QAction* MenuItem(const char* name) const;
-  QPlainTextEdit* Memo1() const { return memo1_; }
-  GameNumberPanel* GroupBox1() const { return groupBox1_; }
+  QPlainTextEdit* rulesText() const { return rulesText_; }
+  GameNumberPanel* numberPanel() const { return numberPanel_; }
   // The status item's text as the game last set it; the menu bar shows it
   // from the next turn of the event loop on.
   const QString& StatusCaption() const { return caption_; }
@@ -81,10 +81,9 @@ class TForm1 final : public QMainWindow, private GameOutlet {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void FormCreate();
   void BuildMenu();
   QAction* AddItem(QWidget* menu, const char* name, const QString& caption,
-                   void (TForm1::*handler)());
+                   void (MainWindow::*handler)());
   // Runs one command; an error it raises ends it and shows the error box.
   void Run(const std::function<void()>& command);
 
@@ -104,16 +103,16 @@ class TForm1 final : public QMainWindow, private GameOutlet {
   Desktop desktop_;
   std::unique_ptr<Game> game_;
   std::unique_ptr<GameRecordCommands> recordFile_;
-  std::unique_ptr<Solver> solver_;
-  std::unique_ptr<PictureElement> feld_;
-  std::unique_ptr<PictureElement> image5_;  // the flying card
+  std::unique_ptr<SolverRun> solverRun_;
+  std::unique_ptr<PictureElement> boardPicture_;
+  std::unique_ptr<PictureElement> flyingCard_;  // the flying card
   std::unique_ptr<BoardView> view_;
   std::unique_ptr<PointerSelection> selection_;
 
   ClientArea* client_ = nullptr;
-  QPlainTextEdit* memo1_ = nullptr;
-  GameNumberPanel* groupBox1_ = nullptr;
-  QAction* spNr_ = nullptr;
+  QPlainTextEdit* rulesText_ = nullptr;
+  GameNumberPanel* numberPanel_ = nullptr;
+  QAction* statusItem_ = nullptr;
   QString caption_;
   bool captionPending_ = false;
   bool rulesAligned_ = false;  // the rules text has been shown and fills the client area

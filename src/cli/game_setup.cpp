@@ -21,7 +21,7 @@ void DealFresh(Game& game, std::uint16_t number) {
   game.GameNumber = number;
   game.record.LastMove = 0;
   game.choice.SelectionFlags = 0;
-  game.Neustarten1Click();
+  game.RestartGame();
 }
 
 LoadedRecord LoadRecordFile(const std::string& path) {

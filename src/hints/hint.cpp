@@ -22,7 +22,7 @@ bool InAttempt(const Game& game) {
 
 }  // namespace
 
-void Tipp1Click(Game& game, HintExplainer* explainer) {
+void PlayHint(Game& game, HintExplainer* explainer) {
   game.Outlet().HideRules();
 
   // The move could not be recorded; a move the record lacks would make a

@@ -9,6 +9,6 @@ namespace zeilade {
 // move left it ends a running solver attempt as failed, or else tells the
 // player so. A full move record counts as no move left; outside an attempt
 // the hint then does nothing at all.
-void Tipp1Click(Game& game, HintExplainer* explainer = nullptr);
+void PlayHint(Game& game, HintExplainer* explainer = nullptr);
 
 }  // namespace zeilade

@@ -10,7 +10,7 @@ AttemptResult PlayAttempt(Game& game, HintExplainer* explainer) {
   game.solve.SolveState = SolverState::kAttemptRunning;
   // Ends: every hint in an attempt either records a move or leaves the
   // attempt state, and the record takes at most 500 moves.
-  while (game.solve.SolveState == SolverState::kAttemptRunning) Tipp1Click(game, explainer);
+  while (game.solve.SolveState == SolverState::kAttemptRunning) PlayHint(game, explainer);
 
   AttemptResult result;
   result.solved = game.solve.SolveState == SolverState::kFinished;

@@ -18,7 +18,9 @@ void Game::InitLayout() {
   WriteOrderedLayout(board);
 }
 
-void Game::CountProgress() { Progress = CountProgressOf(board); }
+void Game::CountProgress() {
+  Progress = CountProgressOf(board);
+}
 
 void Game::CheckFinished() {
   CountProgress();
@@ -45,17 +47,29 @@ void Game::ReseedFromClock() {
   random.RandomSeed = static_cast<std::uint32_t>(clock_.HighResolutionCounter());
 }
 
-void Game::Neustarten1Click() {
+void Game::RestartGame() {
   InitLayout();
   DealGame();
   outlet_->PaintBoard();
 }
 
-void Game::NeuesSpiel1Click() {
+void Game::NewGame() {
   PickGameNumber();
   record.LastMove = 0;
   choice.SelectionFlags = 0;
-  Neustarten1Click();
+  RestartGame();
+}
+
+void Game::ChooseGameNumber(std::uint16_t number) {
+  GameNumber = number;
+  RestartGame();
+}
+
+void Game::DealForReplay(std::uint16_t number, const MoveRecord& moves) {
+  GameNumber = number;
+  record = moves;
+  RestartGame();
+  record.MoveIndex = 1;
 }
 
 // --- moves, undo, redo ---
@@ -108,7 +122,7 @@ bool Game::ReplayStep(PackedCell from, PackedCell to) {
   return true;
 }
 
-void Game::Zugzurueck1Click() {
+void Game::UndoMove() {
   if (record.MoveIndex <= 1) return;
   const int index = record.MoveIndex - 1;
   if (index > MoveRecord::kCapacity) return;
@@ -119,7 +133,7 @@ void Game::Zugzurueck1Click() {
   outlet_->ShowCaption(CaptionText::AfterUndo(GameNumber, record.MoveIndex, Progress).view());
 }
 
-void Game::vorClick() {
+void Game::RedoMove() {
   outlet_->HideRules();
   if (record.MoveIndex > record.LastMove) return;
   if (outlet_->FlightRunning()) return;

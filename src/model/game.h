@@ -31,6 +31,10 @@ struct SolverState {
   static constexpr std::uint8_t kAttemptRunning = 1;
   static constexpr std::uint8_t kAttemptDue = 99;
   static constexpr std::uint8_t kFinished = 104;
+  static constexpr std::int32_t kMaxAttempts = 100;
+
+  // A key press during a run: the attempt being played is the last one.
+  void StopAfterThisAttempt() { SolveAttempts = kMaxAttempts; }
 
   std::uint8_t SolveState = kIdle;
   std::int32_t SolveAttempts = 0;
@@ -59,14 +63,20 @@ class Game {
   void PickGameNumber();
   void DealGame();
   void ReseedFromClock();
-  void Neustarten1Click();  // restart of the current game number
-  void NeuesSpiel1Click();  // a new game with the clock's number
+  void RestartGame();  // restart of the current game number
+  void NewGame();      // a new game with the clock's number
+  // The player's chosen number, dealt afresh; the move record stays, so the
+  // forward step can replay it on the new deal.
+  void ChooseGameNumber(std::uint16_t number);
+  // Deals game `number` and takes `moves` over as its record, ready for the
+  // forward step from move 1 (a loaded record, a solver run's last attempt).
+  void DealForReplay(std::uint16_t number, const MoveRecord& moves);
 
   // --- moves, undo, redo ---
   void TrySelectedMove();
   void DoMove(int sc, int sr, int tc, int tr);
-  void Zugzurueck1Click();  // undo
-  void vorClick();          // redo
+  void UndoMove();  // undo
+  void RedoMove();  // redo
 
   Board board;
   MoveRecord record;

@@ -12,22 +12,22 @@ constexpr int kFramePenWidth = 3;
 
 }  // namespace
 
-BoardPainter::BoardPainter(const Board& board, PictureSurface& feld,
+BoardPainter::BoardPainter(const Board& board, PictureSurface& boardPicture,
                            const TemplatePictures& pictures)
-    : board_(board), feld_(feld), pictures_(pictures) {}
+    : board_(board), boardPicture_(boardPicture), pictures_(pictures) {}
 
 void BoardPainter::PaintBoard() {
   // The fill also wipes every frame and card of the game before.
-  feld_.SetBrushColour(kGreen);
-  feld_.FillRect({0, 0, kFeldWidth, kFeldHeight});
-  feld_.SetBrushColour(kWhite);
-  feld_.SetFontSize(kFontPoints);
-  feld_.SetFontColour(kBlue);
+  boardPicture_.SetBrushColour(kGreen);
+  boardPicture_.FillRect({0, 0, kFeldWidth, kFeldHeight});
+  boardPicture_.SetBrushColour(kWhite);
+  boardPicture_.SetFontSize(kFontPoints);
+  boardPicture_.SetFontColour(kBlue);
   // A fresh deal leaves the ace column empty; it is not looked at.
   for (int row = 1; row <= kRows; ++row) {
-    feld_.Draw(ColX(kAceColumn), RowY(row), *pictures_.emptyPlace);
+    boardPicture_.Draw(ColX(kAceColumn), RowY(row), *pictures_.emptyPlace);
   }
-  feld_.SetPenWidth(kFramePenWidth);
+  boardPicture_.SetPenWidth(kFramePenWidth);
   for (int col = kFirstFieldColumn; col <= kColumns; ++col) {
     for (int row = 1; row <= kRows; ++row) PaintCard(col, row);
   }
@@ -41,25 +41,25 @@ void BoardPainter::PaintCard(int col, int row) {
   // Only a fresh deal is painted whole, where every field cell holds a card;
   // should one be empty all the same, it shows as empty.
   if (code == kEmpty) {
-    feld_.Draw(x, y, *pictures_.emptyPlace);
+    boardPicture_.Draw(x, y, *pictures_.emptyPlace);
     return;
   }
   for (std::size_t suit = 0; suit < kBlankSuits.size(); ++suit) {
-    if (code & kBlankSuits[suit]) feld_.Draw(x, y, *pictures_.blanks[suit]);
+    if (code & kBlankSuits[suit]) boardPicture_.Draw(x, y, *pictures_.blanks[suit]);
   }
   const int rank = RankOf(code);
   if (rank < kTwo || rank > kAce) return;
   const char letter = RankLetterOf(code);
-  feld_.TextOut(x + 14, y + 26, std::string_view(&letter, 1));
+  boardPicture_.TextOut(x + 14, y + 26, std::string_view(&letter, 1));
   // The white box of "10" covers the single '0' the ten is stored as.
-  if (letter == '0') feld_.TextOut(x + 6, y + 28, "10");
+  if (letter == '0') boardPicture_.TextOut(x + 6, y + 28, "10");
   // The crown comes last, over the upper part of the letter's box.
-  if (letter == 'K') feld_.Draw(x + 13, y + 20, *pictures_.crown);
+  if (letter == 'K') boardPicture_.Draw(x + 13, y + 20, *pictures_.crown);
 }
 
 void BoardPainter::PaintGap(int col, int row) {
   if (!IsOnBoard(col, row)) return;
-  feld_.Draw(ColX(col), RowY(row), *pictures_.emptyPlace);
+  boardPicture_.Draw(ColX(col), RowY(row), *pictures_.emptyPlace);
 }
 
 void BoardPainter::FrameCell(int col, int row) {
@@ -69,15 +69,15 @@ void BoardPainter::FrameCell(int col, int row) {
   // drawing it again in green removes it without touching a card.
   const int x = ColX(col) - 4;
   const int y = RowY(row) - 3;
-  feld_.MoveTo(x, y);
-  feld_.LineTo(x + CardWidth - 5, y);
-  feld_.LineTo(x + CardWidth - 5, y + CardHeight - 2);
-  feld_.LineTo(x, y + CardHeight - 2);
-  feld_.LineTo(x, y);
+  boardPicture_.MoveTo(x, y);
+  boardPicture_.LineTo(x + CardWidth - 5, y);
+  boardPicture_.LineTo(x + CardWidth - 5, y + CardHeight - 2);
+  boardPicture_.LineTo(x, y + CardHeight - 2);
+  boardPicture_.LineTo(x, y);
 }
 
 void BoardPainter::EraseFrames() {
-  feld_.SetPenColour(kGreen);
+  boardPicture_.SetPenColour(kGreen);
   for (int col = 1; col <= kColumns; ++col) {
     for (int row = 1; row <= kRows; ++row) {
       if (mark_[col][row] == 0) continue;

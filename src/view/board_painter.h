@@ -15,7 +15,7 @@ namespace zeilade {
 // picture may lag behind the Board while a card flies.
 class BoardPainter final : public FramePainter {
  public:
-  BoardPainter(const Board& board, PictureSurface& feld, const TemplatePictures& pictures);
+  BoardPainter(const Board& board, PictureSurface& boardPicture, const TemplatePictures& pictures);
 
   // The whole picture for a freshly dealt Board: green ground, eight empty
   // places in the ace column, the 104 cards; sets the drawing state (white
@@ -26,7 +26,7 @@ class BoardPainter final : public FramePainter {
   // The empty place at the cell; frames around it stay.
   void PaintGap(int col, int row);
 
-  void SetPenColour(Rgb colour) override { feld_.SetPenColour(colour); }
+  void SetPenColour(Rgb colour) override { boardPicture_.SetPenColour(colour); }
   void FrameCell(int col, int row) override;
   void EraseFrames() override;
 
@@ -35,7 +35,7 @@ class BoardPainter final : public FramePainter {
 
  private:
   const Board& board_;
-  PictureSurface& feld_;
+  PictureSurface& boardPicture_;
   const TemplatePictures& pictures_;
   // 1 where a frame has been drawn since the marks were last cleared.
   std::uint8_t mark_[kColumns + 1][kRows + 1] = {};

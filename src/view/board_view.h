@@ -11,16 +11,16 @@
 
 namespace zeilade {
 
-// The board as the player sees it: the board picture `feld`, the flying
-// card `Image5` above it and the flight timer `Timer1`, painted from the
+// The board as the player sees it: the board picture `boardPicture`, the flying
+// card above it and the flight timer, painted from the
 // template pictures. The window forwards the game's screen calls here, and
 // the pointer selection draws its frames through it.
 class BoardView final : public FramePainter {
  public:
-  // Places feld at (0, -1) and sizes it; the flying card is hidden, the
+  // Places boardPicture at (0, -1) and sizes it; the flying card is hidden, the
   // timer stopped and its ticks run the flight.
-  BoardView(const Board& board, PictureElement& feld, PictureElement& flyingCard, Timer& timer1,
-            const PictureLoader& loader);
+  BoardView(const Board& board, PictureElement& boardPicture, PictureElement& flyingCard,
+            Timer& flightTimer, const PictureLoader& loader);
   BoardView(const BoardView&) = delete;
   BoardView& operator=(const BoardView&) = delete;
 
@@ -38,13 +38,13 @@ class BoardView final : public FramePainter {
   void FrameCell(int col, int row) override { painter_.FrameCell(col, row); }
   void EraseFrames() override { painter_.EraseFrames(); }
 
-  void Timer1Timer() { flight_.Timer1Timer(); }
+  void OnFlightTick() { flight_.OnFlightTick(); }
   const CardFlight& Flight() const { return flight_; }
   bool Marked(int col, int row) const { return painter_.Marked(col, row); }
-  PictureElement& Feld() { return feld_; }
+  PictureElement& BoardPicture() { return boardPicture_; }
 
  private:
-  PictureElement& feld_;
+  PictureElement& boardPicture_;
   PictureElement& flyingCard_;
   TemplatePictures pictures_;
   BoardPainter painter_;

@@ -20,10 +20,10 @@ constexpr int kLandingSlackY = CardHeight / 3;  // 20
 
 }  // namespace
 
-CardFlight::CardFlight(PictureSurface& feld, PictureElement& flyingCard, Timer& timer1)
-    : feld_(feld), flyingCard_(flyingCard), timer1_(timer1) {
-  timer1_.SetEnabled(false);
-  timer1_.OnTimer = [this] { Timer1Timer(); };
+CardFlight::CardFlight(PictureSurface& boardPicture, PictureElement& flyingCard, Timer& flightTimer)
+    : boardPicture_(boardPicture), flyingCard_(flyingCard), flightTimer_(flightTimer) {
+  flightTimer_.SetEnabled(false);
+  flightTimer_.OnTimer = [this] { OnFlightTick(); };
 }
 
 void CardFlight::LiftCard(int col, int row) {
@@ -31,7 +31,7 @@ void CardFlight::LiftCard(int col, int row) {
   const int y = RowY(row);
   // Whatever lands outside the 32 x 54 flying card is dropped, so exactly
   // the card picture arrives and never a frame around it.
-  flyingCard_.Surface().CopyRect({0, 0, CardWidth, CardHeight}, feld_,
+  flyingCard_.Surface().CopyRect({0, 0, CardWidth, CardHeight}, boardPicture_,
                                  {x, y, x + CardWidth, y + CardHeight});
   FlightStartX = x;
   FlightStartY = y;
@@ -43,11 +43,11 @@ void CardFlight::LaunchCard(int col, int row) {
   FlightTargetY = RowY(row);
   FlightStepX = StepFor(FlightTargetX - FlightStartX);
   FlightStepY = StepFor(FlightTargetY - FlightStartY);
-  timer1_.SetEnabled(true);
+  flightTimer_.SetEnabled(true);
   flyingCard_.SetVisible(true);
 }
 
-void CardFlight::Timer1Timer() {
+void CardFlight::OnFlightTick() {
   const int left = flyingCard_.Left() + FlightStepX;
   const int top = flyingCard_.Top() + FlightStepY;
   flyingCard_.SetPosition(left, top);
@@ -56,9 +56,9 @@ void CardFlight::Timer1Timer() {
     return;
   }
   // The card stops short of its place; the board picture gets it exactly.
-  timer1_.SetEnabled(false);
+  flightTimer_.SetEnabled(false);
   flyingCard_.SetVisible(false);
-  feld_.Draw(FlightTargetX, FlightTargetY, flyingCard_.Surface());
+  boardPicture_.Draw(FlightTargetX, FlightTargetY, flyingCard_.Surface());
 }
 
 }  // namespace zeilade

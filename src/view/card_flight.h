@@ -15,7 +15,7 @@ namespace zeilade {
 class CardFlight {
  public:
   // Takes over the timer's tick handler and stops the timer.
-  CardFlight(PictureSurface& feld, PictureElement& flyingCard, Timer& timer1);
+  CardFlight(PictureSurface& boardPicture, PictureElement& flyingCard, Timer& flightTimer);
 
   // Copies what the board picture shows at the cell into the flying card and
   // puts the flying card there (in client coordinates, so one pixel lower
@@ -25,17 +25,17 @@ class CardFlight {
   // undisturbed).
   void LaunchCard(int col, int row);
   // One tick: one step, and the landing once the card is close enough.
-  void Timer1Timer();
-  bool Running() const { return timer1_.Enabled(); }
+  void OnFlightTick();
+  bool Running() const { return flightTimer_.Enabled(); }
 
   std::int32_t FlightStartX = 0, FlightStartY = 0;
   std::int32_t FlightTargetX = 0, FlightTargetY = 0;
   std::int32_t FlightStepX = 0, FlightStepY = 0;
 
  private:
-  PictureSurface& feld_;
+  PictureSurface& boardPicture_;
   PictureElement& flyingCard_;
-  Timer& timer1_;
+  Timer& flightTimer_;
 };
 
 }  // namespace zeilade

@@ -1,20 +1,20 @@
 #include "view/template_pictures.h"
 
-#include "assets/image0.xpm"
-#include "assets/image1.xpm"
-#include "assets/image2.xpm"
-#include "assets/image3.xpm"
-#include "assets/image4.xpm"
-#include "assets/imkoe.xpm"
+#include "assets/blank_clubs.xpm"
+#include "assets/blank_diamonds.xpm"
+#include "assets/blank_hearts.xpm"
+#include "assets/blank_spades.xpm"
+#include "assets/crown.xpm"
+#include "assets/empty_place.xpm"
 
 namespace zeilade {
 
 TemplatePictures LoadTemplatePictures(const PictureLoader& loader) {
   TemplatePictures pictures;
-  pictures.emptyPlace = loader.FromXpm(image0_xpm);
-  pictures.blanks = {loader.FromXpm(image1_xpm), loader.FromXpm(image2_xpm),
-                     loader.FromXpm(image3_xpm), loader.FromXpm(image4_xpm)};
-  pictures.crown = loader.FromXpm(imkoe_xpm);
+  pictures.emptyPlace = loader.FromXpm(empty_place_xpm);
+  pictures.blanks = {loader.FromXpm(blank_clubs_xpm), loader.FromXpm(blank_spades_xpm),
+                     loader.FromXpm(blank_hearts_xpm), loader.FromXpm(blank_diamonds_xpm)};
+  pictures.crown = loader.FromXpm(crown_xpm);
   return pictures;
 }
 

@@ -11,10 +11,10 @@ namespace zeilade {
 // The fixed pictures the board is painted from. They are never shown on
 // their own; they are drawn into the board picture.
 struct TemplatePictures {
-  std::unique_ptr<PictureSurface> emptyPlace;  // Image0
-  // Image1..Image4: card blanks for clubs, spades, hearts, diamonds.
+  std::unique_ptr<PictureSurface> emptyPlace;
+  // Card blanks for clubs, spades, hearts, diamonds.
   std::array<std::unique_ptr<PictureSurface>, 4> blanks;
-  std::unique_ptr<PictureSurface> crown;  // Imkoe
+  std::unique_ptr<PictureSurface> crown;  // drawn on kings
 };
 
 // The suit bit each card blank stands for, in the order of blanks.

@@ -16,7 +16,7 @@ class Commands : public testing::WindowTest {
     ASSERT_TRUE(timer.Enabled());
   }
   void ClickBesideTheBoard(Qt::MouseButton button) {
-    QTest::mouseClick(form->centralWidget(), button, {}, QPoint(760, 300));
+    QTest::mouseClick(window->centralWidget(), button, {}, QPoint(760, 300));
   }
 };
 
@@ -52,7 +52,7 @@ TEST_F(Commands, ForwardWaitsForTheLandingButUndoByKeyDoesNot) {
 
 TEST_F(Commands, BarItemBackWaitsForTheLandingButARightPressBesideTheBoardDoesNot) {
   HintAndKeepFlying();
-  ClickBarItem("zurueck");
+  ClickBarItem("barUndo");
   EXPECT_EQ(game().record.MoveIndex, 2) << "the bar item is refused during a flight";
   ClickBesideTheBoard(Qt::RightButton);
   EXPECT_EQ(game().record.MoveIndex, 1) << "a right press beside the board undoes at once";
@@ -61,29 +61,29 @@ TEST_F(Commands, BarItemBackWaitsForTheLandingButARightPressBesideTheBoardDoesNo
   timer.RunOut();
   ClickBesideTheBoard(Qt::LeftButton);
   EXPECT_EQ(game().record.MoveIndex, 2) << "a left press beside the board does nothing";
-  ClickBarItem("zurueck");
+  ClickBarItem("barUndo");
   EXPECT_EQ(game().record.MoveIndex, 1);
 }
 
 TEST_F(Commands, RightPressOnTheBoardUndoesOnlyWhenNoCardFlies) {
   HintAndKeepFlying();
-  QWidget* board = form->centralWidget()->childAt(300, 200);
+  QWidget* board = window->centralWidget()->childAt(300, 200);
   ASSERT_NE(board, nullptr);
   QTest::mouseClick(board, Qt::RightButton, {},
-                    board->mapFrom(form->centralWidget(), QPoint(300, 200)));
+                    board->mapFrom(window->centralWidget(), QPoint(300, 200)));
   EXPECT_EQ(game().record.MoveIndex, 2);
   timer.RunOut();
   QTest::mouseClick(board, Qt::RightButton, {},
-                    board->mapFrom(form->centralWidget(), QPoint(300, 200)));
+                    board->mapFrom(window->centralWidget(), QPoint(300, 200)));
   EXPECT_EQ(game().record.MoveIndex, 1);
 }
 
 TEST_F(Commands, AMoveMadeWithThePointerFliesAndLands) {
   // Game 1207 has an ace at column 4, row 1: click it, then the first ace place.
-  QWidget* board = form->centralWidget()->childAt(200, 30);
+  QWidget* board = window->centralWidget()->childAt(200, 30);
   ASSERT_NE(board, nullptr);
   const auto cellCentre = [board, this](int col, int row) {
-    return board->mapFrom(form->centralWidget(),
+    return board->mapFrom(window->centralWidget(),
                           QPoint(44 * col + 16, 60 * (row - 1) + 8 + 26 - 1));
   };
   QTest::mouseClick(board, Qt::LeftButton, {}, cellCentre(4, 1));

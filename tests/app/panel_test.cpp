@@ -12,10 +12,10 @@ namespace {
 class Panel : public testing::WindowTest {
  protected:
   void Open() {
-    ClickMenuEntry("Spiel1", "Spielwhlen1");
-    ASSERT_TRUE(form->GroupBox1()->isVisible());
+    ClickMenuEntry("gameMenu", "chooseGameNumber");
+    ASSERT_TRUE(window->numberPanel()->isVisible());
   }
-  QLineEdit* Field() { return form->GroupBox1()->Edit1; }
+  QLineEdit* Field() { return window->numberPanel()->numberField; }
 };
 
 TEST_F(Panel, OpensWithTheCurrentNumberSelected) {
@@ -23,7 +23,7 @@ TEST_F(Panel, OpensWithTheCurrentNumberSelected) {
   EXPECT_EQ(Field()->text(), "1207");
   EXPECT_EQ(Field()->selectedText(), "1207");
   // The offscreen platform does not hand activation back from a closed menu.
-  form->activateWindow();
+  window->activateWindow();
   EXPECT_TRUE(QTest::qWaitFor([this] { return Field()->hasFocus(); }, 1000));
 }
 
@@ -32,7 +32,7 @@ TEST_F(Panel, TypedNumberAndEnterDealsThatGameKeepingTheRecord) {
   Open();
   QTest::keyClicks(Field(), "77");
   QTest::keyClick(Field(), Qt::Key_Return);
-  EXPECT_FALSE(form->GroupBox1()->isVisible());
+  EXPECT_FALSE(window->numberPanel()->isVisible());
   EXPECT_EQ(game().GameNumber, 77);
   EXPECT_EQ(game().record.LastMove, 3);
   EXPECT_EQ(game().record.MoveIndex, 1);
@@ -43,8 +43,8 @@ TEST_F(Panel, NumbersOutOfRangeCloseThePanelSilently) {
   for (const char* text : {"0", "10000", "-5"}) {
     Open();
     Field()->setText(text);
-    QTest::mouseClick(form->GroupBox1()->Button2, Qt::LeftButton);
-    EXPECT_FALSE(form->GroupBox1()->isVisible()) << text;
+    QTest::mouseClick(window->numberPanel()->okButton, Qt::LeftButton);
+    EXPECT_FALSE(window->numberPanel()->isVisible()) << text;
     EXPECT_EQ(game().GameNumber, 1207) << text;
     EXPECT_TRUE(dialogs.boxes.empty()) << text;
   }
@@ -53,20 +53,20 @@ TEST_F(Panel, NumbersOutOfRangeCloseThePanelSilently) {
 TEST_F(Panel, TextThatIsNoNumberShowsTheErrorAndKeepsThePanel) {
   Open();
   Field()->setText("abc");
-  QTest::mouseClick(form->GroupBox1()->Button2, Qt::LeftButton);
+  QTest::mouseClick(window->numberPanel()->okButton, Qt::LeftButton);
   ASSERT_EQ(dialogs.boxes.size(), 1u);
   EXPECT_EQ(dialogs.boxes[0].kind, FakeDialogs::Kind::Error);
   EXPECT_EQ(dialogs.boxes[0].text, "''abc'' ist kein gültiger Integer-Wert.");
-  EXPECT_TRUE(form->GroupBox1()->isVisible());
+  EXPECT_TRUE(window->numberPanel()->isVisible());
   EXPECT_EQ(game().GameNumber, 1207);
 }
 
 TEST_F(Panel, CtrlXInTheFieldQuitsInsteadOfCutting) {
   Open();
-  form->activateWindow();
+  window->activateWindow();
   ASSERT_TRUE(QTest::qWaitFor([this] { return Field()->hasFocus(); }, 1000));
   QTest::keyClick(Field(), Qt::Key_X, Qt::ControlModifier);
-  EXPECT_FALSE(form->isVisible());
+  EXPECT_FALSE(window->isVisible());
   EXPECT_EQ(Field()->text(), "1207");
 }
 
@@ -74,8 +74,8 @@ TEST_F(Panel, RightPressOnThePanelTakesNothingBack) {
   TypeKey('T');
   timer.RunOut();
   Open();
-  for (QWidget* part : {static_cast<QWidget*>(form->GroupBox1()->Label1),
-                        static_cast<QWidget*>(form->GroupBox1())}) {
+  for (QWidget* part : {static_cast<QWidget*>(window->numberPanel()->numberLabel),
+                        static_cast<QWidget*>(window->numberPanel())}) {
     QTest::mouseClick(part, Qt::RightButton, {}, QPoint(5, 5));
     EXPECT_EQ(game().record.MoveIndex, 2) << part->objectName().toStdString();
   }
@@ -84,11 +84,11 @@ TEST_F(Panel, RightPressOnThePanelTakesNothingBack) {
 TEST_F(Panel, CancelHidesAndEscMinimisesKeepingThePanel) {
   Open();
   QTest::keyClick(Field(), Qt::Key_Escape);
-  EXPECT_TRUE(form->isMinimized() || form->windowState().testFlag(Qt::WindowMinimized));
-  EXPECT_TRUE(form->GroupBox1()->isVisibleTo(form.get()));
-  form->showNormal();
-  QTest::mouseClick(form->GroupBox1()->Button1, Qt::LeftButton);
-  EXPECT_FALSE(form->GroupBox1()->isVisible());
+  EXPECT_TRUE(window->isMinimized() || window->windowState().testFlag(Qt::WindowMinimized));
+  EXPECT_TRUE(window->numberPanel()->isVisibleTo(window.get()));
+  window->showNormal();
+  QTest::mouseClick(window->numberPanel()->cancelButton, Qt::LeftButton);
+  EXPECT_FALSE(window->numberPanel()->isVisible());
   EXPECT_EQ(game().GameNumber, 1207);
 }
 

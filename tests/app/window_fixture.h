@@ -22,19 +22,19 @@ class WindowTest : public ::testing::Test {
   WindowTest() {
     clock.SetTime(12, 7, 30);
     clock.counter = 4242;
-    form = std::make_unique<TForm1>(Desktop{&clock, &dialogs, &pump, &timer});
-    form->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    form->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    window = std::make_unique<MainWindow>(Desktop{&clock, &dialogs, &pump, &timer});
+    window->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
   }
 
-  Game& game() { return form->game(); }
+  Game& game() { return window->game(); }
 
   // A click on an item of the menu bar itself, where a player clicks.
   void ClickBarItem(const char* name) {
-    QMenuBar* bar = form->menuBar();
-    QAction* action = form->MenuItem(name);
+    QMenuBar* bar = window->menuBar();
+    QAction* action = window->MenuItem(name);
     ASSERT_NE(action, nullptr) << name;
     const QRect where = bar->actionGeometry(action);
     ASSERT_TRUE(where.isValid()) << name;
@@ -43,26 +43,26 @@ class WindowTest : public ::testing::Test {
 
   // Opens a menu of the bar and clicks one of its entries.
   void ClickMenuEntry(const char* menuName, const char* entryName) {
-    QMenuBar* bar = form->menuBar();
-    QMenu* menu = form->findChild<QMenu*>(QString::fromLatin1(menuName));
+    QMenuBar* bar = window->menuBar();
+    QMenu* menu = window->findChild<QMenu*>(QString::fromLatin1(menuName));
     ASSERT_NE(menu, nullptr) << menuName;
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
     ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
-    QAction* entry = form->MenuItem(entryName);
+    QAction* entry = window->MenuItem(entryName);
     ASSERT_NE(entry, nullptr) << entryName;
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
     QTest::qWait(1);
   }
 
-  void TypeKey(char character) { QTest::keyClick(form.get(), character); }
+  void TypeKey(char character) { QTest::keyClick(window.get(), character); }
 
-  std::string Caption() { return form->StatusCaption().toStdString(); }
+  std::string Caption() { return window->StatusCaption().toStdString(); }
 
   FakeClock clock;
   FakeDialogs dialogs;
   FakeEventPump pump;
   FakeTimer timer;
-  std::unique_ptr<TForm1> form;
+  std::unique_ptr<MainWindow> window;
 };
 
 }  // namespace zeilade::testing

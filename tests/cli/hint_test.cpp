@@ -55,7 +55,7 @@ TEST(HintCommand, GameNumberGivesTheEvaluatorsChoiceForTheSeed) {
     cli::FixedClock clock;
     Game game(clock);
     game.GameNumber = 1437;
-    game.Neustarten1Click();
+    game.RestartGame();
     game.random.RandomSeed = seed;
     const HintScan best = FindBestMove(game.board, game.random);
     const std::string expected = RecordMoveLine(PackCell(best.BestSourceCol, best.BestSourceRow),
@@ -81,7 +81,7 @@ TEST_F(HintOnRecord, ContinuesFromTheRecordsLastPosition) {
   cli::FixedClock clock;
   Game game(clock);
   game.GameNumber = 1207;
-  game.Neustarten1Click();
+  game.RestartGame();
   game.random.RandomSeed = 5;
   for (int i = 0; i < 3; ++i) cli::PlayOneHint(game, game.random.RandomSeed, nullptr);
   const std::uint32_t stateAfterThree = game.random.RandomSeed;

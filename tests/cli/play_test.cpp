@@ -6,7 +6,7 @@
 #include "cli/fixed_clock.h"
 #include "cli/game_attempts.h"
 #include "cli_run.h"
-#include "hints/solver.h"
+#include "hints/solver_run.h"
 #include "model/layout.h"
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_dialogs.h"
@@ -80,12 +80,13 @@ TEST_F(PlayCommand, AttemptsAreTheSolverRunsOnAFixedGame) {
     FakeEventPump pump;
     Game solverGame(clock);
     solverGame.SetNotices(&dialogs);
-    Solver solver(solverGame, pump);
-    const RunEnd end = solver.Button3Click();
+    SolverRun solver(solverGame, pump);
+    const RunEnd end = solver.Run();
 
     cli::FixedClock fixed;
     Game game(fixed);
-    const cli::GameAttempts outcome = cli::PlayGameAttempts(game, 1207, seed, Solver::kMaxAttempts);
+    const cli::GameAttempts outcome =
+        cli::PlayGameAttempts(game, 1207, seed, SolverRun::kMaxAttempts);
     EXPECT_EQ(outcome.solved, end == RunEnd::Solved);
     EXPECT_EQ(outcome.attempts, solver.AttemptsPlayed());
     EXPECT_EQ(game.record.LastMove, solverGame.record.LastMove);
@@ -108,17 +109,17 @@ TEST_F(PlayCommand, TheGameLoadsTheRecordAndReplaysItToTheEnd) {
   Game game(clock);
   GameRecordCommands commands(game, dialogs);
   dialogs.openAnswers.push_back("NR001.ZLD");
-  commands.Laden1Click();
+  commands.OpenRecord();
   EXPECT_EQ(game.GameNumber, 1);
   const std::string movesLine = SplitLines(check.out)[1];
   EXPECT_EQ("Züge: " + std::to_string(game.record.LastMove), movesLine);
-  for (int i = 0; i < game.record.LastMove; ++i) game.vorClick();
+  for (int i = 0; i < game.record.LastMove; ++i) game.RedoMove();
   EXPECT_EQ(game.record.MoveIndex, game.record.LastMove + 1);
   EXPECT_TRUE(IsFinished(game.board));
 
   // Saved again by the game under its own name, the record is the same bytes.
   const std::string written = ReadBytes("NR001.ZLD");
-  commands.Speichern1Click();
+  commands.SaveRecord();
   EXPECT_EQ(ReadBytes("NR001.ZLD"), written);
 }
 

@@ -18,8 +18,8 @@
 #include "platform/fake/fake_dialogs.h"
 #include "platform/fake/fake_event_pump.h"
 #include "platform/fake/fake_timer.h"
-#include "platform/picture/qt_picture_surface.h"
 #include "platform/picture/picture_element.h"
+#include "platform/picture/qt_picture_surface.h"
 
 namespace {
 
@@ -31,10 +31,10 @@ QImage RenderGame(int gameNumber) {
   zeilade::FakeDialogs dialogs;
   zeilade::FakeEventPump pump;
   zeilade::FakeTimer timer;
-  zeilade::TForm1 form(zeilade::Desktop{&clock, &dialogs, &pump, &timer});
-  form.game().GameNumber = static_cast<std::uint16_t>(gameNumber);
-  form.game().Neustarten1Click();
-  return static_cast<const zeilade::QtPictureSurface&>(form.feld().Surface())
+  zeilade::MainWindow window(zeilade::Desktop{&clock, &dialogs, &pump, &timer});
+  window.game().GameNumber = static_cast<std::uint16_t>(gameNumber);
+  window.game().RestartGame();
+  return static_cast<const zeilade::QtPictureSurface&>(window.boardPicture().Surface())
       .Image()
       .convertToFormat(QImage::Format_RGB32);
 }

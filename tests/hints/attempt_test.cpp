@@ -39,7 +39,7 @@ class Attempt : public ::testing::Test {
 
   void Deal(std::uint16_t gameNumber, std::uint32_t seed) {
     game.GameNumber = gameNumber;
-    game.Neustarten1Click();
+    game.RestartGame();
     game.random.RandomSeed = seed;
   }
 

@@ -42,7 +42,7 @@ TEST_F(Hint, PlaysTheBestMoveThroughTheGameAndClearsTheSelection) {
   game.board = WorkedExampleBoard();
   game.choice.SelectionFlags = Choice::kBothChosen;
 
-  Tipp1Click(game);
+  PlayHint(game);
 
   ASSERT_FALSE(outlet.calls.empty());
   EXPECT_EQ(outlet.calls.front(), "HideRules");
@@ -67,7 +67,7 @@ TEST_F(Hint, NoMoveOutsideARunWarnsAndChangesNothing) {
   const Board before = game.board;
   const MoveRecord recordBefore = game.record;
 
-  Tipp1Click(game);
+  PlayHint(game);
 
   ASSERT_EQ(dialogs.boxes.size(), 1u);
   EXPECT_EQ(dialogs.boxes[0].text, "Sorry - nichts geht mehr");
@@ -97,7 +97,7 @@ TEST_F(Hint, AttemptWithoutAMoveEndsSilentlyWithItsProgressCounted) {
     SCOPED_TRACE(c.name);
     if (c.recordFull) {
       game.GameNumber = 1207;
-      game.Neustarten1Click();  // plenty of moves, but none can be recorded
+      game.RestartGame();  // plenty of moves, but none can be recorded
       game.record.MoveIndex = MoveRecord::kCapacity + 1;
     } else {
       game.board = DeadBoard();
@@ -111,7 +111,7 @@ TEST_F(Hint, AttemptWithoutAMoveEndsSilentlyWithItsProgressCounted) {
     game.random.RandomSeed = 5;
     const Board before = game.board;
 
-    Tipp1Click(game);
+    PlayHint(game);
 
     EXPECT_EQ(game.solve.SolveState, SolverState::kAttemptDue);
     EXPECT_EQ(game.solve.SolveProgressSum, 1000 + progress);
@@ -129,7 +129,7 @@ TEST_F(Hint, FullRecordOutsideARunDoesNothingSilently) {
   game.record.LastMove = MoveRecord::kCapacity;
   const Board before = game.board;
 
-  Tipp1Click(game);
+  PlayHint(game);
 
   EXPECT_EQ(game.board, before);
   EXPECT_EQ(game.record.MoveIndex, MoveRecord::kCapacity + 1);

@@ -1,6 +1,7 @@
+#include "model/deal.h"
+
 #include <gtest/gtest.h>
 
-#include "model/deal.h"
 #include "model/game.h"
 #include "model/layout.h"
 #include "platform/fake/fake_clock.h"
@@ -70,8 +71,8 @@ TEST_F(GameDeal, GameNumberComesFromHoursAndMinutes) {
     int h, m, s;
     std::uint16_t expected;
   };
-  for (const Case& c : {Case{14, 37, 59, 1437}, Case{9, 5, 0, 905}, Case{0, 0, 59, 0},
-                        Case{23, 59, 59, 2359}}) {
+  for (const Case& c :
+       {Case{14, 37, 59, 1437}, Case{9, 5, 0, 905}, Case{0, 0, 59, 0}, Case{23, 59, 59, 2359}}) {
     clock.SetTime(c.h, c.m, c.s);
     game.PickGameNumber();
     EXPECT_EQ(game.GameNumber, c.expected);
@@ -91,22 +92,22 @@ TEST_F(GameDeal, DealReseedsFromTheCounterAndStartsTheRecord) {
 
 TEST_F(GameDeal, SameNumberDealsSameBoardWhateverHappenedBefore) {
   game.GameNumber = 1437;
-  game.Neustarten1Click();
+  game.RestartGame();
   const Board first = game.board;
   game.random.RandomSeed = 99;  // as if hints had drawn noise
   game.DoMove(2, 1, 1, 1);
-  game.Neustarten1Click();
+  game.RestartGame();
   EXPECT_EQ(game.board, first);
 }
 
 TEST_F(GameDeal, NewGameInTheSameMinuteDealsTheSameBoardAndClearsTheReplay) {
   clock.SetTime(12, 7, 3);
-  game.NeuesSpiel1Click();
+  game.NewGame();
   const Board first = game.board;
   game.record.LastMove = 5;
   game.choice.SelectionFlags = 4;
   clock.SetTime(12, 7, 58);
-  game.NeuesSpiel1Click();
+  game.NewGame();
   EXPECT_EQ(game.GameNumber, 1207);
   EXPECT_EQ(game.board, first);
   EXPECT_EQ(game.record.LastMove, 0);
@@ -119,7 +120,7 @@ TEST_F(GameDeal, RestartKeepsRecordChoiceAndProgress) {
   game.choice.SelectionFlags = 1;
   game.Progress = 17;
   game.choice.AcePlaced = 1;
-  game.Neustarten1Click();
+  game.RestartGame();
   EXPECT_EQ(game.record.LastMove, 3);
   EXPECT_EQ(game.record.MoveIndex, 1);
   EXPECT_EQ(game.choice.SelectionFlags, 1);

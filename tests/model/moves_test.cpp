@@ -21,7 +21,7 @@ class Moves : public ::testing::Test {
     game.SetNotices(&dialogs);
     game.SetOutlet(&outlet);
     game.GameNumber = 1207;
-    game.Neustarten1Click();
+    game.RestartGame();
   }
 
   void Choose(int sc, int sr, int tc, int tr) {
@@ -88,7 +88,7 @@ TEST_F(Moves, TheMoveRuleDecidesWhatTrySelectedMoveMakes) {
       Choose(col, row, 4, 1);
       EXPECT_EQ(game.record.MoveIndex != before, fits) << col << "," << row;
       if (fits) {
-        game.Zugzurueck1Click();
+        game.UndoMove();
       }
     }
   }
@@ -126,7 +126,7 @@ TEST_F(Moves, UndoAndRedoKeepTheRecordAndCaption) {
   PlayFourMoves();
   const Board afterFour = game.board;
   game.choice.SelectionFlags = Choice::kCardChosen;
-  game.Zugzurueck1Click();
+  game.UndoMove();
   EXPECT_EQ(game.choice.SelectionFlags, 0) << "undo drops a half-made choice";
   EXPECT_EQ(game.record.MoveIndex, 4);
   EXPECT_EQ(game.record.LastMove, 4);
@@ -138,7 +138,7 @@ TEST_F(Moves, UndoAndRedoKeepTheRecordAndCaption) {
   EXPECT_EQ(outlet.caption, undoCaption);
 
   outlet.calls.clear();
-  game.vorClick();
+  game.RedoMove();
   EXPECT_EQ(game.board, afterFour);
   EXPECT_EQ(game.record.MoveIndex, 5);
   EXPECT_EQ(outlet.caption, undoCaption) << "redo leaves the caption";
@@ -146,48 +146,48 @@ TEST_F(Moves, UndoAndRedoKeepTheRecordAndCaption) {
                                              "LaunchCard(2,8)", "EraseFrames"};
   EXPECT_EQ(outlet.calls, expected);
 
-  game.vorClick();
+  game.RedoMove();
   EXPECT_EQ(game.record.MoveIndex, 5) << "nothing left to replay";
 }
 
 TEST_F(Moves, NewMoveAfterUndoDropsTheOldFuture) {
   PlayFourMoves();
-  game.Zugzurueck1Click();
-  game.Zugzurueck1Click();
-  game.Zugzurueck1Click();
+  game.UndoMove();
+  game.UndoMove();
+  game.UndoMove();
   EXPECT_EQ(game.record.MoveIndex, 2);
   Choose(10, 2, 1, 2);  // the other ace into another place
   EXPECT_EQ(game.record.LastMove, 2);
   EXPECT_EQ(game.record.MoveIndex, 3);
   const Board now = game.board;
-  game.vorClick();
+  game.RedoMove();
   EXPECT_EQ(game.board, now);
 }
 
 TEST_F(Moves, UndoAtTheStartAndRedoDuringAFlightDoNothing) {
-  game.Zugzurueck1Click();
+  game.UndoMove();
   EXPECT_EQ(game.record.MoveIndex, 1);
   EXPECT_EQ(outlet.caption, "                     Spiel-Nr. 1207");
   PlayFourMoves();
-  game.Zugzurueck1Click();
+  game.UndoMove();
   outlet.flightRunning = true;
-  game.vorClick();
+  game.RedoMove();
   EXPECT_EQ(game.record.MoveIndex, 4);
-  game.Zugzurueck1Click();  // undo does not wait for the flight
+  game.UndoMove();  // undo does not wait for the flight
   EXPECT_EQ(game.record.MoveIndex, 3);
 }
 
 TEST_F(Moves, RestartReplaysTheRecordWithRedo) {
   PlayFourMoves();
   const Board afterFour = game.board;
-  game.Neustarten1Click();
+  game.RestartGame();
   EXPECT_EQ(game.record.MoveIndex, 1);
-  for (int i = 0; i < 4; ++i) game.vorClick();
+  for (int i = 0; i < 4; ++i) game.RedoMove();
   EXPECT_EQ(game.board, afterFour);
   clock.SetTime(10, 30);
-  game.NeuesSpiel1Click();
+  game.NewGame();
   const Board fresh = game.board;
-  game.vorClick();
+  game.RedoMove();
   EXPECT_EQ(game.board, fresh) << "a new game has nothing to replay";
 }
 
@@ -208,7 +208,7 @@ TEST_F(Moves, TheFiveHundredAndFirstMoveIsNotMade) {
   EXPECT_EQ(game.record.LastMove, 500);
   EXPECT_EQ(game.record.MoveIndex, 501);
   EXPECT_EQ(outlet.caption, caption);
-  game.Zugzurueck1Click();
+  game.UndoMove();
   EXPECT_EQ(game.record.MoveIndex, 500) << "a full record can still be taken back";
 }
 
@@ -225,12 +225,12 @@ TEST_F(Moves, CorruptRecordEntriesAreNotCarriedOut) {
       {"source is empty", PackCell(1, 2), PackCell(1, 1)},
   };
   for (const Case& c : cases) {
-    game.Neustarten1Click();
+    game.RestartGame();
     game.record.MoveFrom[1] = c.from;
     game.record.MoveTo[1] = c.to;
     game.record.LastMove = 1;
     const Board before = game.board;
-    game.vorClick();
+    game.RedoMove();
     EXPECT_EQ(game.board, before) << c.what;
     EXPECT_EQ(game.record.MoveIndex, 1) << c.what;
   }
@@ -245,7 +245,7 @@ TEST(MovesRandomized, InvariantsHoldAndFullUndoRestoresTheDeal) {
   for (int gameNumber : {1, 77, 1207, 2359, 9999}) {
     game.GameNumber = static_cast<std::uint16_t>(gameNumber);
     game.record.LastMove = 0;
-    game.Neustarten1Click();
+    game.RestartGame();
     const Board dealt = game.board;
     for (int step = 0; step < 400; ++step) {
       const int action = static_cast<int>(rng() % 10);
@@ -260,15 +260,15 @@ TEST(MovesRandomized, InvariantsHoldAndFullUndoRestoresTheDeal) {
         const auto& m = legal[rng() % legal.size()];
         game.DoMove(m[0], m[1], m[2], m[3]);
       } else if (action < 8) {
-        game.Zugzurueck1Click();
+        game.UndoMove();
       } else {
-        game.vorClick();
+        game.RedoMove();
       }
       ASSERT_TRUE(testing::HoldsTwoFullPacks(game.board)) << "game " << gameNumber;
       ASSERT_GE(game.record.MoveIndex, 1);
       ASSERT_LE(game.record.MoveIndex, game.record.LastMove + 1);
     }
-    while (game.record.MoveIndex > 1) game.Zugzurueck1Click();
+    while (game.record.MoveIndex > 1) game.UndoMove();
     EXPECT_EQ(game.board, dealt) << "game " << gameNumber;
   }
 }

@@ -16,14 +16,14 @@
 #include "record/temp_folder.h"
 #include "support/board_text.h"
 #include "support/recording_outlet.h"
+#include "support/worked_example_record.h"
 
 namespace zeilade {
 namespace {
 
 using Lines = std::vector<std::string>;
 
-const std::string kWorkedExample =
-    "Nr. 1207\r\n4.1 -> 1.1\r\n2.8 -> 4.1\r\n10.2 -> 1.8\r\n13.7 -> 2.8";
+const std::string& kWorkedExample = testing::kWorkedExampleBytes;
 
 // Everything a load may change; a failed load must leave all of it alone.
 struct GameState {
@@ -47,7 +47,7 @@ class RecordCommands : public testing::TempFolder {
     game.SetNotices(&dialogs);
     game.SetOutlet(&outlet);
     game.GameNumber = 1207;
-    game.Neustarten1Click();
+    game.RestartGame();
     dealOf1207 = game.board;
   }
 
@@ -69,11 +69,11 @@ class RecordCommands : public testing::TempFolder {
   }
 
   void Save() {
-    testing::RunCommand(dialogs, [this] { commands.Speichern1Click(); });
+    testing::RunCommand(dialogs, [this] { commands.SaveRecord(); });
   }
   void Load(std::optional<std::string> answer) {
     dialogs.openAnswers.push_back(std::move(answer));
-    testing::RunCommand(dialogs, [this] { commands.Laden1Click(); });
+    testing::RunCommand(dialogs, [this] { commands.OpenRecord(); });
   }
 
   GameState State() const {
@@ -98,18 +98,17 @@ TEST_F(RecordCommands, SavesTheWorkedExampleByteForByte) {
   EXPECT_EQ(ReadBytes("NR001207.ZLD"), kWorkedExample);
   EXPECT_EQ(ReadBytes("NR001207.ZLD").size(), 58u);
   EXPECT_EQ(Names(), Lines{"NR001207.ZLD"});
-  EXPECT_EQ(commands.Memo2(),
-            (Lines{"Nr. 1207", "4.1 -> 1.1", "2.8 -> 4.1", "10.2 -> 1.8", "13.7 -> 2.8"}));
+  EXPECT_EQ(commands.RecordBuffer(), testing::kWorkedExampleLines);
 }
 
 TEST_F(RecordCommands, MovesTakenBackAreSavedAndLoadBackForReplay) {
   PlayWorkedExample();
-  game.Zugzurueck1Click();
-  game.Zugzurueck1Click();
+  game.UndoMove();
+  game.UndoMove();
   Save();
   EXPECT_EQ(ReadBytes("NR001207.ZLD"), kWorkedExample);
 
-  game.NeuesSpiel1Click();
+  game.NewGame();
   Load("NR001207.ZLD");
   EXPECT_EQ(Errors(), Lines{});
   EXPECT_EQ(dialogs.openFilters, Lines{"Zeilade-Files|*.zld"});
@@ -129,24 +128,24 @@ TEST_F(RecordCommands, ForwardStepReplaysALoadedRecordToTheBoardPlayedByHand) {
   PlayWorkedExample();
   const Board byHand = game.board;
   Save();
-  game.NeuesSpiel1Click();
+  game.NewGame();
   Load("NR001207.ZLD");
-  for (int i = 0; i < 4; ++i) game.vorClick();
+  for (int i = 0; i < 4; ++i) game.RedoMove();
   EXPECT_EQ(game.board, byHand);
   EXPECT_EQ(game.record.MoveIndex, 5);
-  game.vorClick();  // nothing left to replay
+  game.RedoMove();  // nothing left to replay
   EXPECT_EQ(game.board, byHand);
   EXPECT_EQ(game.record.MoveIndex, 5);
 }
 
 TEST_F(RecordCommands, GameZeroWithoutMovesIsTheHeaderAlone) {
   game.GameNumber = 0;
-  game.NeuesSpiel1Click();  // the clock stands at 00:00
+  game.NewGame();  // the clock stands at 00:00
   ASSERT_EQ(game.GameNumber, 0);
   Save();
   EXPECT_EQ(ReadBytes("NR000.ZLD"), "Nr. 0");
   game.GameNumber = 1207;
-  game.Neustarten1Click();
+  game.RestartGame();
   Load("NR000.ZLD");
   EXPECT_EQ(game.GameNumber, 0);
   EXPECT_EQ(game.record.LastMove, 0);
@@ -155,10 +154,10 @@ TEST_F(RecordCommands, GameZeroWithoutMovesIsTheHeaderAlone) {
 TEST_F(RecordCommands, CancelAtStartEmptiesTheBufferAndChangesNothing) {
   PlayWorkedExample();
   const GameState before = State();
-  EXPECT_EQ(commands.Memo2(), Lines{"Memo2"});
+  EXPECT_EQ(commands.RecordBuffer(), Lines{"Memo2"});
   Load(std::nullopt);
   EXPECT_EQ(State(), before);
-  EXPECT_EQ(commands.Memo2(), Lines{});
+  EXPECT_EQ(commands.RecordBuffer(), Lines{});
   EXPECT_EQ(dialogs.boxes.size(), 0u);
 }
 
@@ -166,7 +165,7 @@ TEST_F(RecordCommands, CancelAfterSaveDealsTheSavedGameAfresh) {
   PlayWorkedExample();
   Save();
   clock.SetTime(10, 30);
-  game.NeuesSpiel1Click();
+  game.NewGame();
   Load(std::nullopt);
   EXPECT_EQ(game.GameNumber, 1207);
   EXPECT_EQ(game.record.LastMove, 4);
@@ -180,7 +179,7 @@ TEST_F(RecordCommands, FileWithoutHeaderIsIgnoredSilently) {
   WriteBytes("other.zld", " Nr. 1207\r\n4.1 -> 1.1");
   Load("other.zld");
   EXPECT_EQ(State(), before);
-  EXPECT_EQ(commands.Memo2(), Lines{});
+  EXPECT_EQ(commands.RecordBuffer(), Lines{});
   EXPECT_EQ(dialogs.boxes.size(), 0u);
 }
 
@@ -189,7 +188,7 @@ TEST_F(RecordCommands, EveryLineEndAndMarkLoadsLikeCrLf) {
   for (const std::string& bytes :
        {"Nr. 1207\n4.1 -> 1.1\n2.8 -> 4.1"s, "Nr. 1207\r4.1 -> 1.1\r2.8 -> 4.1\r"s,
         "\xEF\xBB\xBFNr. 1207\r\n4.1 -> 1.1\r\n2.8 -> 4.1"s}) {
-    game.NeuesSpiel1Click();
+    game.NewGame();
     WriteBytes("in.zld", bytes);
     Load("in.zld");
     EXPECT_EQ(game.GameNumber, 1207);
@@ -228,26 +227,26 @@ TEST_F(RecordCommands, FailedLoadChangesNothingOfTheGame) {
        "Die Datei \"folder.zld\" kann nicht geöffnet werden. Der Name bezeichnet einen Ordner."},
   };
   PlayWorkedExample();
-  game.Zugzurueck1Click();
+  game.UndoMove();
   Save();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     if (!c.bytes.empty()) WriteBytes(c.name, c.bytes);
     const GameState before = State();
-    const Lines buffer = commands.Memo2();
+    const Lines buffer = commands.RecordBuffer();
     dialogs.boxes.clear();
     Load(c.name);
     EXPECT_EQ(Errors(), Lines{c.error});
     EXPECT_EQ(State(), before);
     // A file that was read stays in the buffer; one that was not leaves it be.
     if (c.bytes.empty()) {
-      EXPECT_EQ(commands.Memo2(), buffer);
+      EXPECT_EQ(commands.RecordBuffer(), buffer);
     }
   }
   // Replay and undo still stay on the board with the old record.
-  game.vorClick();
+  game.RedoMove();
   EXPECT_EQ(game.record.MoveIndex, 5);
-  for (int i = 0; i < 4; ++i) game.Zugzurueck1Click();
+  for (int i = 0; i < 4; ++i) game.UndoMove();
   EXPECT_EQ(game.board, dealOf1207);
 }
 
@@ -260,7 +259,7 @@ TEST_F(RecordCommands, UnwritableSaveShowsTheReasonAndKeepsTheGame) {
                             "bezeichnet einen Ordner."});
   EXPECT_EQ(State(), before);
   // The buffer holds the new record, so a cancelled load still finds it.
-  EXPECT_EQ(commands.Memo2().size(), 5u);
+  EXPECT_EQ(commands.RecordBuffer().size(), 5u);
   EXPECT_EQ(Names(), Lines{"NR001207.ZLD"});
 
   // The current folder itself gone.

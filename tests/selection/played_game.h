@@ -11,12 +11,12 @@
 namespace zeilade::testing {
 
 // A dealt game played with the pointer the way the board picture delivers
-// it: a press goes to feldMouseDown, the release of a left press to feldClick.
+// it: a press goes to OnBoardPress, the release of a left press to OnBoardClick.
 struct PlayedGame {
   explicit PlayedGame(std::uint16_t gameNumber) {
     game.SetOutlet(&outlet);
     game.GameNumber = gameNumber;
-    game.Neustarten1Click();
+    game.RestartGame();
   }
 
   // The middle of the cell's card picture.
@@ -24,9 +24,9 @@ struct PlayedGame {
   static int PixelY(int row) { return (row - 1) * 60 + 38; }
 
   void Press(int col, int row, MouseButton button = MouseButton::Left) {
-    selection.feldMouseDown(button, PixelX(col), PixelY(row));
+    selection.OnBoardPress(button, PixelX(col), PixelY(row));
   }
-  void Release() { selection.feldClick(); }
+  void Release() { selection.OnBoardClick(); }
   void Click(int col, int row) {
     Press(col, row);
     Release();

@@ -27,7 +27,7 @@ class PressedPixel : public ::testing::TestWithParam<PixelCase> {};
 TEST_P(PressedPixel, AddressesItsCell) {
   const PixelCase test = GetParam();
   PlayedGame played(1);
-  played.selection.feldMouseDown(MouseButton::Left, test.x, test.y);
+  played.selection.OnBoardPress(MouseButton::Left, test.x, test.y);
   EXPECT_EQ(played.selection.ClickCol(), test.col);
   EXPECT_EQ(played.selection.ClickRow(), test.row);
   ASSERT_FALSE(played.frames.marks.empty());
@@ -83,7 +83,7 @@ TEST_P(PressBesideTheBoard, ChangesNothingAndNeitherDoesItsRelease) {
   const std::string frames = played.frames.Text();
   const int erasures = played.frames.erasures;
 
-  played.selection.feldMouseDown(test.button, test.x, test.y);
+  played.selection.OnBoardPress(test.button, test.x, test.y);
   // Only a left press is followed by a click.
   if (test.button == MouseButton::Left) played.Release();
 
@@ -139,7 +139,7 @@ TEST(PressDuringFlight, OnTheMarginDropsTheCellOfTheEarlierPress) {
   played.Click(2, 1);
   played.outlet.flightRunning = true;
   const int erasures = played.frames.erasures;
-  played.selection.feldMouseDown(MouseButton::Left, 10, 10);
+  played.selection.OnBoardPress(MouseButton::Left, 10, 10);
   played.Release();
   EXPECT_EQ(played.frames.erasures, erasures);
   EXPECT_EQ(played.frames.Text(), "R(2,1) Y(4,3)");
@@ -199,10 +199,10 @@ TEST(RightPressOnTheMargin, UndoesUnlessACardFlies) {
     played.Click(1, 1);
     ASSERT_EQ(played.game.record.MoveIndex, 2);
     played.outlet.flightRunning = true;
-    played.selection.feldMouseDown(MouseButton::Right, x, y);
+    played.selection.OnBoardPress(MouseButton::Right, x, y);
     EXPECT_EQ(played.game.record.MoveIndex, 2) << x << "," << y << " during a flight";
     played.outlet.flightRunning = false;
-    played.selection.feldMouseDown(MouseButton::Right, x, y);
+    played.selection.OnBoardPress(MouseButton::Right, x, y);
     EXPECT_EQ(played.game.record.MoveIndex, 1) << x << "," << y;
   }
 }

@@ -41,7 +41,7 @@ TEST(RandomPresses, NeverBreakTheBoard) {
         y = below(600) - 60;
       }
       const std::uint16_t movesBefore = played.game.record.MoveIndex;
-      played.selection.feldMouseDown(button, x, y);
+      played.selection.OnBoardPress(button, x, y);
       // A second press of a double click or a release off the picture gives no click.
       if (button == MouseButton::Left && below(8) != 0) played.Release();
 

@@ -198,7 +198,7 @@ TEST_F(BoardPainting, FramesNeverTouchACardPictureAndErasingLeavesNoTrace) {
   view.EraseFrames();
   EXPECT_EQ(Picture(), before);
   EXPECT_FALSE(view.Marked(3, 3));
-  EXPECT_EQ(feld.Surface().PenColour(), kGreen);
+  EXPECT_EQ(boardPicture.Surface().PenColour(), kGreen);
 }
 
 TEST_F(BoardPainting, ErasingWithNothingMarkedDrawsNothingButLeavesThePenGreen) {
@@ -207,7 +207,7 @@ TEST_F(BoardPainting, ErasingWithNothingMarkedDrawsNothingButLeavesThePenGreen) 
   const QImage before = Picture();
   view.EraseFrames();
   EXPECT_EQ(Picture(), before);
-  EXPECT_EQ(feld.Surface().PenColour(), kGreen);
+  EXPECT_EQ(boardPicture.Surface().PenColour(), kGreen);
 }
 
 TEST_F(BoardPainting, GapReplacesTheCardPictureAndKeepsItsFrame) {

@@ -76,8 +76,8 @@ TEST_F(CardFlight, ShowsTheSourceEmptyAtOnceAndTheTargetOnlyAtTheLanding) {
 }
 
 TEST_F(CardFlight, FlyingCardSitsOnePixelLowerThanItsCellInTheBoardPicture) {
-  EXPECT_EQ(feld.Left(), 0);
-  EXPECT_EQ(feld.Top(), -1);
+  EXPECT_EQ(boardPicture.Left(), 0);
+  EXPECT_EQ(boardPicture.Top(), -1);
   view.LiftCard(5, 3);
   EXPECT_EQ(flyingCard.Left(), ColX(5));
   EXPECT_EQ(flyingCard.Top(), RowY(3));

@@ -20,7 +20,7 @@ namespace zeilade::testing {
 // ticks only when the test says so.
 class ViewFixture : public ::testing::Test {
  protected:
-  ViewFixture() : view(board, feld, flyingCard, timer, loader) {}
+  ViewFixture() : view(board, boardPicture, flyingCard, timer, loader) {}
 
   // The ordered layout: row 1 clubs A..2 in columns 2..14, row 2 spades,
   // row 3 hearts, row 4 diamonds, rows 5..8 the same again.
@@ -44,15 +44,15 @@ class ViewFixture : public ::testing::Test {
     view.LaunchCard(toCol, toRow);
   }
 
-  const QImage& Picture() const { return feld.surface.Image(); }
-  Rgb Pixel(int x, int y) const { return feld.Surface().PixelAt(x, y); }
+  const QImage& Picture() const { return boardPicture.surface.Image(); }
+  Rgb Pixel(int x, int y) const { return boardPicture.Surface().PixelAt(x, y); }
   // The 32 x 54 card picture of a cell as the board picture shows it.
   QImage CellPicture(int col, int row) const {
     return Picture().copy(ColX(col), RowY(row), kCardPictureWidth, kCardPictureHeight);
   }
 
   Board board;
-  PlainPictureElement feld;
+  PlainPictureElement boardPicture;
   PlainPictureElement flyingCard;
   FakeTimer timer;
   QtPictureLoader loader;

@@ -10,33 +10,24 @@ namespace zeilade {
 GameRecordCommands::GameRecordCommands(Game& game, Dialogs& dialogs)
     : game_(game), dialogs_(dialogs) {}
 
-void GameRecordCommands::Speichern1Click() {
-  memo2_ = RecordLines(game_.GameNumber, game_.record);
-  WriteTextFileLines(RecordFileName(game_.GameNumber), memo2_);
+void GameRecordCommands::SaveRecord() {
+  recordBuffer_ = RecordLines(game_.GameNumber, game_.record);
+  WriteTextFileLines(RecordFileName(game_.GameNumber), recordBuffer_);
 }
 
-void GameRecordCommands::Laden1Click() {
+void GameRecordCommands::OpenRecord() {
   if (const std::optional<std::string> path = dialogs_.ChooseFileToOpen("Zeilade-Files", "*.zld")) {
     // The buffer changes only once the whole file has been read.
-    memo2_ = ReadTextFileLines(*path);
+    recordBuffer_ = ReadTextFileLines(*path);
   }
   // Parsed into a record of its own: a bad line throws before the game is
   // touched, so the previous game, record and caption stay as they were.
-  const std::optional<ParsedRecord> parsed = ParseRecordLines(memo2_);
+  const std::optional<ParsedRecord> parsed = ParseRecordLines(recordBuffer_);
   if (!parsed) {
-    memo2_.clear();
+    recordBuffer_.clear();
     return;
   }
-  TakeOver(*parsed);
-}
-
-void GameRecordCommands::TakeOver(const ParsedRecord& parsed) {
-  game_.GameNumber = parsed.GameNumber;
-  game_.record = parsed.record;
-  game_.InitLayout();
-  game_.DealGame();
-  game_.Outlet().PaintBoard();
-  game_.record.MoveIndex = 1;
+  game_.DealForReplay(parsed->GameNumber, parsed->record);
 }
 
 }  // namespace zeilade

@@ -10,7 +10,7 @@
 namespace zeilade {
 
 // The two menu commands of the game record file, "&Speichern" and
-// "&Oeffnen", with the hidden record buffer Memo2 they both go through. The
+// "&Oeffnen", with the hidden record buffer they both go through. The
 // window owns one instance and runs both inside its error dispatcher: every
 // failure is thrown as a std::runtime_error with a German message, and a
 // failed load has changed nothing of the game.
@@ -21,22 +21,20 @@ class GameRecordCommands {
   // Writes the record of the current game (all moves up to LastMove, also
   // those taken back) into the current folder as NR00<number>.ZLD. The buffer
   // holds the record afterwards even when the file cannot be created.
-  void Speichern1Click();
+  void SaveRecord();
 
   // Lets the player choose a record, deals its game afresh and leaves its
   // moves for the forward step. A cancelled dialog parses the buffer again,
   // so it takes over the record last saved or loaded once more. A buffer
   // without the "Nr. " header is emptied silently.
-  void Laden1Click();
+  void OpenRecord();
 
-  const std::vector<std::string>& Memo2() const { return memo2_; }
+  const std::vector<std::string>& RecordBuffer() const { return recordBuffer_; }
 
  private:
-  void TakeOver(const ParsedRecord& parsed);
-
   Game& game_;
   Dialogs& dialogs_;
-  std::vector<std::string> memo2_{"Memo2"};
+  std::vector<std::string> recordBuffer_{"Memo2"};
 };
 
 }  // namespace zeilade

@@ -12,7 +12,7 @@ std::uint8_t AsByte(int value) {
 }
 }  // namespace
 
-void PointerSelection::feldMouseDown(MouseButton button, int x, int y) {
+void PointerSelection::OnBoardPress(MouseButton button, int x, int y) {
   // The margins of the picture hold no cell: a left press there chooses
   // nothing. A right press needs no cell and takes a move back anywhere.
   const auto cell = selection::PressedCell(x, y);
@@ -24,17 +24,17 @@ void PointerSelection::feldMouseDown(MouseButton button, int x, int y) {
       // does nothing either.
       clickCol_ = AsByte(cell ? cell->col : 0);
       clickRow_ = AsByte(cell ? cell->row : 0);
-      if (cell && !flightRunning) feldClick();
+      if (cell && !flightRunning) OnBoardClick();
       return;
     case MouseButton::Right:
-      if (!flightRunning) game_.Zugzurueck1Click();
+      if (!flightRunning) game_.UndoMove();
       return;
     case MouseButton::Middle:
       return;
   }
 }
 
-void PointerSelection::feldClick() {
+void PointerSelection::OnBoardClick() {
   const int c = clickCol_, r = clickRow_;
   if (!IsOnBoard(c, r)) return;
   frames_.EraseFrames();

@@ -15,8 +15,8 @@ namespace zeilade {
 // the card fits, yellow around the alternatives. A right press takes the last
 // move back.
 //
-// The board picture delivers every press to feldMouseDown and, for a single
-// left press released inside the picture, a click to feldClick afterwards. A
+// The board picture delivers every press to OnBoardPress and, for a single
+// left press released inside the picture, a click to OnBoardClick afterwards. A
 // left press runs the selection step itself, so one click runs it twice on the
 // same cell; the second run sees what the first one left, which is what keeps
 // a moved card chosen at its new cell and makes a vacated cell the chosen gap.
@@ -25,9 +25,9 @@ class PointerSelection {
   PointerSelection(Game& game, FramePainter& frames) : game_(game), frames_(frames) {}
 
   // A press of any button at (x, y) in board picture pixels.
-  void feldMouseDown(MouseButton button, int x, int y);
+  void OnBoardPress(MouseButton button, int x, int y);
   // The selection step on the cell of the last left press.
-  void feldClick();
+  void OnBoardClick();
 
   // The cell of the last left press; (0, 0) when it hit no Board cell, so the
   // click that follows such a press does nothing.

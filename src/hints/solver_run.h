@@ -24,13 +24,13 @@ std::string SolverSummaryText(int best, int average);
 // 100 attempts are played or a key press ends the run. Afterwards the board
 // shows the start of the last attempt's game with its moves ready for the
 // forward step.
-class Solver {
+class SolverRun {
  public:
-  static constexpr int kMaxAttempts = 100;
+  static constexpr int kMaxAttempts = SolverState::kMaxAttempts;
 
-  Solver(Game& game, EventPump& pump) : game_(game), pump_(pump) {}
+  SolverRun(Game& game, EventPump& pump) : game_(game), pump_(pump) {}
 
-  RunEnd Button3Click();
+  RunEnd Run();
 
   bool Running() const { return running_; }
   // For the window's close event: the run stops right after the pending
@@ -46,7 +46,6 @@ class Solver {
   // make moves; the run ends on the last attempt's game and record whatever
   // they did.
   void RememberLastAttempt();
-  void RestoreLastAttempt();
 
   Game& game_;
   EventPump& pump_;

@@ -1,4 +1,4 @@
-#include "hints/solver.h"
+#include "hints/solver_run.h"
 
 #include "hints/solver_attempt.h"
 
@@ -31,7 +31,7 @@ std::string SolverSummaryText(int best, int average) {
          " (noch mal -> neues Spiel, neues Glück ...) ";
 }
 
-RunEnd Solver::Button3Click() {
+RunEnd SolverRun::Run() {
   if (running_) return RunEnd::Refused;
   SolverState& solve = game_.solve;
   RunScope scope(running_, solve);
@@ -45,7 +45,7 @@ RunEnd Solver::Button3Click() {
 
   bool solved = false;
   do {
-    game_.NeuesSpiel1Click();
+    game_.NewGame();
     ++solve.SolveAttempts;
     ++attemptsPlayed_;
     // The outcome is taken before any event is handled: a move or a game
@@ -66,19 +66,13 @@ RunEnd Solver::Button3Click() {
     if (closeRequested_) return RunEnd::WindowClosed;
   }
   solve.SolveState = SolverState::kIdle;
-  RestoreLastAttempt();
-  game_.Neustarten1Click();
+  game_.DealForReplay(lastGameNumber_, lastRecord_);
   return solved ? RunEnd::Solved : RunEnd::GaveUp;
 }
 
-void Solver::RememberLastAttempt() {
+void SolverRun::RememberLastAttempt() {
   lastGameNumber_ = game_.GameNumber;
   lastRecord_ = game_.record;
-}
-
-void Solver::RestoreLastAttempt() {
-  game_.GameNumber = lastGameNumber_;
-  game_.record = lastRecord_;
 }
 
 }  // namespace zeilade

@@ -1,4 +1,4 @@
-#include "hints/solver.h"
+#include "hints/solver_run.h"
 
 #include <gtest/gtest.h>
 
@@ -25,9 +25,9 @@ struct SeenAttempt {
   int moves;
 };
 
-class SolverRun : public ::testing::Test {
+class SolverRuns : public ::testing::Test {
  protected:
-  SolverRun() {
+  SolverRuns() {
     game.SetNotices(&dialogs);
     game.SetOutlet(&outlet);
     pump.onProcess = [this](int call) {
@@ -79,15 +79,15 @@ class SolverRun : public ::testing::Test {
   testing::RecordingOutlet outlet;
   FakeEventPump pump;
   Game game{clock};
-  Solver solver{game, pump};
+  SolverRun solver{game, pump};
   std::vector<SeenAttempt> seen;
   std::function<void(int)> betweenAttempts;
 };
 
-TEST_F(SolverRun, HundredFailedAttemptsEndWithTheSummary) {
+TEST_F(SolverRuns, HundredFailedAttemptsEndWithTheSummary) {
   ClockWithoutASolution();
 
-  EXPECT_EQ(solver.Button3Click(), RunEnd::GaveUp);
+  EXPECT_EQ(solver.Run(), RunEnd::GaveUp);
 
   EXPECT_EQ(pump.calls, 100);
   EXPECT_EQ(solver.AttemptsPlayed(), 100);
@@ -100,14 +100,14 @@ TEST_F(SolverRun, HundredFailedAttemptsEndWithTheSummary) {
   EXPECT_EQ(game.GameNumber, 906);
 }
 
-TEST_F(SolverRun, KeyPressDuringTheThirdAttemptAveragesOverThree) {
+TEST_F(SolverRuns, KeyPressDuringTheThirdAttemptAveragesOverThree) {
   ClockWithoutASolution();
   game.solve.SolveState = SolverState::kFinished;  // a game won by hand before
   betweenAttempts = [this](int call) {
     if (call == 3) game.solve.SolveAttempts = 100;
   };
 
-  EXPECT_EQ(solver.Button3Click(), RunEnd::GaveUp);
+  EXPECT_EQ(solver.Run(), RunEnd::GaveUp);
 
   EXPECT_EQ(pump.calls, 3);
   EXPECT_EQ(solver.AttemptsPlayed(), 3);
@@ -116,36 +116,36 @@ TEST_F(SolverRun, KeyPressDuringTheThirdAttemptAveragesOverThree) {
   ExpectEndsOnLastAttempt();
 }
 
-TEST_F(SolverRun, SolvedAttemptIsLeftForTheForwardStep) {
+TEST_F(SolverRuns, SolvedAttemptIsLeftForTheForwardStep) {
   clock.SetTime(12, 0);
   clock.counter = 5;  // this seed solves the first attempt on game 1200
 
-  EXPECT_EQ(solver.Button3Click(), RunEnd::Solved);
+  EXPECT_EQ(solver.Run(), RunEnd::Solved);
 
   EXPECT_EQ(pump.calls, 1);
   EXPECT_EQ(dialogs.Texts(FakeDialogs::Kind::Notice), std::vector<std::string>{" FERTIG! "});
   EXPECT_EQ(dialogs.beeps, 1);
   ExpectEndsOnLastAttempt();
   ASSERT_GT(game.record.LastMove, 0);
-  for (int i = 0; i < game.record.LastMove; ++i) game.vorClick();
+  for (int i = 0; i < game.record.LastMove; ++i) game.RedoMove();
   EXPECT_TRUE(IsFinished(game.board));
   EXPECT_EQ(game.record.MoveIndex, game.record.LastMove + 1);
 }
 
-TEST_F(SolverRun, RunInsideARunIsRefused) {
+TEST_F(SolverRuns, RunInsideARunIsRefused) {
   ClockWithoutASolution();
   std::vector<RunEnd> nested;
   betweenAttempts = [&](int call) {
     EXPECT_TRUE(solver.Running());
     const SolverState before = game.solve;
-    nested.push_back(solver.Button3Click());
+    nested.push_back(solver.Run());
     EXPECT_EQ(game.solve.SolveAttempts, before.SolveAttempts);
     EXPECT_EQ(game.solve.SolveProgressSum, before.SolveProgressSum);
     EXPECT_EQ(game.solve.SolveState, before.SolveState);
     if (call == 2) game.solve.SolveAttempts = 100;
   };
 
-  EXPECT_EQ(solver.Button3Click(), RunEnd::GaveUp);
+  EXPECT_EQ(solver.Run(), RunEnd::GaveUp);
 
   EXPECT_EQ(nested, (std::vector<RunEnd>{RunEnd::Refused, RunEnd::Refused}));
   EXPECT_EQ(solver.AttemptsPlayed(), 2);
@@ -154,12 +154,12 @@ TEST_F(SolverRun, RunInsideARunIsRefused) {
 
   // The next run is not refused.
   betweenAttempts = [this](int) { game.solve.SolveAttempts = 100; };
-  EXPECT_EQ(solver.Button3Click(), RunEnd::GaveUp);
+  EXPECT_EQ(solver.Run(), RunEnd::GaveUp);
 }
 
 // New games, hints, undo and a game finished by hand between attempts change
 // neither the counts nor the game the run ends on.
-TEST_F(SolverRun, CommandsBetweenAttemptsDoNotDisturbTheRun) {
+TEST_F(SolverRuns, CommandsBetweenAttemptsDoNotDisturbTheRun) {
   ClockWithoutASolution();
   std::vector<int> progressBeforeMeddling;
   betweenAttempts = [&](int call) {
@@ -167,19 +167,19 @@ TEST_F(SolverRun, CommandsBetweenAttemptsDoNotDisturbTheRun) {
     const std::uint8_t best = game.solve.SolveBest;
     switch (call) {
       case 1:
-        game.NeuesSpiel1Click();
-        Tipp1Click(game);
-        Tipp1Click(game);
+        game.NewGame();
+        PlayHint(game);
+        PlayHint(game);
         break;
       case 2:
-        game.Zugzurueck1Click();
+        game.UndoMove();
         game.solve.SolveState = SolverState::kFinished;  // as if a game had been won
         break;
       case 3:
         game.solve.SolveAttempts = 100;  // the key press
-        Tipp1Click(game);                // and its own action
+        PlayHint(game);                  // and its own action
         game.GameNumber = 4711;          // a game loaded from a file
-        game.Neustarten1Click();
+        game.RestartGame();
         game.record.LastMove = 0;
         break;
     }
@@ -187,7 +187,7 @@ TEST_F(SolverRun, CommandsBetweenAttemptsDoNotDisturbTheRun) {
     EXPECT_EQ(game.solve.SolveBest, best);
   };
 
-  EXPECT_EQ(solver.Button3Click(), RunEnd::GaveUp);
+  EXPECT_EQ(solver.Run(), RunEnd::GaveUp);
 
   EXPECT_EQ(solver.AttemptsPlayed(), 3);
   int sum = 0;
@@ -197,13 +197,13 @@ TEST_F(SolverRun, CommandsBetweenAttemptsDoNotDisturbTheRun) {
   ExpectEndsOnLastAttempt();
 }
 
-TEST_F(SolverRun, ClosingTheWindowEndsTheRunAtOnce) {
+TEST_F(SolverRuns, ClosingTheWindowEndsTheRunAtOnce) {
   ClockWithoutASolution();
   betweenAttempts = [this](int call) {
     if (call == 2) solver.RequestClose();
   };
 
-  EXPECT_EQ(solver.Button3Click(), RunEnd::WindowClosed);
+  EXPECT_EQ(solver.Run(), RunEnd::WindowClosed);
 
   EXPECT_EQ(pump.calls, 2);
   EXPECT_TRUE(dialogs.boxes.empty());
