@@ -3,6 +3,7 @@
 #include <exception>
 #include <string_view>
 
+#include "about/program_identity.h"
 #include "cli/commands.h"
 
 namespace zeilade::cli {
@@ -21,7 +22,8 @@ constexpr std::string_view kHelp =
     "  play N               Lösungsversuche für Spiel N spielen\n"
     "  stats A-B            Lösungsversuche für viele Spiele auswerten\n"
     "\n"
-    "\"zeilade-cli BEFEHL --help\" beschreibt einen Befehl.\n"
+    "\"zeilade-cli BEFEHL --help\" beschreibt einen Befehl,\n"
+    "\"zeilade-cli --version\" zeigt Version und Lizenz.\n"
     "Exit-Status: 0 ja/erfolgreich, 1 nein, 2 Fehler.\n";
 
 using Command = int (*)(Words, Console&);
@@ -59,6 +61,10 @@ int RunCli(std::span<const std::string> words, Console& console) {
   const std::string& name = words.front();
   if (name == "--help" || name == "-h" || name == "help") {
     console.out << kHelp;
+    return kExitOk;
+  }
+  if (name == "--version") {
+    console.out << "zeilade-cli " << kProgramVersion << '\n' << kLicenceNotice;
     return kExitOk;
   }
   for (const NamedCommand& command : kCommands) {
