@@ -313,6 +313,9 @@ void MainWindow::SaveRecord() {
 void MainWindow::OpenRecord() {
   recordFile_->OpenRecord();
 }
+void MainWindow::OpenRecordFile(const std::string& path) {
+  Run([&] { recordFile_->OpenRecordFile(path); });
+}
 
 // --- what the game shows ---
 

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "model/game.h"
 
@@ -66,6 +67,8 @@ class MainWindow final : public QMainWindow, private GameOutlet {
   void NewGame();
   void SaveRecord();
   void OpenRecord();
+  // Opens the record at `path` as "Oeffnen" would, with its error box.
+  void OpenRecordFile(const std::string& path);
 
   // The parts, for the window's own wiring and for tests.
   QAction* MenuItem(const char* name) const;

@@ -30,4 +30,14 @@ void GameRecordCommands::OpenRecord() {
   game_.DealForReplay(parsed->GameNumber, parsed->record);
 }
 
+void GameRecordCommands::OpenRecordFile(const std::string& path) {
+  recordBuffer_ = ReadTextFileLines(path);
+  const std::optional<ParsedRecord> parsed = ParseRecordLines(recordBuffer_);
+  if (!parsed) {
+    recordBuffer_.clear();
+    return;
+  }
+  game_.DealForReplay(parsed->GameNumber, parsed->record);
+}
+
 }  // namespace zeilade

@@ -29,6 +29,11 @@ class GameRecordCommands {
   // without the "Nr. " header is emptied silently.
   void OpenRecord();
 
+  // Opens the record at `path` as OpenRecord opens the file chosen in its
+  // dialog: the same reading, the same refusals, the same takeover. The
+  // game's FILE argument comes here.
+  void OpenRecordFile(const std::string& path);
+
   const std::vector<std::string>& RecordBuffer() const { return recordBuffer_; }
 
  private:

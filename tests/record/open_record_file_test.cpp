@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/record/game_record_commands.h"
+#include "model/game.h"
+#include "platform/fake/fake_clock.h"
+#include "platform/fake/fake_dialogs.h"
+#include "record/run_command.h"
+#include "record/temp_folder.h"
+#include "support/recording_outlet.h"
+#include "support/worked_example_record.h"
+
+namespace zeilade {
+namespace {
+
+// One game with its record commands, dealt as game 1207 with two moves.
+struct PlayedGame {
+  PlayedGame() {
+    game.SetNotices(&dialogs);
+    game.SetOutlet(&outlet);
+    game.GameNumber = 1207;
+    game.RestartGame();
+    game.choice = {4, 1, 1, 1, 5, 0};
+    game.TrySelectedMove();
+  }
+
+  FakeClock clock;
+  FakeDialogs dialogs;
+  testing::RecordingOutlet outlet;
+  Game game{clock};
+  GameRecordCommands commands{game, dialogs};
+};
+
+using OpenRecordFile = testing::TempFolder;
+
+// The FILE argument takes the road of "Oeffnen": whatever the file, the game
+// opened from its path ends exactly where the game that chose the same file in
+// the dialog ends (board, record, caption, buffer, error boxes).
+TEST_F(OpenRecordFile, EndsWhereTheDialogsOpenEnds) {
+  std::filesystem::create_directory("folder.zld");
+  WriteBytes("worked.zld", testing::kWorkedExampleBytes);
+  WriteBytes("marked.ZLD", "\xEF\xBB\xBFNr. 77\n4.1 -> 1.1\n");
+  WriteBytes("other.txt", "Liste Nr. 4\r\n");
+  WriteBytes("bad_row.zld", "Nr. 5\r\n4.1 -> 1.1\r\n2.8 -> 4.x");
+  WriteBytes("off_board.zld", "Nr. 5\r\n2.8 -> 15.1");
+  for (const char* path : {"worked.zld", "marked.ZLD", "other.txt", "bad_row.zld", "off_board.zld",
+                           "folder.zld", "gone.zld", ""}) {
+    SCOPED_TRACE(path);
+    PlayedGame byDialog;
+    PlayedGame byPath;
+    byDialog.dialogs.openAnswers.push_back(path);
+    testing::RunCommand(byDialog.dialogs, [&] { byDialog.commands.OpenRecord(); });
+    testing::RunCommand(byPath.dialogs, [&] { byPath.commands.OpenRecordFile(path); });
+
+    EXPECT_EQ(byPath.game.GameNumber, byDialog.game.GameNumber);
+    EXPECT_EQ(byPath.game.board, byDialog.game.board);
+    EXPECT_EQ(byPath.game.record, byDialog.game.record);
+    EXPECT_EQ(byPath.outlet.caption, byDialog.outlet.caption);
+    EXPECT_EQ(byPath.commands.RecordBuffer(), byDialog.commands.RecordBuffer());
+    EXPECT_EQ(byPath.dialogs.Texts(FakeDialogs::Kind::Error),
+              byDialog.dialogs.Texts(FakeDialogs::Kind::Error));
+    EXPECT_TRUE(byPath.dialogs.openFilters.empty()) << "no dialog for a given path";
+    if (std::string_view(path) == "worked.zld") {
+      EXPECT_EQ(byPath.game.record.LastMove, 4);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zeilade
