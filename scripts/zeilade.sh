@@ -10,7 +10,9 @@ PACKAGES=(
   qt6-base-dev qt6-translations-l10n libgl-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth xdotool faketime x11-apps imagemagick
+  xvfb xauth xdotool faketime x11-apps x11-utils imagemagick
+  desktop-file-utils appstream libxml2-utils shared-mime-info man-db
+  dpkg-dev file gzip
 )
 
 install_missing() {
