@@ -139,7 +139,13 @@ void Game::RedoMove() {
   if (outlet_->FlightRunning()) return;
   const int index = record.MoveIndex;
   if (index < 1 || index > MoveRecord::kCapacity) return;
-  if (!ReplayStep(record.MoveFrom[index], record.MoveTo[index])) return;
+  // The record may belong to another deal (a game number chosen since, a
+  // hand-edited file): only a move the rule allows here is replayed, so no
+  // play can reach a position that play cannot.
+  const PackedCell from = record.MoveFrom[index], to = record.MoveTo[index];
+  if (!IsLegalMove(board, PackedColumn(from), PackedRow(from), PackedColumn(to), PackedRow(to)))
+    return;
+  if (!ReplayStep(from, to)) return;
   outlet_->EraseFrames();
   ++record.MoveIndex;
 }

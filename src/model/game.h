@@ -76,7 +76,9 @@ class Game {
   void TrySelectedMove();
   void DoMove(int sc, int sr, int tc, int tr);
   void UndoMove();  // undo
-  void RedoMove();  // redo
+  // Replays the next recorded move, but only when the move rule allows it on
+  // the board as it stands; otherwise nothing happens and MoveIndex stays.
+  void RedoMove();
 
   Board board;
   MoveRecord record;

@@ -236,6 +236,59 @@ TEST_F(Moves, CorruptRecordEntriesAreNotCarriedOut) {
   }
 }
 
+TEST_F(Moves, ForwardReplaysOnlyMovesTheRuleAllowsHere) {
+  struct Case {
+    const char* what;
+    PackedCell from, to;
+  };
+  // Game 1207: aces at (4,1) and (10,2); (5,1) holds a card; the ace column is empty.
+  const Case cases[] = {
+      {"a non-ace into an ace place", PackCell(5, 1), PackCell(1, 1)},
+      {"a card into a gap behind an empty ace place", PackCell(3, 3), PackCell(2, 3)},
+  };
+  for (const Case& c : cases) {
+    game.RestartGame();
+    game.record.MoveFrom[1] = c.from;
+    game.record.MoveTo[1] = c.to;
+    game.record.LastMove = 1;
+    // The target is emptied by hand, as a record of another deal may find it.
+    game.board.at(PackedColumn(c.to), PackedRow(c.to)) = kEmpty;
+    const Board before = game.board;
+    game.RedoMove();
+    EXPECT_EQ(game.board, before) << c.what;
+    EXPECT_EQ(game.record.MoveIndex, 1) << c.what;
+  }
+}
+
+// The record of one game replayed after another number was chosen: every
+// step the forward command takes is a legal move on the board it meets, and
+// the first refused step stops the replay where it is.
+TEST_F(Moves, ARecordOfAnotherDealReplaysOnlyLegalMoves) {
+  for (const std::uint16_t number :
+       {std::uint16_t{1}, std::uint16_t{77}, std::uint16_t{815}, std::uint16_t{2359}}) {
+    game.GameNumber = 1207;
+    game.RestartGame();
+    PlayFourMoves();
+    game.ChooseGameNumber(number);
+    for (int press = 0; press < 6; ++press) {
+      const Board before = game.board;
+      const int index = game.record.MoveIndex;
+      const PackedCell from = game.record.MoveFrom[index], to = game.record.MoveTo[index];
+      const bool legal =
+          index <= game.record.LastMove &&
+          IsLegalMove(before, PackedColumn(from), PackedRow(from), PackedColumn(to), PackedRow(to));
+      game.RedoMove();
+      EXPECT_EQ(game.record.MoveIndex, legal ? index + 1 : index) << "game " << number;
+      EXPECT_EQ(game.board == before, !legal) << "game " << number;
+    }
+    for (int row = 1; row <= kRows; ++row) {
+      const CardCode card = game.board.at(kAceColumn, row);
+      EXPECT_TRUE(card == kEmpty || RankOf(card) == kAce) << "game " << number;
+    }
+    EXPECT_TRUE(testing::HoldsTwoFullPacks(game.board));
+  }
+}
+
 // Random legal moves, undos and redos never lose or double a card, and
 // undoing everything gives back the dealt board.
 TEST(MovesRandomized, InvariantsHoldAndFullUndoRestoresTheDeal) {
