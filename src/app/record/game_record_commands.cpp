@@ -16,10 +16,12 @@ void GameRecordCommands::SaveRecord() {
 }
 
 void GameRecordCommands::OpenRecord() {
-  if (const std::optional<std::string> path = dialogs_.ChooseFileToOpen("Zeilade-Files", "*.zld")) {
-    // The buffer changes only once the whole file has been read.
-    recordBuffer_ = ReadTextFileLines(*path);
-  }
+  const std::optional<std::string> path = dialogs_.ChooseFileToOpen("Zeilade-Files", "*.zld");
+  // A cancelled dialog changes nothing: the game being played is kept, with
+  // every move since the last save.
+  if (!path) return;
+  // The buffer changes only once the whole file has been read.
+  recordBuffer_ = ReadTextFileLines(*path);
   // Parsed into a record of its own: a bad line throws before the game is
   // touched, so the previous game, record and caption stay as they were.
   const std::optional<ParsedRecord> parsed = ParseRecordLines(recordBuffer_);
