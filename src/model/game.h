@@ -85,6 +85,7 @@ class Game {
   RandomGenerator random;
   Choice choice;
   SolverState solve;
+  // Cards in place on the board; recounted by every deal, move, undo and redo.
   std::uint8_t Progress = 0;
   std::uint16_t GameNumber = 0;
 

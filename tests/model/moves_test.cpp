@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/game.h"
+#include "model/layout.h"
 #include "model/move_rule.h"
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_dialogs.h"
@@ -61,11 +62,13 @@ TEST_F(Moves, WorkedExampleIsLegalAndRecorded) {
 
 TEST_F(Moves, MoveStepsRunInOrderAndCaptionShowsProgressBeforeTheMove) {
   outlet.calls.clear();
+  const int dealtProgress = CountProgressOf(game.board);
   game.DoMove(4, 1, 1, 1);
   const std::vector<std::string> expected = {"LiftCard(4,1)", "PaintGap(4,1)", "LaunchCard(1,1)",
                                              "EraseFrames"};
   EXPECT_EQ(outlet.calls, expected);
-  EXPECT_EQ(outlet.caption, "                              Spiel 1207/1(0)");
+  EXPECT_EQ(outlet.caption,
+            "                              Spiel 1207/1(" + std::to_string(dealtProgress) + ")");
   EXPECT_EQ(game.board.at(4, 1), kEmpty);
   EXPECT_EQ(RankOf(game.board.at(1, 1)), kAce);
 }
@@ -289,8 +292,9 @@ TEST_F(Moves, ARecordOfAnotherDealReplaysOnlyLegalMoves) {
   }
 }
 
-// Random legal moves, undos and redos never lose or double a card, and
-// undoing everything gives back the dealt board.
+// Random legal moves, undos, redos and restarts never lose or double a card,
+// Progress is always the board's, and undoing everything gives back the
+// dealt board.
 TEST(MovesRandomized, InvariantsHoldAndFullUndoRestoresTheDeal) {
   FakeClock clock;
   Game game{clock};
@@ -301,8 +305,8 @@ TEST(MovesRandomized, InvariantsHoldAndFullUndoRestoresTheDeal) {
     game.RestartGame();
     const Board dealt = game.board;
     for (int step = 0; step < 400; ++step) {
-      const int action = static_cast<int>(rng() % 10);
-      if (action < 6) {
+      const int action = static_cast<int>(rng() % 20);
+      if (action < 12) {
         std::vector<std::array<int, 4>> legal;
         for (int tc = 1; tc <= kColumns; ++tc)
           for (int tr = 1; tr <= kRows; ++tr)
@@ -312,12 +316,16 @@ TEST(MovesRandomized, InvariantsHoldAndFullUndoRestoresTheDeal) {
         if (legal.empty()) continue;
         const auto& m = legal[rng() % legal.size()];
         game.DoMove(m[0], m[1], m[2], m[3]);
-      } else if (action < 8) {
+      } else if (action < 16) {
         game.UndoMove();
-      } else {
+      } else if (action < 19) {
         game.RedoMove();
+      } else {
+        game.RestartGame();  // the record stays for the forward step
       }
       ASSERT_TRUE(testing::HoldsTwoFullPacks(game.board)) << "game " << gameNumber;
+      // Every caption shows the Progress of the board beside it.
+      ASSERT_EQ(game.Progress, CountProgressOf(game.board)) << "game " << gameNumber;
       ASSERT_GE(game.record.MoveIndex, 1);
       ASSERT_LE(game.record.MoveIndex, game.record.LastMove + 1);
     }
