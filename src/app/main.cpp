@@ -4,6 +4,7 @@
 #include "platform/desktop/german_texts.h"
 
 int main(int argc, char** argv) {
+  zeilade::UseGermanLocale();
   QApplication app(argc, argv);
   zeilade::InstallGermanTexts(app);
   zeilade::MainWindow window;

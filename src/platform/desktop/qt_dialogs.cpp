@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QMessageBox>
+#include <QTreeView>
 
 namespace zeilade {
 namespace {
@@ -17,9 +19,14 @@ void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, cons
   box.exec();
 }
 
+// The type of a record file as Qt's German file types name it.
+const QString kWidestFileType = QStringLiteral("Einfaches Textdokument");
+
 }  // namespace
 
-void QtDialogs::Beep() { QApplication::beep(); }
+void QtDialogs::Beep() {
+  QApplication::beep();
+}
 
 void QtDialogs::Notify(std::string_view text) {
   ShowBox(parent_, QMessageBox::Information, title_, FromUtf8(text));
@@ -46,19 +53,36 @@ QString CaseInsensitivePattern(std::string_view pattern) {
   return result;
 }
 
-std::optional<std::string> QtDialogs::ChooseFileToOpen(std::string_view filterName,
-                                                       std::string_view pattern) {
-  QFileDialog dialog(parent_);
-  dialog.setFileMode(QFileDialog::ExistingFile);
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+std::unique_ptr<QFileDialog> MakeOpenDialog(QWidget* parent, std::string_view filterName,
+                                            std::string_view pattern) {
+  auto dialog = std::make_unique<QFileDialog>(parent);
+  dialog->setFileMode(QFileDialog::ExistingFile);
+  dialog->setAcceptMode(QFileDialog::AcceptOpen);
   // Qt's own dialog, so the German translation and the letter-case-blind
   // filter apply on every desktop; the filter shows only its name.
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setOption(QFileDialog::HideNameFilterDetails);
-  dialog.setNameFilter(FromUtf8(filterName) + QStringLiteral(" (") +
-                       CaseInsensitivePattern(pattern) + QStringLiteral(")"));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return dialog.selectedFiles().constFirst().toStdString();
+  dialog->setOption(QFileDialog::DontUseNativeDialog);
+  dialog->setOption(QFileDialog::HideNameFilterDetails);
+  dialog->setNameFilter(FromUtf8(filterName) + QStringLiteral(" (") +
+                        CaseInsensitivePattern(pattern) + QStringLiteral(")"));
+  // The type column is sized for short English names; German ones are
+  // longer. The dialog grows by what the column gains.
+  if (auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"))) {
+    QHeaderView* header = list->header();
+    const int typeWidth = list->fontMetrics().horizontalAdvance(kWidestFileType) + 24;
+    const int gain = typeWidth - header->sectionSize(kTypeColumn);
+    if (gain > 0) {
+      header->resizeSection(kTypeColumn, typeWidth);
+      dialog->resize(dialog->sizeHint().width() + gain, dialog->sizeHint().height());
+    }
+  }
+  return dialog;
+}
+
+std::optional<std::string> QtDialogs::ChooseFileToOpen(std::string_view filterName,
+                                                       std::string_view pattern) {
+  const std::unique_ptr<QFileDialog> dialog = MakeOpenDialog(parent_, filterName, pattern);
+  if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
+  return dialog->selectedFiles().constFirst().toStdString();
 }
 
 }  // namespace zeilade
