@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 
 #include "platform/desktop/qt_dialogs.h"
@@ -49,6 +52,26 @@ TEST(GermanDialogs, TheOpenDialogShowsGermanSizesDatesAndWholeTypes) {
             list->fontMetrics().horizontalAdvance(type) + 8)
       << type.toStdString() << " is cut";
   dialog->reject();
+}
+
+// A box as wide as its whole title needs, so a window manager has no reason
+// to shorten it.
+TEST(GermanDialogs, MessageBoxesAreWideEnoughForTheirTitle) {
+  const QString title = QStringLiteral("   GROSSE ZEILADE");
+  QtDialogs dialogs(nullptr, title);
+  int width = 0;
+  int titleWidth = 0;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    QFont bold = box->font();
+    bold.setBold(true);
+    titleWidth = QFontMetrics(bold).horizontalAdvance(title);
+    width = box->width();
+    box->accept();
+  });
+  dialogs.Notify(" FERTIG! ");
+  EXPECT_GE(width, titleWidth * 3 / 2 + 150);
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <QTreeView>
 
 namespace zeilade {
@@ -13,9 +15,27 @@ QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// Room beside the title for the frame's icon and buttons.
+constexpr int kTitleButtonsRoom = 160;
+
+// A window manager shortens a title that does not fit its frame ("G...ADE"):
+// the box is made wide enough for the whole title in a bold face half as
+// large again, since frames often draw titles bigger than the box's text.
+void WidenForTitle(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  QFont titleFont = box.font();
+  titleFont.setBold(true);
+  const int width =
+      QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) * 3 / 2 + kTitleButtonsRoom;
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text) {
   QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
   box.setTextFormat(Qt::PlainText);
+  WidenForTitle(box);
   box.exec();
 }
 
