@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to "&Oeffnen" as the chosen record file, then plays
 // whatever was taken over forward and back and saves it again. Any input
 // must leave the game whole: no crash, no cell off the board touched, no
-// card lost or doubled, and a failed load changes nothing at all.
+// card lost or doubled, and a failed load or a cancel changes nothing at all.
 
 #include <unistd.h>
 
@@ -154,9 +154,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string error = Load(commands, dialogs, input);
   if (!error.empty() || commands.RecordBuffer().empty()) {
     Require(Take(game, outlet) == before, "failed load changed the game");
-    // The buffer keeps what was read, so a cancelled dialog meets the same fault.
-    if (!error.empty()) Require(Load(commands, dialogs, std::nullopt) == error, "cancel differs");
-    Require(Take(game, outlet) == before, "failed reload changed the game");
+    // A cancelled dialog afterwards changes nothing and reports nothing.
+    const std::vector<std::string> buffer = commands.RecordBuffer();
+    Require(Load(commands, dialogs, std::nullopt).empty(), "cancel reported an error");
+    Require(commands.RecordBuffer() == buffer, "cancel changed the buffer");
+    Require(Take(game, outlet) == before, "cancel changed the game");
     return 0;
   }
 

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 
 namespace zeilade {
@@ -33,6 +34,34 @@ void NumberField::keyPressEvent(QKeyEvent* event) {
 
 void GameNumberPanel::keyPressEvent(QKeyEvent* event) {
   event->accept();
+}
+
+namespace {
+
+constexpr int kFrameInset = 2;      // from the panel's edge to the frame
+constexpr int kCaptionLeft = 10;    // from the panel's edge to the caption's box
+constexpr int kCaptionPadding = 3;  // frame-free room either side of the caption
+
+}  // namespace
+
+void GameNumberPanel::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QFontMetrics metrics(font());
+  // The frame's top line runs through the middle of the caption.
+  const int frameTop = metrics.height() / 2;
+  const QRect frame(kFrameInset, frameTop, width() - 2 * kFrameInset - 1,
+                    height() - frameTop - kFrameInset - 1);
+  // Etched: a grey line with a white one just inside and below it.
+  painter.setPen(QColor(128, 128, 128));
+  painter.drawRect(frame.adjusted(0, 0, -1, -1));
+  painter.setPen(Qt::white);
+  painter.drawRect(frame.adjusted(1, 1, 0, 0));
+  const QString caption = title();
+  const QRect captionBox(kCaptionLeft, 0, metrics.horizontalAdvance(caption) + 2 * kCaptionPadding,
+                         metrics.height());
+  painter.fillRect(captionBox, palette().color(QPalette::Window));
+  painter.setPen(palette().color(QPalette::WindowText));
+  painter.drawText(captionBox, Qt::AlignCenter, caption);
 }
 
 GameNumberPanel::GameNumberPanel(QWidget* parent)

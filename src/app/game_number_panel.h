@@ -22,7 +22,9 @@ class NumberField final : public QLineEdit {
 };
 
 // "Spiel wählen": the framed panel in which the player types a game number.
-// It is not modal; the board and the menu stay usable while it is shown.
+// It is not modal; the board and the menu stay usable while it is shown. It
+// draws its own etched frame with the caption inset on the top line, the
+// look of a framed group whatever the desktop's style.
 class GameNumberPanel final : public QGroupBox {
  public:
   explicit GameNumberPanel(QWidget* parent);
@@ -36,6 +38,7 @@ class GameNumberPanel final : public QGroupBox {
   // Keys that no control of the panel takes stay in the panel, as they
   // would not reach the window's own key handler either.
   void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace zeilade

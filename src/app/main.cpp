@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
   if (start.exitStatus) return *start.exitStatus;
   // The arguments are all read: Qt sees the program's name alone.
   int qtArgc = 1;
+  zeilade::UseGermanLocale();
   QApplication app(qtArgc, argv);
   zeilade::InstallGermanTexts(app);
   zeilade::SetDesktopIdentity();

@@ -6,8 +6,8 @@
 namespace zeilade {
 namespace {
 
-// The attempt has failed; the run learns how far it got. Progress is counted
-// afresh because a restart does not count it.
+// The attempt has failed; the run learns how far it got, counted from the
+// board itself.
 void EndAttemptWithoutMove(Game& game) {
   SolverState& solve = game.solve;
   const std::uint8_t progress = CountProgressOf(game.board);

@@ -16,6 +16,7 @@ void Game::InitLayout() {
   choice.AcePlaced = 0;
   outlet_->ResetView();  // geometry and frame marks
   WriteOrderedLayout(board);
+  CountProgress();
 }
 
 void Game::CountProgress() {
@@ -39,6 +40,9 @@ void Game::PickGameNumber() {
 
 void Game::DealGame() {
   ShuffleField(board, random, GameNumber);
+  // Progress follows every change of the board, so each caption tells the
+  // truth about the board it stands beside.
+  CountProgress();
   record.MoveIndex = 1;
   ReseedFromClock();
 }
@@ -99,7 +103,7 @@ void Game::DoMove(int sc, int sr, int tc, int tr) {
   board.at(sc, sr) = kEmpty;
   record.MoveFrom[record.MoveIndex] = PackCell(sc, sr);
   record.MoveTo[record.MoveIndex] = PackCell(tc, tr);
-  // Progress as it stood before this move; it is recounted below.
+  // Progress of the board before this move; it is recounted below.
   outlet_->ShowCaption(CaptionText::AfterMove(GameNumber, record.MoveIndex, Progress).view());
   ++record.MoveIndex;
   record.LastMove = static_cast<std::uint16_t>(record.MoveIndex - 1);
@@ -139,9 +143,16 @@ void Game::RedoMove() {
   if (outlet_->FlightRunning()) return;
   const int index = record.MoveIndex;
   if (index < 1 || index > MoveRecord::kCapacity) return;
-  if (!ReplayStep(record.MoveFrom[index], record.MoveTo[index])) return;
+  // The record may belong to another deal (a game number chosen since, a
+  // hand-edited file): only a move the rule allows here is replayed, so no
+  // play can reach a position that play cannot.
+  const PackedCell from = record.MoveFrom[index], to = record.MoveTo[index];
+  if (!IsLegalMove(board, PackedColumn(from), PackedRow(from), PackedColumn(to), PackedRow(to)))
+    return;
+  if (!ReplayStep(from, to)) return;
   outlet_->EraseFrames();
   ++record.MoveIndex;
+  CountProgress();
 }
 
 }  // namespace zeilade

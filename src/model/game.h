@@ -76,13 +76,16 @@ class Game {
   void TrySelectedMove();
   void DoMove(int sc, int sr, int tc, int tr);
   void UndoMove();  // undo
-  void RedoMove();  // redo
+  // Replays the next recorded move, but only when the move rule allows it on
+  // the board as it stands; otherwise nothing happens and MoveIndex stays.
+  void RedoMove();
 
   Board board;
   MoveRecord record;
   RandomGenerator random;
   Choice choice;
   SolverState solve;
+  // Cards in place on the board; recounted by every deal, move, undo and redo.
   std::uint8_t Progress = 0;
   std::uint16_t GameNumber = 0;
 

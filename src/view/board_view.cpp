@@ -24,11 +24,11 @@ void BoardView::ResetView() {
 }
 
 void BoardView::PaintBoard() {
+  flight_.Abandon();
   boardPicture_.Raise();
   painter_.PaintBoard();
   // The template pictures are never shown; the flying card stays on top.
   flyingCard_.Raise();
-  flyingCard_.SetVisible(false);
 }
 
 }  // namespace zeilade

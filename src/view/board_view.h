@@ -26,8 +26,8 @@ class BoardView final : public FramePainter {
 
   // The board picture back to its size and every frame mark cleared.
   void ResetView();
-  // The whole board for a freshly dealt Board; hides the flying card but
-  // leaves a running flight's timer alone, so that card still lands.
+  // The whole board for a freshly dealt Board. A running flight ends
+  // without landing: its card belongs to the board that was there before.
   void PaintBoard();
   void LiftCard(int col, int row) { flight_.LiftCard(col, row); }
   void PaintGap(int col, int row) { painter_.PaintGap(col, row); }

@@ -27,6 +27,9 @@ CardFlight::CardFlight(PictureSurface& boardPicture, PictureElement& flyingCard,
 }
 
 void CardFlight::LiftCard(int col, int row) {
+  // A card still in flight lands first: otherwise its target would keep the
+  // empty place, and a lift from there would carry that empty place away.
+  if (Running()) Land();
   const int x = ColX(col);
   const int y = RowY(row);
   // Whatever lands outside the 32 x 54 flying card is dropped, so exactly
@@ -55,10 +58,19 @@ void CardFlight::OnFlightTick() {
       std::abs(top - FlightTargetY) > kLandingSlackY) {
     return;
   }
+  Land();
+}
+
+void CardFlight::Land() {
   // The card stops short of its place; the board picture gets it exactly.
   flightTimer_.SetEnabled(false);
   flyingCard_.SetVisible(false);
   boardPicture_.Draw(FlightTargetX, FlightTargetY, flyingCard_.Surface());
+}
+
+void CardFlight::Abandon() {
+  flightTimer_.SetEnabled(false);
+  flyingCard_.SetVisible(false);
 }
 
 }  // namespace zeilade

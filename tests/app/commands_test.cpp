@@ -1,5 +1,6 @@
 #include "app/window_fixture.h"
 #include "model/card.h"
+#include "model/layout.h"
 #include "platform/picture/picture_element.h"
 
 namespace zeilade {
@@ -86,13 +87,15 @@ TEST_F(Commands, AMoveMadeWithThePointerFliesAndLands) {
     return board->mapFrom(window->centralWidget(),
                           QPoint(44 * col + 16, 60 * (row - 1) + 8 + 26 - 1));
   };
+  const int dealtProgress = CountProgressOf(game().board);
   QTest::mouseClick(board, Qt::LeftButton, {}, cellCentre(4, 1));
   QTest::mouseClick(board, Qt::LeftButton, {}, cellCentre(1, 1));
   EXPECT_EQ(RankOf(game().board.at(1, 1)), kAce);
   EXPECT_EQ(game().board.at(4, 1), kEmpty);
   EXPECT_TRUE(timer.Enabled());
   EXPECT_LE(timer.RunOut(), 10);
-  EXPECT_EQ(Caption(), "                              Spiel 1207/1(0)");
+  EXPECT_EQ(Caption(),
+            "                              Spiel 1207/1(" + std::to_string(dealtProgress) + ")");
 }
 
 TEST_F(Commands, HintWithNoMoveLeftBeepsAndSaysSo) {

@@ -1,7 +1,9 @@
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "app/game_number_panel.h"
 #include "app/window_fixture.h"
@@ -90,6 +92,32 @@ TEST_F(Panel, CancelHidesAndEscMinimisesKeepingThePanel) {
   QTest::mouseClick(window->numberPanel()->cancelButton, Qt::LeftButton);
   EXPECT_FALSE(window->numberPanel()->isVisible());
   EXPECT_EQ(game().GameNumber, 1207);
+}
+
+// A framed group: an etched frame all round, its top line through the
+// caption, and the caption inset from the left edge with a gap in the line.
+TEST_F(Panel, IsFramedWithItsCaptionInset) {
+  Open();
+  const QImage panel = window->numberPanel()->grab().toImage();
+  const QRgb silver = qRgb(192, 192, 192);
+  const QRgb grey = qRgb(128, 128, 128);
+  const int middle = panel.height() / 2;
+  // The left and right edges of the frame, at mid-height, and the bottom line.
+  EXPECT_EQ(panel.pixel(2, middle), grey);
+  EXPECT_EQ(panel.pixel(panel.width() - 4, middle), grey);
+  EXPECT_EQ(panel.pixel(panel.width() / 2, panel.height() - 4), grey);
+  // Where the caption's text begins: no dark pixel of it left of column 10.
+  const int captionHeight = window->numberPanel()->fontMetrics().height();
+  int firstInk = panel.width();
+  for (int y = 0; y < captionHeight; ++y)
+    for (int x = 0; x < panel.width(); ++x)
+      if (qGray(panel.pixel(x, y)) < 64) firstInk = std::min(firstInk, x);
+  EXPECT_GE(firstInk, 10) << "the caption touches the frame";
+  EXPECT_LT(firstInk, 30);
+  // The top line runs left of the caption and stops short of it.
+  const int frameTop = captionHeight / 2;
+  EXPECT_EQ(panel.pixel(5, frameTop), grey);
+  EXPECT_EQ(panel.pixel(firstInk - 1, frameTop), silver);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 // tell which cells differ from another picture of the board.
 //
 //   board_shot render N out.png          game N right after its deal
+//   board_shot record FILE out.png       the board a record file plays to
 //   board_shot diff a.png b.png          cells whose card pictures differ
+//   board_shot gaps shot.png             how many cells show an empty place
 //
 // Either picture of `diff` may be a screenshot (the board is searched for) or
 // a rendered board. Prints "same" or the differing cells as "col,row" lines.
@@ -26,17 +28,42 @@ namespace {
 constexpr int kBoardWidth = 668;
 constexpr int kBoardHeight = 488;
 
-QImage RenderGame(int gameNumber) {
+// A window on fake services, so nothing is shown and flights land at once.
+struct OffscreenGame {
   zeilade::FakeClock clock;
   zeilade::FakeDialogs dialogs;
   zeilade::FakeEventPump pump;
   zeilade::FakeTimer timer;
-  zeilade::MainWindow window(zeilade::Desktop{&clock, &dialogs, &pump, &timer});
-  window.game().GameNumber = static_cast<std::uint16_t>(gameNumber);
-  window.game().RestartGame();
-  return static_cast<const zeilade::QtPictureSurface&>(window.boardPicture().Surface())
-      .Image()
-      .convertToFormat(QImage::Format_RGB32);
+  zeilade::MainWindow window{zeilade::Desktop{&clock, &dialogs, &pump, &timer}};
+
+  QImage Picture() {
+    return static_cast<const zeilade::QtPictureSurface&>(window.boardPicture().Surface())
+        .Image()
+        .convertToFormat(QImage::Format_RGB32);
+  }
+};
+
+QImage RenderGame(int gameNumber) {
+  OffscreenGame game;
+  game.window.game().GameNumber = static_cast<std::uint16_t>(gameNumber);
+  game.window.game().RestartGame();
+  return game.Picture();
+}
+
+// Loads the record as the menu command does and replays it to its end.
+std::optional<QImage> RenderRecord(const char* path) {
+  OffscreenGame game;
+  game.dialogs.openAnswers.push_back(std::string(path));
+  game.window.OpenRecord();
+  if (!game.dialogs.boxes.empty()) return std::nullopt;
+  zeilade::Game& played = game.window.game();
+  while (played.record.MoveIndex <= played.record.LastMove) {
+    const auto before = played.record.MoveIndex;
+    game.window.RedoMove();
+    game.timer.RunOut();
+    if (played.record.MoveIndex == before) return std::nullopt;
+  }
+  return game.Picture();
 }
 
 // The board picture lies at the client's (0, -1): its row y shows on the
@@ -87,6 +114,25 @@ int Diff(const char* pathA, const char* pathB) {
   return 0;
 }
 
+int CountGaps(const char* path) {
+  const QImage shot = QImage(QString::fromLocal8Bit(path)).convertToFormat(QImage::Format_RGB32);
+  const auto board = shot.isNull() ? std::nullopt : BoardIn(shot);
+  if (!board) {
+    std::fprintf(stderr, "board not found in %s\n", path);
+    return 2;
+  }
+  // A fresh deal shows the empty place in the ace column.
+  const auto cellAt = [](const QImage& picture, int col, int row) {
+    return picture.copy(44 * col, 60 * (row - 1) + 8, 32, 54);
+  };
+  const QImage empty = cellAt(RenderGame(1), 1, 1);
+  int gaps = 0;
+  for (int col = 1; col <= 14; ++col)
+    for (int row = 1; row <= 8; ++row) gaps += cellAt(*board, col, row) == empty;
+  std::printf("%d\n", gaps);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -95,7 +141,15 @@ int main(int argc, char** argv) {
   if (argc == 4 && std::string_view(argv[1]) == "render") {
     return RenderGame(std::atoi(argv[2])).save(QString::fromLocal8Bit(argv[3])) ? 0 : 2;
   }
+  if (argc == 4 && std::string_view(argv[1]) == "record") {
+    const auto picture = RenderRecord(argv[2]);
+    if (!picture) std::fprintf(stderr, "the record does not replay to its end\n");
+    return picture && picture->save(QString::fromLocal8Bit(argv[3])) ? 0 : 2;
+  }
   if (argc == 4 && std::string_view(argv[1]) == "diff") return Diff(argv[2], argv[3]);
-  std::fprintf(stderr, "usage: board_shot render N out.png | diff a.png b.png\n");
+  if (argc == 3 && std::string_view(argv[1]) == "gaps") return CountGaps(argv[2]);
+  std::fprintf(stderr,
+               "usage: board_shot render N out.png | record FILE out.png | diff a.png b.png | "
+               "gaps shot.png\n");
   return 2;
 }

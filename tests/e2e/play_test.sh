@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Plays the real program in a virtual X server: start at 12:07 (game 1207),
-# hint, undo, forward, save through the menu, choose a game number, quit.
+# hint, undo, forward, save through the menu, choose a game number, forward
+# on a record of another deal, cancel the open dialog, load, solve, rapid
+# hints, quit.
 # Usage: play_test.sh ZEILADE BOARD_SHOT
 set -euo pipefail
 zeilade=$(realpath "$1")
@@ -66,7 +68,7 @@ for _ in $(seq 100); do
 done
 [[ -n $wid ]] || { echo "FAIL: no window appeared" >&2; exit 1; }
 "$board_shot" render 1207 "$work/game1207.png"
-"$board_shot" render 77 "$work/game77.png"
+"$board_shot" render 17 "$work/game17.png"
 shot start
 expect_same start game1207 "start-up shows game 1207"
 
@@ -96,13 +98,38 @@ else
   fail "NR001207.ZLD was not written"
 fi
 
-# The game-number panel: Alt+S, W ("aus&wählen"), type 77, Enter.
+# The game-number panel: Alt+S, W ("aus&wählen"), type 17, Enter.
 key alt+s w
 sleep 0.3
-xdotool type --delay 80 77
+xdotool type --delay 80 17
 key Return
-shot game77
-expect_same game77 game77 "the chosen game 77 is dealt"
+shot game17
+expect_same game17 game17 "the chosen game 17 is dealt"
+
+# The record of game 1207 is kept, but its move (an ace of 1207 into the ace
+# column) is no move on game 17, whose aces lie elsewhere: V does nothing.
+key v
+shot forward_on_17
+expect_same forward_on_17 game17 "forward plays no move of another deal"
+
+# A cancelled open dialog changes nothing: game 17 stays. Escape goes to the
+# dialog itself; sent to the window it would minimise it.
+key alt+s o
+dialog=""
+for _ in $(seq 40); do
+  sleep 0.25
+  dialog=$(xdotool search --onlyvisible --class zeilade 2>/dev/null | grep -vx "$wid" | head -n 1) || true
+  [[ -n $dialog ]] && break
+done
+[[ -n $dialog ]] || fail "the open dialog did not appear"
+sleep 0.5
+xdotool key Escape
+for _ in $(seq 20); do
+  xdotool search --onlyvisible --class zeilade 2>/dev/null | grep -qx "$dialog" || break
+  sleep 0.25
+done
+shot cancelled
+expect_same cancelled game17 "a cancelled open dialog keeps the game"
 
 # Open the saved record through the open dialog: game 1207 at its start,
 # and V replays the saved move.
@@ -127,7 +154,12 @@ for _ in $(seq 120); do
   [[ -n $box ]] && break
 done
 if [[ -n $box ]]; then
-  sleep 0.5
+  # Every card of the attempt has landed under the box: its board shows
+  # exactly the 8 empty places the Board has. The box moves off the board.
+  xdotool windowmove "$box" 700 600
+  shot under_box
+  gaps=$("$board_shot" gaps "$work/under_box.png" 2>&1) || true
+  [[ $gaps == 8 ]] || fail "under the solver's box the board shows $gaps empty places, not 8"
   xdotool key Return  # the modal box has the focus
   for _ in $(seq 20); do
     xdotool search --onlyvisible --name "GROSSE ZEILADE" 2>/dev/null | grep -qx "$box" || break
@@ -141,6 +173,19 @@ expect_same solved game1207 "after the solver the board shows its game at the st
 key v
 shot solver_first_move
 expect_ace_laid solver_first_move game1207 "forward replays the solver's first move"
+
+# Rapid hints, 30 ms apart: each flight lands before the next starts, so
+# the screen shows the board the saved record plays to.
+xdotool windowfocus --sync "$wid" 2>/dev/null || true
+xdotool key --delay 30 t t t t t t t t
+key alt+s s
+sleep 0.5
+shot rapid
+if "$board_shot" record NR001207.ZLD "$work/rapid_record.png"; then
+  expect_same rapid rapid_record "after rapid hints the screen shows the saved record's board"
+else
+  fail "the record saved after rapid hints does not replay"
+fi
 
 # Ctrl+X quits at once.
 key ctrl+x

@@ -114,7 +114,7 @@ TEST_F(GameDeal, NewGameInTheSameMinuteDealsTheSameBoardAndClearsTheReplay) {
   EXPECT_EQ(game.choice.SelectionFlags, 0);
 }
 
-TEST_F(GameDeal, RestartKeepsRecordChoiceAndProgress) {
+TEST_F(GameDeal, RestartKeepsRecordAndChoiceAndRecountsProgress) {
   game.GameNumber = 5;
   game.record.LastMove = 3;
   game.choice.SelectionFlags = 1;
@@ -124,7 +124,7 @@ TEST_F(GameDeal, RestartKeepsRecordChoiceAndProgress) {
   EXPECT_EQ(game.record.LastMove, 3);
   EXPECT_EQ(game.record.MoveIndex, 1);
   EXPECT_EQ(game.choice.SelectionFlags, 1);
-  EXPECT_EQ(game.Progress, 17);
+  EXPECT_EQ(game.Progress, CountProgressOf(game.board));
   EXPECT_EQ(game.choice.AcePlaced, 0);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/game.h"
+#include "model/layout.h"
 #include "model/move_rule.h"
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_dialogs.h"
@@ -61,11 +62,13 @@ TEST_F(Moves, WorkedExampleIsLegalAndRecorded) {
 
 TEST_F(Moves, MoveStepsRunInOrderAndCaptionShowsProgressBeforeTheMove) {
   outlet.calls.clear();
+  const int dealtProgress = CountProgressOf(game.board);
   game.DoMove(4, 1, 1, 1);
   const std::vector<std::string> expected = {"LiftCard(4,1)", "PaintGap(4,1)", "LaunchCard(1,1)",
                                              "EraseFrames"};
   EXPECT_EQ(outlet.calls, expected);
-  EXPECT_EQ(outlet.caption, "                              Spiel 1207/1(0)");
+  EXPECT_EQ(outlet.caption,
+            "                              Spiel 1207/1(" + std::to_string(dealtProgress) + ")");
   EXPECT_EQ(game.board.at(4, 1), kEmpty);
   EXPECT_EQ(RankOf(game.board.at(1, 1)), kAce);
 }
@@ -236,8 +239,62 @@ TEST_F(Moves, CorruptRecordEntriesAreNotCarriedOut) {
   }
 }
 
-// Random legal moves, undos and redos never lose or double a card, and
-// undoing everything gives back the dealt board.
+TEST_F(Moves, ForwardReplaysOnlyMovesTheRuleAllowsHere) {
+  struct Case {
+    const char* what;
+    PackedCell from, to;
+  };
+  // Game 1207: aces at (4,1) and (10,2); (5,1) holds a card; the ace column is empty.
+  const Case cases[] = {
+      {"a non-ace into an ace place", PackCell(5, 1), PackCell(1, 1)},
+      {"a card into a gap behind an empty ace place", PackCell(3, 3), PackCell(2, 3)},
+  };
+  for (const Case& c : cases) {
+    game.RestartGame();
+    game.record.MoveFrom[1] = c.from;
+    game.record.MoveTo[1] = c.to;
+    game.record.LastMove = 1;
+    // The target is emptied by hand, as a record of another deal may find it.
+    game.board.at(PackedColumn(c.to), PackedRow(c.to)) = kEmpty;
+    const Board before = game.board;
+    game.RedoMove();
+    EXPECT_EQ(game.board, before) << c.what;
+    EXPECT_EQ(game.record.MoveIndex, 1) << c.what;
+  }
+}
+
+// The record of one game replayed after another number was chosen: every
+// step the forward command takes is a legal move on the board it meets, and
+// the first refused step stops the replay where it is.
+TEST_F(Moves, ARecordOfAnotherDealReplaysOnlyLegalMoves) {
+  for (const std::uint16_t number :
+       {std::uint16_t{1}, std::uint16_t{77}, std::uint16_t{815}, std::uint16_t{2359}}) {
+    game.GameNumber = 1207;
+    game.RestartGame();
+    PlayFourMoves();
+    game.ChooseGameNumber(number);
+    for (int press = 0; press < 6; ++press) {
+      const Board before = game.board;
+      const int index = game.record.MoveIndex;
+      const PackedCell from = game.record.MoveFrom[index], to = game.record.MoveTo[index];
+      const bool legal =
+          index <= game.record.LastMove &&
+          IsLegalMove(before, PackedColumn(from), PackedRow(from), PackedColumn(to), PackedRow(to));
+      game.RedoMove();
+      EXPECT_EQ(game.record.MoveIndex, legal ? index + 1 : index) << "game " << number;
+      EXPECT_EQ(game.board == before, !legal) << "game " << number;
+    }
+    for (int row = 1; row <= kRows; ++row) {
+      const CardCode card = game.board.at(kAceColumn, row);
+      EXPECT_TRUE(card == kEmpty || RankOf(card) == kAce) << "game " << number;
+    }
+    EXPECT_TRUE(testing::HoldsTwoFullPacks(game.board));
+  }
+}
+
+// Random legal moves, undos, redos and restarts never lose or double a card,
+// Progress is always the board's, and undoing everything gives back the
+// dealt board.
 TEST(MovesRandomized, InvariantsHoldAndFullUndoRestoresTheDeal) {
   FakeClock clock;
   Game game{clock};
@@ -248,8 +305,8 @@ TEST(MovesRandomized, InvariantsHoldAndFullUndoRestoresTheDeal) {
     game.RestartGame();
     const Board dealt = game.board;
     for (int step = 0; step < 400; ++step) {
-      const int action = static_cast<int>(rng() % 10);
-      if (action < 6) {
+      const int action = static_cast<int>(rng() % 20);
+      if (action < 12) {
         std::vector<std::array<int, 4>> legal;
         for (int tc = 1; tc <= kColumns; ++tc)
           for (int tr = 1; tr <= kRows; ++tr)
@@ -259,12 +316,16 @@ TEST(MovesRandomized, InvariantsHoldAndFullUndoRestoresTheDeal) {
         if (legal.empty()) continue;
         const auto& m = legal[rng() % legal.size()];
         game.DoMove(m[0], m[1], m[2], m[3]);
-      } else if (action < 8) {
+      } else if (action < 16) {
         game.UndoMove();
-      } else {
+      } else if (action < 19) {
         game.RedoMove();
+      } else {
+        game.RestartGame();  // the record stays for the forward step
       }
       ASSERT_TRUE(testing::HoldsTwoFullPacks(game.board)) << "game " << gameNumber;
+      // Every caption shows the Progress of the board beside it.
+      ASSERT_EQ(game.Progress, CountProgressOf(game.board)) << "game " << gameNumber;
       ASSERT_GE(game.record.MoveIndex, 1);
       ASSERT_LE(game.record.MoveIndex, game.record.LastMove + 1);
     }

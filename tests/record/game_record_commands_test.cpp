@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -151,26 +152,42 @@ TEST_F(RecordCommands, GameZeroWithoutMovesIsTheHeaderAlone) {
   EXPECT_EQ(game.record.LastMove, 0);
 }
 
-TEST_F(RecordCommands, CancelAtStartEmptiesTheBufferAndChangesNothing) {
-  PlayWorkedExample();
-  const GameState before = State();
-  EXPECT_EQ(commands.RecordBuffer(), Lines{"Memo2"});
-  Load(std::nullopt);
-  EXPECT_EQ(State(), before);
+// A cancelled open dialog keeps the game being played, whatever the buffer
+// holds: board, record, number, caption and buffer stay as they were.
+TEST_F(RecordCommands, CancelChangesNothing) {
   EXPECT_EQ(commands.RecordBuffer(), Lines{});
-  EXPECT_EQ(dialogs.boxes.size(), 0u);
-}
-
-TEST_F(RecordCommands, CancelAfterSaveDealsTheSavedGameAfresh) {
-  PlayWorkedExample();
-  Save();
-  clock.SetTime(10, 30);
-  game.NewGame();
-  Load(std::nullopt);
-  EXPECT_EQ(game.GameNumber, 1207);
-  EXPECT_EQ(game.record.LastMove, 4);
-  EXPECT_EQ(game.record.MoveIndex, 1);
-  EXPECT_EQ(game.board, dealOf1207);
+  const struct {
+    const char* when;
+    std::function<void()> before;
+  } cases[] = {
+      {"at the start", [] {}},
+      {"after a save and a new game",
+       [this] {
+         Save();
+         clock.SetTime(10, 30);
+         game.NewGame();
+       }},
+      {"after a load and more moves",
+       [this] {
+         WriteBytes("in.zld", kWorkedExample);
+         Load("in.zld");
+         game.RedoMove();
+         Play(10, 2, 1, 2);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.when);
+    game.GameNumber = 1207;
+    game.RestartGame();
+    PlayWorkedExample();
+    c.before();
+    const GameState before = State();
+    const Lines buffer = commands.RecordBuffer();
+    Load(std::nullopt);
+    EXPECT_EQ(State(), before);
+    EXPECT_EQ(commands.RecordBuffer(), buffer);
+    EXPECT_EQ(dialogs.boxes.size(), 0u);
+  }
 }
 
 TEST_F(RecordCommands, FileWithoutHeaderIsIgnoredSilently) {
@@ -258,7 +275,7 @@ TEST_F(RecordCommands, UnwritableSaveShowsTheReasonAndKeepsTheGame) {
   EXPECT_EQ(Errors(), Lines{"Die Datei \"NR001207.ZLD\" kann nicht erstellt werden. Der Name "
                             "bezeichnet einen Ordner."});
   EXPECT_EQ(State(), before);
-  // The buffer holds the new record, so a cancelled load still finds it.
+  // The buffer holds the new record all the same.
   EXPECT_EQ(commands.RecordBuffer().size(), 5u);
   EXPECT_EQ(Names(), Lines{"NR001207.ZLD"});
 

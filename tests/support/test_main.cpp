@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/desktop/german_texts.h"
+
 // Qt wants a display and a private runtime folder; tests get the offscreen
 // platform and a fresh folder of their own unless the caller chose otherwise.
 int main(int argc, char** argv) {
@@ -14,6 +16,8 @@ int main(int argc, char** argv) {
     if (mkdtemp(dir.data())) setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
   }
   testing::InitGoogleTest(&argc, argv);
+  // German numbers, sizes and dates, as in the program.
+  zeilade::UseGermanLocale();
   QApplication app(argc, argv);
   return RUN_ALL_TESTS();
 }

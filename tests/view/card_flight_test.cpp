@@ -97,7 +97,7 @@ TEST_F(CardFlight, LiftsTheCardPictureWithoutItsFrame) {
   EXPECT_EQ(flyingCard.surface.Image(), card);
 }
 
-TEST_F(CardFlight, ANewFlightReplacesTheRunningOneWhoseCardNeverLands) {
+TEST_F(CardFlight, ANewFlightLandsTheRunningCardFirstThenRunsFromItsOwnStart) {
   view.PaintGap(1, 1);
   view.PaintGap(1, 5);
   const QImage before = Picture();
@@ -106,36 +106,37 @@ TEST_F(CardFlight, ANewFlightReplacesTheRunningOneWhoseCardNeverLands) {
   timer.Tick();
   timer.Tick();
   FlyCard(2, 5, 1, 5);
+  // The first card is drawn at its cell at once, as its last tick would draw it.
+  EXPECT_EQ(CellPicture(1, 1), before.copy(ColX(14), RowY(1), 32, 54));
   EXPECT_TRUE(view.FlightRunning());
   EXPECT_EQ(view.Flight().FlightStartX, ColX(2));
+  EXPECT_EQ(view.Flight().FlightStepX, -4);
   EXPECT_EQ(timer.RunOut(), 8);  // its own flight, from its own start
-  // The first card's cell shows empty, and its target still shows the empty place.
-  QImage expected = AfterFlight(before, 2, 5, 1, 5);
-  Paste(expected, before.copy(ColX(1), RowY(1), 32, 54), 14, 1);
+  QImage expected = AfterFlight(before, 14, 1, 1, 1);
+  Paste(expected, before.copy(ColX(1), RowY(5), 32, 54), 2, 5);
+  Paste(expected, before.copy(ColX(2), RowY(5), 32, 54), 1, 5);
   EXPECT_EQ(Picture(), expected);
 }
 
-TEST_F(CardFlight, ACardLiftedBeforeItLandedFliesAsAnEmptyPlace) {
-  // An undo during the move's flight sends the empty place back.
+TEST_F(CardFlight, ACardLiftedBeforeItLandedIsTheCardThatFlies) {
+  // An undo during the move's flight sends the card itself back.
   view.PaintGap(1, 2);
+  const QImage before = Picture();
   FlyCard(14, 2, 1, 2);
   timer.Tick();
   FlyCard(1, 2, 14, 2);
   timer.RunOut();
-  EXPECT_EQ(CellPicture(14, 2), CellPicture(1, 3));
-  EXPECT_EQ(CellPicture(1, 2), CellPicture(1, 3));
+  EXPECT_EQ(Picture(), before);
 }
 
-TEST_F(CardFlight, WholePaintingHidesTheFlyingCardButTheFlightStillLands) {
+TEST_F(CardFlight, WholePaintingEndsARunningFlightWithoutLandingIt) {
   const QImage fresh = Picture();
   FlyCard(3, 3, 3, 4);
   view.PaintBoard();
   EXPECT_FALSE(flyingCard.Visible());
-  EXPECT_TRUE(view.FlightRunning());
-  timer.RunOut();
-  QImage expected = fresh;
-  Paste(expected, fresh.copy(ColX(3), RowY(3), 32, 54), 3, 4);
-  EXPECT_EQ(Picture(), expected);
+  EXPECT_FALSE(view.FlightRunning());
+  EXPECT_EQ(timer.RunOut(), 0);
+  EXPECT_EQ(Picture(), fresh) << "the card of the board before does not land on the new one";
 }
 
 }  // namespace

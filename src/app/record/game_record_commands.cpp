@@ -16,22 +16,17 @@ void GameRecordCommands::SaveRecord() {
 }
 
 void GameRecordCommands::OpenRecord() {
-  if (const std::optional<std::string> path = dialogs_.ChooseFileToOpen("Zeilade-Files", "*.zld")) {
-    // The buffer changes only once the whole file has been read.
-    recordBuffer_ = ReadTextFileLines(*path);
-  }
-  // Parsed into a record of its own: a bad line throws before the game is
-  // touched, so the previous game, record and caption stay as they were.
-  const std::optional<ParsedRecord> parsed = ParseRecordLines(recordBuffer_);
-  if (!parsed) {
-    recordBuffer_.clear();
-    return;
-  }
-  game_.DealForReplay(parsed->GameNumber, parsed->record);
+  const std::optional<std::string> path = dialogs_.ChooseFileToOpen("Zeilade-Files", "*.zld");
+  // A cancelled dialog changes nothing: the game being played is kept, with
+  // every move since the last save.
+  if (path) OpenRecordFile(*path);
 }
 
 void GameRecordCommands::OpenRecordFile(const std::string& path) {
+  // The buffer changes only once the whole file has been read.
   recordBuffer_ = ReadTextFileLines(path);
+  // Parsed into a record of its own: a bad line throws before the game is
+  // touched, so the previous game, record and caption stay as they were.
   const std::optional<ParsedRecord> parsed = ParseRecordLines(recordBuffer_);
   if (!parsed) {
     recordBuffer_.clear();

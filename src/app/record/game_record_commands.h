@@ -24,9 +24,8 @@ class GameRecordCommands {
   void SaveRecord();
 
   // Lets the player choose a record, deals its game afresh and leaves its
-  // moves for the forward step. A cancelled dialog parses the buffer again,
-  // so it takes over the record last saved or loaded once more. A buffer
-  // without the "Nr. " header is emptied silently.
+  // moves for the forward step. A cancelled dialog changes nothing at all.
+  // A file without the "Nr. " header empties the buffer silently.
   void OpenRecord();
 
   // Opens the record at `path` as OpenRecord opens the file chosen in its
@@ -39,7 +38,7 @@ class GameRecordCommands {
  private:
   Game& game_;
   Dialogs& dialogs_;
-  std::vector<std::string> recordBuffer_{"Memo2"};
+  std::vector<std::string> recordBuffer_;
 };
 
 }  // namespace zeilade

@@ -4,6 +4,9 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <cstdlib>
+#include <optional>
+#include <string>
 
 namespace zeilade {
 
@@ -18,6 +21,48 @@ bool InstallGermanTexts(QCoreApplication& app) {
   }
   QCoreApplication::installTranslator(translator);
   return true;
+}
+
+namespace {
+
+// An environment variable set for a while and put back as it was.
+class EnvironmentOverride {
+ public:
+  EnvironmentOverride(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value) {
+      setenv(name, value, 1);
+    } else {
+      unsetenv(name);
+    }
+  }
+  ~EnvironmentOverride() {
+    if (old_) {
+      setenv(name_, old_->c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+  EnvironmentOverride(const EnvironmentOverride&) = delete;
+  EnvironmentOverride& operator=(const EnvironmentOverride&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+}  // namespace
+
+void UseGermanLocale() {
+  {
+    // Qt reads the system locale from these variables once, at its first
+    // use, and keeps it; it needs no installed C library locale for that.
+    // LANGUAGE would otherwise name the language ahead of LC_ALL.
+    const EnvironmentOverride all("LC_ALL", "de_DE.UTF-8");
+    const EnvironmentOverride language("LANGUAGE", nullptr);
+    QLocale::system();
+  }
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 }
 
 }  // namespace zeilade

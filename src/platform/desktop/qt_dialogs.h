@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
 #include "platform/dialogs.h"
 
+class QFileDialog;
 class QWidget;
 
 namespace zeilade {
@@ -29,5 +31,11 @@ class QtDialogs final : public Dialogs {
 // "*.zld" as a pattern that matches the extension in any letter case, since
 // the program writes upper-case names and Linux file systems tell case apart.
 QString CaseInsensitivePattern(std::string_view pattern);
+
+// The open dialog as ChooseFileToOpen shows it: Qt's own, German, with a
+// type column wide enough for German file types.
+inline constexpr int kTypeColumn = 2;
+std::unique_ptr<QFileDialog> MakeOpenDialog(QWidget* parent, std::string_view filterName,
+                                            std::string_view pattern);
 
 }  // namespace zeilade
