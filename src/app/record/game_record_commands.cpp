@@ -18,7 +18,7 @@ void GameRecordCommands::SaveRecord() {
 void GameRecordCommands::OpenRecord() {
   if (const std::optional<std::string> path = dialogs_.ChooseFileToOpen("Zeilade-Files", "*.zld")) {
     // The buffer changes only once the whole file has been read.
-    recordBuffer_ = ReadTextFileLines(*path);
+    recordBuffer_ = ReadTextFileLines(*path, {kRecordFileMaxBytes, RecordWantsMoreLines});
   }
   // Parsed into a record of its own: a bad line throws before the game is
   // touched, so the previous game, record and caption stay as they were.

@@ -1,0 +1,67 @@
+#include <fcntl.h>
+
+#include <cerrno>
+#include <string_view>
+
+#include "platform/files/file_descriptor.h"
+#include "platform/files/file_error.h"
+#include "platform/files/text_file.h"
+#include "platform/files/text_lines.h"
+
+namespace zeilade {
+namespace {
+
+std::string SizeText(std::size_t bytes) {
+  if (bytes % (1u << 20) == 0) return std::to_string(bytes >> 20) + " MiB";
+  if (bytes % (1u << 10) == 0) return std::to_string(bytes >> 10) + " KiB";
+  return std::to_string(bytes) + " Bytes";
+}
+
+FileError TooLarge(const std::string& path, std::size_t maxBytes) {
+  return MakeFileError(FileAction::Read, path,
+                       "Sie ist größer als " + SizeText(maxBytes) + " und damit zu groß");
+}
+
+}  // namespace
+
+std::vector<std::string> ReadTextFileLines(const std::string& path, const TextReading& reading) {
+  PosixFileSystem files;
+  return ReadTextFileLines(path, reading, files);
+}
+
+std::vector<std::string> ReadTextFileLines(const std::string& path, const TextReading& reading,
+                                           FileSystem& files) {
+  // Non-blocking open, so that a chosen pipe cannot hang the window; only
+  // ordinary files are read.
+  FileDescriptor file(
+      files, OpenRetrying(files, path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  if (file.get() < 0) throw MakeFileError(FileAction::Open, path, errno);
+  struct stat info {};
+  if (files.Fstat(file.get(), &info) != 0) throw MakeFileError(FileAction::Open, path, errno);
+  if (S_ISDIR(info.st_mode)) throw MakeFileError(FileAction::Open, path, EISDIR);
+  if (!S_ISREG(info.st_mode))
+    throw MakeFileError(FileAction::Open, path,
+                        std::string_view("Das ist keine gewöhnliche Datei"));
+  // Refused unread by its size, and read no further than that size if it
+  // grows meanwhile or reports less than it holds.
+  if (static_cast<std::uintmax_t>(info.st_size) > reading.maxBytes)
+    throw TooLarge(path, reading.maxBytes);
+
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(info.st_size));
+  char chunk[8192];
+  for (;;) {
+    const ssize_t got = files.Read(file.get(), chunk, sizeof chunk);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      throw MakeFileError(FileAction::Read, path, errno);
+    }
+    if (got == 0) break;
+    if (bytes.size() + static_cast<std::size_t>(got) > reading.maxBytes)
+      throw TooLarge(path, reading.maxBytes);
+    bytes.append(chunk, static_cast<std::size_t>(got));
+  }
+  return SplitTextLines(DecodeTextBytes(bytes), reading.wantsMore);
+}
+
+}  // namespace zeilade
