@@ -24,20 +24,22 @@ truncate -s 1G sparse-1GiB.zld
 # "Nr. 1" and 100 MiB of line feeds; "Nr. " and 10 MiB of digits.
 { printf 'Nr. 1'; head -c 104857600 /dev/zero | tr '\0' '\n'; } >linefeeds-100MiB.zld
 { printf 'Nr. '; head -c 10485760 /dev/zero | tr '\0' '7'; } >digits-10MiB.zld
-# Just within the limit: a header, one move, the stop, then line feeds.
-{ printf 'Nr. 1\r\n4.1 -> 1.1\r\n'; head -c $((1048576 - 19)) /dev/zero | tr '\0' '\n'; } >stop-1MiB.zld
+# Just within the limit: a header, the stop, then line feeds.
+{ printf 'Nr. 1\r\n'; head -c $((1048576 - 7)) /dev/zero | tr '\0' '\n'; } >stop-1MiB.zld
 # Just within the limit: digits on one line after the header.
 { printf 'Nr. 1\r\n'; head -c $((1048576 - 7)) /dev/zero | tr '\0' '4'; } >line-1MiB.zld
+# The worked example of a record, for comparison.
+printf 'Nr. 1207\r\n4.1 -> 1.1\r\n2.8 -> 4.1\r\n10.2 -> 1.8\r\n13.7 -> 2.8' >baseline.zld
 # Escape sequences that would retitle and clear a terminal.
 printf 'Nr. 1\r\n4.1 -> 1.\033]0;owned\007\033[2J' >escapes.zld
 
 printf '%-22s %6s %8s %10s  %s\n' file status seconds "peak KiB" "error line (first 70 bytes)"
-for file in zeros-1GiB.zld sparse-1GiB.zld linefeeds-100MiB.zld digits-10MiB.zld stop-1MiB.zld \
+for file in baseline.zld zeros-1GiB.zld sparse-1GiB.zld linefeeds-100MiB.zld digits-10MiB.zld stop-1MiB.zld \
   line-1MiB.zld escapes.zld; do
   set +e
   /usr/bin/time -f '%e %M' -o time.txt "$cli" check "$file" >/dev/null 2>err.txt
   status=$?
   set -e
-  read -r seconds peak <time.txt
+  read -r seconds peak < <(tail -n 1 time.txt)
   printf '%-22s %6s %8s %10s  %s\n' "$file" "$status" "$seconds" "$peak" "$(head -c 70 err.txt | tr '\n' ' ')"
 done

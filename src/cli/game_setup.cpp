@@ -1,9 +1,8 @@
 #include "cli/game_setup.h"
 
-#include <stdexcept>
-
 #include "cli/card_names.h"
 #include "cli/usage_error.h"
+#include "model/german_error.h"
 #include "model/move_rule.h"
 #include "model/record_text.h"
 #include "model/safe_text.h"
@@ -33,7 +32,7 @@ LoadedRecord LoadRecordFile(const std::string& path) {
   std::optional<ParsedRecord> parsed;
   try {
     parsed = ParseRecordLines(loaded.lines);
-  } catch (const std::runtime_error& error) {
+  } catch (const GermanError& error) {
     throw UsageError("Datei \"" + QuotedExcerpt(path, kQuotedPathCharacters) +
                      "\": " + error.what());
   }

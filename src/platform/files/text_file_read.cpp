@@ -1,6 +1,7 @@
 #include <fcntl.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <string_view>
 
 #include "platform/files/file_descriptor.h"
