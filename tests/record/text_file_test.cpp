@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -314,6 +315,20 @@ std::filesystem::file_type TypeOf(const char* path) {
   return std::filesystem::symlink_status(path).type();
 }
 
+// Devices of our own, so that a fault replaces nothing the system needs.
+TEST_F(TextFile, ADeviceIsWrittenIntoNeverReplaced) {
+  if (::mknod("null.dev", S_IFCHR | 0666, ::makedev(1, 3)) != 0 ||
+      ::mknod("full.dev", S_IFCHR | 0666, ::makedev(1, 7)) != 0)
+    GTEST_SKIP() << "no device nodes here: " << std::strerror(errno);
+  EXPECT_EQ(SaveOutcome("null.dev"), "saved");
+  EXPECT_EQ(SaveOutcome("full.dev"),
+            "Die Datei \"full.dev\" kann nicht erstellt werden. Nicht genügend Speicherplatz auf "
+            "dem Datenträger");
+  EXPECT_EQ(TypeOf("null.dev"), std::filesystem::file_type::character);
+  EXPECT_EQ(TypeOf("full.dev"), std::filesystem::file_type::character);
+  EXPECT_EQ(Names(), (Lines{"full.dev", "null.dev"}));
+}
+
 TEST_F(TextFile, WhatIsNoOrdinaryFileIsWrittenIntoOrRefusedButNeverReplaced) {
   std::filesystem::create_directory("folder");
   ASSERT_EQ(::symlink("folder", "to-folder.zld"), 0);
@@ -328,15 +343,12 @@ TEST_F(TextFile, WhatIsNoOrdinaryFileIsWrittenIntoOrRefusedButNeverReplaced) {
       {"dangling.zld", "Die symbolische Verknüpfung führt zu keiner vorhandenen Datei"},
       {"loop.zld", "Zu viele symbolische Verknüpfungen"},
       {"unread.fifo", "Das Gerät ist nicht bereit oder niemand liest"},
-      {"/dev/full", "Nicht genügend Speicherplatz auf dem Datenträger"},
-      {"/dev/null", nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
     const auto type = TypeOf(c.path);
-    EXPECT_EQ(SaveOutcome(c.path), c.reason ? "Die Datei \"" + std::string(c.path) +
-                                                  "\" kann nicht erstellt werden. " + c.reason
-                                            : "saved");
+    EXPECT_EQ(SaveOutcome(c.path),
+              "Die Datei \"" + std::string(c.path) + "\" kann nicht erstellt werden. " + c.reason);
     EXPECT_EQ(TypeOf(c.path), type);
   }
   EXPECT_FALSE(std::filesystem::exists("nowhere.zld"));
@@ -425,7 +437,7 @@ TEST(FailureText, WhateverIsThrownTheLineIsGerman) {
             "Die Datei \"a.zld\" kann nicht geöffnet werden. Datei oder Ordner nicht gefunden");
   EXPECT_EQ(TextOf([] { throw std::bad_alloc(); }), "Nicht genügend Arbeitsspeicher");
   EXPECT_EQ(TextOf([] { throw std::system_error(EAGAIN, std::generic_category()); }),
-            "Systemfehler: Die Datei ist vorübergehend nicht verfügbar");
+            "Systemfehler: Vorübergehend nicht verfügbar, bitte später noch einmal versuchen");
   EXPECT_EQ(TextOf([] { throw std::length_error("vector::reserve"); }),
             "Unerwarteter Fehler im Programm");
   EXPECT_EQ(TextOf([] { throw 7; }), "Unerwarteter Fehler im Programm");

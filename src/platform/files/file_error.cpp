@@ -43,7 +43,7 @@ std::string GermanReason(int errorNumber) {
     case EINTR:
       return "Der Vorgang wurde unterbrochen";
     case EAGAIN:
-      return "Die Datei ist vorübergehend nicht verfügbar";
+      return "Vorübergehend nicht verfügbar, bitte später noch einmal versuchen";
     case EBADF:
       return "Die Datei ist nicht geöffnet";
     case EEXIST:

@@ -118,11 +118,12 @@ void WriteIntoDevice(FileSystem& files, const std::string& asked, const SaveTarg
 // Gives the new file the old one's owner and mode. Either may be refused to
 // a user who does not own the old file; the file then stays theirs, with
 // the mode of the temporary file, which for a replacement reads and writes
-// for its owner only, so no one gains a right they lacked.
+// for its owner only, so no one gains a right they lacked. Set-user and
+// set-group bits are kept only along with the owner, as cp does.
 void KeepOwnerAndMode(FileSystem& files, int fd, const struct stat& old) {
-  if (files.Fchown(fd, old.st_uid, old.st_gid) != 0)
-    files.Fchown(fd, static_cast<uid_t>(-1), old.st_gid);
-  files.Fchmod(fd, old.st_mode & 07777);
+  const bool ownerKept = files.Fchown(fd, old.st_uid, old.st_gid) == 0;
+  if (!ownerKept) files.Fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+  files.Fchmod(fd, old.st_mode & (ownerKept ? 07777 : 01777));
 }
 
 void ReplaceWhole(FileSystem& files, const std::string& asked, const SaveTarget& target,
