@@ -393,6 +393,11 @@ TEST_F(TextFile, ReadingHoldsABoundedAmountAndStopsWhereTheRecordDoes) {
   // The lines after the stop are not kept; nor are those after one move too many.
   WriteBytes("stop.zld", "Nr. 1\r\n4.1 -> 1.1\n\n" + std::string(500000, '\n') + "9.9 -> 1.1");
   EXPECT_EQ(ReadTextFileLines("stop.zld", record), (Lines{"Nr. 1", "4.1 -> 1.1", ""}));
+  // What follows the stop is not even read: a disk that fails past the
+  // first few kilobytes goes unnoticed.
+  testing::FaultyFileSystem failingLater({Call::Read, 2, EIO});
+  EXPECT_EQ(ReadTextFileLines("stop.zld", record, failingLater),
+            (Lines{"Nr. 1", "4.1 -> 1.1", ""}));
   std::string long_record = "Nr. 1";
   for (int i = 0; i < 600; ++i) long_record += "\n4.1 -> 1.1";
   WriteBytes("long.zld", long_record);

@@ -14,7 +14,9 @@ struct TextReading {
   // A larger file is refused unread: whatever it holds, reading never holds
   // more than this in memory.
   std::size_t maxBytes = std::size_t{1} << 20;
-  // Lines after the one where this says no are not split off or kept.
+  // Once this says no, reading stops: the file is read in steps of a few
+  // kilobytes and up, and the lines after the one where it said no are not
+  // read further, split off or kept.
   WantsMoreLines wantsMore;
 };
 

@@ -1,5 +1,6 @@
 #include <fcntl.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <string_view>
@@ -21,6 +22,25 @@ std::string SizeText(std::size_t bytes) {
 FileError TooLarge(const std::string& path, std::size_t maxBytes) {
   return MakeFileError(FileAction::Read, path,
                        "Sie ist größer als " + SizeText(maxBytes) + " und damit zu groß");
+}
+
+// Appends up to `count` bytes of the file to `bytes`; false once the file
+// has ended.
+bool ReadMore(FileSystem& files, int fd, const std::string& path, std::string& bytes,
+              std::size_t count, std::size_t maxBytes) {
+  char chunk[8192];
+  for (std::size_t appended = 0; appended < count;) {
+    const ssize_t got = files.Read(fd, chunk, std::min(sizeof chunk, count - appended));
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      throw MakeFileError(FileAction::Read, path, errno);
+    }
+    if (got == 0) return false;
+    if (bytes.size() + static_cast<std::size_t>(got) > maxBytes) throw TooLarge(path, maxBytes);
+    bytes.append(chunk, static_cast<std::size_t>(got));
+    appended += static_cast<std::size_t>(got);
+  }
+  return true;
 }
 
 }  // namespace
@@ -48,21 +68,23 @@ std::vector<std::string> ReadTextFileLines(const std::string& path, const TextRe
   if (static_cast<std::uintmax_t>(info.st_size) > reading.maxBytes)
     throw TooLarge(path, reading.maxBytes);
 
+  // Read in growing steps, so that the work stays in proportion to what
+  // is read; after each step, the lines complete so far are offered to
+  // reading.wantsMore, and once it says no, the rest of the file stays
+  // unread.
   std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(info.st_size));
-  char chunk[8192];
-  for (;;) {
-    const ssize_t got = files.Read(file.get(), chunk, sizeof chunk);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      throw MakeFileError(FileAction::Read, path, errno);
-    }
-    if (got == 0) break;
-    if (bytes.size() + static_cast<std::size_t>(got) > reading.maxBytes)
-      throw TooLarge(path, reading.maxBytes);
-    bytes.append(chunk, static_cast<std::size_t>(got));
+  for (std::size_t step = 8192;; step *= 2) {
+    if (!ReadMore(files, file.get(), path, bytes, step, reading.maxBytes))
+      return SplitTextLines(DecodeTextBytes(bytes), reading.wantsMore);
+    if (!reading.wantsMore) continue;
+    // Only lines closed by a line end: the next bytes cannot change them.
+    const std::string text = DecodeTextBytes(bytes);
+    const std::size_t lastEnd = text.find_last_of("\r\n");
+    if (lastEnd == std::string::npos) continue;
+    std::vector<std::string> lines =
+        SplitTextLines(std::string_view(text).substr(0, lastEnd + 1), reading.wantsMore);
+    if (!reading.wantsMore(lines)) return lines;
   }
-  return SplitTextLines(DecodeTextBytes(bytes), reading.wantsMore);
 }
 
 }  // namespace zeilade
