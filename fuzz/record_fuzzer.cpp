@@ -116,13 +116,18 @@ std::string ParseOutcome(const std::vector<std::string>& lines) {
 }
 
 // Reads the input again under a size limit taken from its first byte, so
-// that both sides of the limit are met, and checks the stop rule against
-// the whole file split and parsed.
+// that both sides of the limit are met, in small steps taken from its
+// second byte, so that steps end anywhere in a line, and checks the stop
+// rule against the whole file split and parsed.
 void CheckReadingRules(const std::string& path, const std::string& bytes) {
-  const std::size_t limit = bytes.empty() ? 0 : static_cast<unsigned char>(bytes[0]) * 32u;
+  const auto byteAt = [&](std::size_t i) {
+    return i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0u;
+  };
+  const std::size_t limit = byteAt(0) * 32u;
+  const std::size_t firstStep = 1 + byteAt(1) % 64;
   std::vector<std::string> read;
   try {
-    read = ReadTextFileLines(path, {limit, RecordWantsMoreLines});
+    read = ReadTextFileLines(path, {limit, RecordWantsMoreLines, firstStep});
   } catch (const FileError& error) {
     Require(bytes.size() > limit, "a file within the limit refused");
     Require(std::string_view(error.what()).ends_with("und damit zu groß"), "wrong size refusal");

@@ -14,10 +14,11 @@ struct TextReading {
   // A larger file is refused unread: whatever it holds, reading never holds
   // more than this in memory.
   std::size_t maxBytes = std::size_t{1} << 20;
-  // Once this says no, reading stops: the file is read in steps of a few
-  // kilobytes and up, and the lines after the one where it said no are not
-  // read further, split off or kept.
+  // Once this says no, reading stops: the file is read in growing steps, and the lines after the
+  // one where it said no are not read further, split off or kept.
   WantsMoreLines wantsMore;
+  // The first step's size; each further step doubles it.
+  std::size_t firstStepBytes = 8192;
 };
 
 // The lines of a text file, decoded and split as text_lines.h describes.

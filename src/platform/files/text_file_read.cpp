@@ -73,7 +73,7 @@ std::vector<std::string> ReadTextFileLines(const std::string& path, const TextRe
   // reading.wantsMore, and once it says no, the rest of the file stays
   // unread.
   std::string bytes;
-  for (std::size_t step = 8192;; step *= 2) {
+  for (std::size_t step = std::max<std::size_t>(reading.firstStepBytes, 1);; step *= 2) {
     if (!ReadMore(files, file.get(), path, bytes, step, reading.maxBytes))
       return SplitTextLines(DecodeTextBytes(bytes), reading.wantsMore);
     if (!reading.wantsMore) continue;
