@@ -31,7 +31,7 @@ void GameRecordCommands::OpenRecord() {
 }
 
 void GameRecordCommands::OpenRecordFile(const std::string& path) {
-  recordBuffer_ = ReadTextFileLines(path);
+  recordBuffer_ = ReadTextFileLines(path, {kRecordFileMaxBytes, RecordWantsMoreLines});
   const std::optional<ParsedRecord> parsed = ParseRecordLines(recordBuffer_);
   if (!parsed) {
     recordBuffer_.clear();
