@@ -2,9 +2,13 @@
 // whatever was taken over forward and back and saves it again. Any input
 // must leave the game whole: no crash, no cell off the board touched, no
 // card lost or doubled, and a failed load or a cancel changes nothing at all.
+// Every error text is short and holds no control character; a file above the
+// size limit is refused, and reading that stops with the record parses
+// exactly as the whole file would.
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -18,9 +22,13 @@
 #include "app/record/game_record_commands.h"
 #include "model/board.h"
 #include "model/game.h"
+#include "model/record_parse.h"
 #include "model/record_text.h"
+#include "model/safe_text.h"
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_dialogs.h"
+#include "platform/files/file_error.h"
+#include "platform/files/text_file.h"
 #include "platform/files/text_lines.h"
 #include "support/board_text.h"
 
@@ -95,6 +103,43 @@ void CheckTakenOver(const Game& game) {
   Require(testing::HoldsTwoFullPacks(game.board), "fresh deal lost a card");
 }
 
+// The outcome of parsing: the record, or the error's text.
+std::string ParseOutcome(const std::vector<std::string>& lines) {
+  try {
+    const std::optional<ParsedRecord> parsed = ParseRecordLines(lines);
+    if (!parsed) return "no record";
+    return std::to_string(parsed->GameNumber) + ":" +
+           JoinTextLines(RecordLines(parsed->GameNumber, parsed->record));
+  } catch (const std::runtime_error& error) {
+    return error.what();
+  }
+}
+
+// Reads the input again under a size limit taken from its first byte, so
+// that both sides of the limit are met, in small steps taken from its
+// second byte, so that steps end anywhere in a line, and checks the stop
+// rule against the whole file split and parsed.
+void CheckReadingRules(const std::string& path, const std::string& bytes) {
+  const auto byteAt = [&](std::size_t i) {
+    return i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0u;
+  };
+  const std::size_t limit = byteAt(0) * 32u;
+  const std::size_t firstStep = 1 + byteAt(1) % 64;
+  std::vector<std::string> read;
+  try {
+    read = ReadTextFileLines(path, {limit, RecordWantsMoreLines, firstStep});
+  } catch (const FileError& error) {
+    Require(bytes.size() > limit, "a file within the limit refused");
+    Require(std::string_view(error.what()).ends_with("und damit zu groß"), "wrong size refusal");
+    return;
+  }
+  Require(bytes.size() <= limit, "a file above the limit read");
+  const std::vector<std::string> all = SplitTextLines(DecodeTextBytes(bytes));
+  Require(read.size() <= all.size() && std::equal(read.begin(), read.end(), all.begin()),
+          "stopped reading is no beginning of the file's lines");
+  Require(ParseOutcome(read) == ParseOutcome(all), "stopped reading parses differently");
+}
+
 // Forward through every replayable move, then back to the deal.
 void ReplayAndUndo(Game& game) {
   const Board dealt = game.board;
@@ -150,8 +195,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   game.UndoMove();
   GameRecordCommands commands{game, dialogs};
 
+  CheckReadingRules(input, std::string(reinterpret_cast<const char*>(data), size));
+
   const Snapshot before = Take(game, outlet);
   const std::string error = Load(commands, dialogs, input);
+  // The error box quotes a bounded excerpt, with every control escaped.
+  Require(error.size() <= 512, "error text too long");
+  Require(EscapeControlCharacters(error) == error, "control character in an error text");
   if (!error.empty() || commands.RecordBuffer().empty()) {
     Require(Take(game, outlet) == before, "failed load changed the game");
     // A cancelled dialog afterwards changes nothing and reports nothing.

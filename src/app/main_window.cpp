@@ -19,6 +19,7 @@
 #include "platform/desktop/qt_clock.h"
 #include "platform/desktop/qt_dialogs.h"
 #include "platform/desktop/qt_event_pump.h"
+#include "platform/files/failure_text.h"
 #include "platform/picture/qt_picture_element.h"
 #include "platform/picture/qt_picture_loader.h"
 #include "platform/picture/qt_timer.h"
@@ -169,8 +170,9 @@ QAction* MainWindow::MenuItem(const char* name) const {
 void MainWindow::Run(const std::function<void()>& command) {
   try {
     command();
-  } catch (const std::runtime_error& error) {
-    desktop_.dialogs->ErrorBox(std::string(error.what()) + ".");
+  } catch (...) {
+    // Out of memory or a library's English text too ends as a German box.
+    desktop_.dialogs->ErrorBox(CurrentFailureText() + ".");
   }
 }
 

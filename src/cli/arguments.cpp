@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "cli/usage_error.h"
+#include "model/safe_text.h"
 
 namespace zeilade::cli {
 namespace {
 
 std::string Quoted(std::string_view text) {
-  return "\"" + std::string(text) + "\"";
+  return "\"" + QuotedExcerpt(text) + "\"";
 }
 
 enum class NumberProblem { None, NotANumber, OutOfRange };
@@ -90,7 +91,7 @@ std::uint16_t ParseGameNumber(std::string_view text) {
     case NumberProblem::NotANumber:
       throw UsageError(Quoted(text) + " ist keine Spielnummer (erlaubt: 0 bis 65535)");
     case NumberProblem::OutOfRange:
-      throw UsageError("Die Spielnummer " + std::string(text) +
+      throw UsageError("Die Spielnummer " + QuotedExcerpt(text) +
                        " liegt nicht zwischen 0 und 65535");
     case NumberProblem::None:
       break;
@@ -104,7 +105,7 @@ std::uint32_t ParseSeed(std::string_view text) {
     case NumberProblem::NotANumber:
       throw UsageError(Quoted(text) + " ist kein Startwert (erlaubt: 0 bis 4294967295)");
     case NumberProblem::OutOfRange:
-      throw UsageError("Der Startwert " + std::string(text) +
+      throw UsageError("Der Startwert " + QuotedExcerpt(text) +
                        " liegt nicht zwischen 0 und 4294967295");
     case NumberProblem::None:
       break;
@@ -121,7 +122,7 @@ int ParseCount(std::string_view option, std::string_view text, int min, int max)
       throw UsageError(std::string(option) + ": " + Quoted(text) +
                        " ist keine Zahl (erlaubt: " + range + ")");
     case NumberProblem::OutOfRange:
-      throw UsageError(std::string(option) + ": " + std::string(text) + " liegt nicht zwischen " +
+      throw UsageError(std::string(option) + ": " + QuotedExcerpt(text) + " liegt nicht zwischen " +
                        std::to_string(min) + " und " + std::to_string(max));
     case NumberProblem::None:
       break;

@@ -5,6 +5,8 @@
 
 #include "about/program_identity.h"
 #include "cli/commands.h"
+#include "model/safe_text.h"
+#include "platform/files/failure_text.h"
 
 namespace zeilade::cli {
 namespace {
@@ -38,17 +40,10 @@ constexpr NamedCommand kCommands[] = {
     {"play", RunPlay}, {"stats", RunStats},
 };
 
-// Messages can quote file contents; a line break in them must not split the
-// one error line.
-std::string OneLine(std::string_view text) {
-  std::string line(text);
-  for (char& c : line)
-    if (c == '\n' || c == '\r') c = ' ';
-  return line;
-}
-
+// Messages can quote file contents and arguments: a line break must not
+// split the one error line, and no control character reaches the terminal.
 int Fail(Console& console, std::string_view prefix, std::string_view message) {
-  console.err << prefix << ": " << OneLine(message) << '\n';
+  console.err << prefix << ": " << EscapeControlCharacters(message) << '\n';
   return kExitError;
 }
 
@@ -72,12 +67,13 @@ int RunCli(std::span<const std::string> words, Console& console) {
     const std::string prefix = "zeilade-cli " + name;
     try {
       return command.run(words.subspan(1), console);
-    } catch (const std::exception& error) {
-      return Fail(console, prefix, error.what());
+    } catch (...) {
+      return Fail(console, prefix, CurrentFailureText());
     }
   }
   return Fail(console, "zeilade-cli",
-              "Unbekannter Befehl \"" + name + "\" (\"zeilade-cli --help\" zeigt die Befehle)");
+              "Unbekannter Befehl \"" + QuotedExcerpt(name) +
+                  "\" (\"zeilade-cli --help\" zeigt die Befehle)");
 }
 
 }  // namespace zeilade::cli

@@ -1,11 +1,12 @@
 #include "cli/game_setup.h"
 
-#include <stdexcept>
-
 #include "cli/card_names.h"
 #include "cli/usage_error.h"
+#include "model/german_error.h"
 #include "model/move_rule.h"
 #include "model/record_text.h"
+#include "model/safe_text.h"
+#include "platform/files/file_error.h"
 #include "platform/files/text_file.h"
 
 namespace zeilade::cli {
@@ -27,15 +28,16 @@ void DealFresh(Game& game, std::uint16_t number) {
 LoadedRecord LoadRecordFile(const std::string& path) {
   LoadedRecord loaded;
   // A file error already names the file; the parser's errors do not.
-  loaded.lines = ReadTextFileLines(path);
+  loaded.lines = ReadTextFileLines(path, {kRecordFileMaxBytes, RecordWantsMoreLines});
   std::optional<ParsedRecord> parsed;
   try {
     parsed = ParseRecordLines(loaded.lines);
-  } catch (const std::runtime_error& error) {
-    throw UsageError("Datei \"" + path + "\": " + error.what());
+  } catch (const GermanError& error) {
+    throw UsageError("Datei \"" + QuotedExcerpt(path, kQuotedPathCharacters) +
+                     "\": " + error.what());
   }
   if (!parsed)
-    throw UsageError("Die Datei \"" + path +
+    throw UsageError("Die Datei \"" + QuotedExcerpt(path, kQuotedPathCharacters) +
                      "\" ist keine Spielaufzeichnung: die erste Zeile beginnt nicht mit \"Nr. \"");
   loaded.parsed = *parsed;
   return loaded;
@@ -67,8 +69,8 @@ std::optional<IllegalMove> ReplayRecord(Game& game, const LoadedRecord& loaded) 
       const std::string line = lineIndex < loaded.lines.size()
                                    ? loaded.lines[lineIndex]
                                    : RecordMoveLine(moves.MoveFrom[i], moves.MoveTo[i]);
-      return IllegalMove{i, "Zeile " + std::to_string(i + 1) + " (\"" + line + "\"): Zug " +
-                                std::to_string(i) + " ist nicht erlaubt: " + *reason};
+      return IllegalMove{i, "Zeile " + std::to_string(i + 1) + " (\"" + QuotedExcerpt(line) +
+                                "\"): Zug " + std::to_string(i) + " ist nicht erlaubt: " + *reason};
     }
     game.DoMove(sc, sr, tc, tr);
   }

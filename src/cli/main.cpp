@@ -5,13 +5,22 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "cli/standard_streams.h"
+#include "platform/files/failure_text.h"
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> words(argv + (argc > 0 ? 1 : 0), argv + argc);
-  zeilade::cli::Console console{std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1};
-  const int status = zeilade::cli::RunCli(words, console);
-  std::cout.flush();
-  // Output that could not be written (a full disk, a closed pipe) is a failure too.
-  if (!std::cout) return zeilade::cli::kExitError;
-  return status;
+  zeilade::cli::OccupyClosedStandardStreams();
+  int status = zeilade::cli::kExitError;
+  try {
+    const std::vector<std::string> words(argv + (argc > 0 ? 1 : 0), argv + argc);
+    zeilade::cli::Console console{std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1};
+    status = zeilade::cli::RunCli(words, console);
+  } catch (...) {
+    // RunCli catches what its commands throw; this is for the rest, such as
+    // memory running out before a command starts.
+    std::cerr << "zeilade-cli: " << zeilade::CurrentFailureText() << '\n';
+  }
+  // Output that could not be written (a full disk, a closed descriptor) is
+  // a failure too, and said so.
+  return zeilade::cli::FinishStandardOutput(status, std::cerr);
 }

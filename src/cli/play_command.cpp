@@ -10,6 +10,7 @@
 #include "cli/usage_error.h"
 #include "model/game.h"
 #include "model/record_text.h"
+#include "model/safe_text.h"
 #include "platform/files/text_file.h"
 
 namespace zeilade::cli {
@@ -72,7 +73,7 @@ int RunPlay(Words words, Console& console) {
   }
   if (outPath) {
     WriteTextFileLines(*outPath, RecordLines(number, game.record));
-    report << "Aufzeichnung des letzten Versuchs: " << *outPath << '\n';
+    report << "Aufzeichnung des letzten Versuchs: " << EscapeControlCharacters(*outPath) << '\n';
   }
   console.out << report.str();
   return outcome.solved ? kExitOk : kExitNo;

@@ -8,6 +8,7 @@
 #include "cli/commands.h"
 #include "cli/stats_run.h"
 #include "cli/usage_error.h"
+#include "model/safe_text.h"
 #include "platform/files/text_file.h"
 
 namespace zeilade::cli {
@@ -100,7 +101,7 @@ int RunStats(Words words, Console& console) {
     else
       console.out << "nicht gelöst, bester Fortschritt " << int{game.bestProgress} << '\n';
   }
-  if (csvPath) console.out << "Tabelle: " << *csvPath << '\n';
+  if (csvPath) console.out << "Tabelle: " << EscapeControlCharacters(*csvPath) << '\n';
   return kExitOk;
 }
 

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <stdexcept>
+#include "model/german_error.h"
 
 namespace zeilade::cli {
 
 // A wrong argument or an unusable input, told in one German line; the
 // command ends with exit status 2 and nothing else is written.
-class UsageError : public std::runtime_error {
+class UsageError : public GermanError {
  public:
-  using std::runtime_error::runtime_error;
+  using GermanError::GermanError;
 };
 
 }  // namespace zeilade::cli

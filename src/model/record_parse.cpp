@@ -6,6 +6,7 @@
 #include "model/board.h"
 #include "model/record_errors.h"
 #include "model/record_text.h"
+#include "model/safe_text.h"
 
 namespace zeilade {
 namespace {
@@ -22,7 +23,7 @@ std::string_view TakeField(std::string_view& rest, std::string_view separator) {
 }
 
 std::string LineLabel(std::size_t lineNumber, std::string_view text) {
-  return "Zeile " + std::to_string(lineNumber) + " (\"" + std::string(text) + "\")";
+  return "Zeile " + std::to_string(lineNumber) + " (\"" + QuotedExcerpt(text) + "\")";
 }
 
 void RequireOnBoard(int col, int row, std::size_t lineNumber, std::string_view line) {
@@ -80,6 +81,16 @@ bool IsMoveLine(std::string_view line) {
   const auto first = static_cast<unsigned char>(line.front());
   if (first != '0') return first > '0';
   return line.size() > 1;
+}
+
+bool RecordWantsMoreLines(const std::vector<std::string>& linesSoFar) {
+  if (linesSoFar.empty()) return true;
+  if (!HasRecordHeader(linesSoFar)) return false;
+  if (linesSoFar.size() == 1) return true;
+  if (!IsMoveLine(linesSoFar.back())) return false;
+  // One move line beyond the record's capacity, so that the parser can name
+  // it as the line too many.
+  return linesSoFar.size() < 1 + MoveRecord::kCapacity + 1;
 }
 
 std::optional<ParsedRecord> ParseRecordLines(const std::vector<std::string>& lines) {

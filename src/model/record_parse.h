@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -30,6 +31,17 @@ bool HasRecordHeader(const std::vector<std::string>& lines);
 // "0" by character codes. An empty line, "0" itself, or a line starting with
 // a blank, hyphen, full stop, slash or control character ends the moves.
 bool IsMoveLine(std::string_view line);
+
+// The largest file read as a record. The longest record the game writes,
+// 500 moves of "14.8 -> 14.8", takes about 7 KB, twice that as UTF-16; the
+// rest is slack for leading zeros and whatever follows the last move.
+inline constexpr std::size_t kRecordFileMaxBytes = std::size_t{1} << 20;
+
+// True while the lines read so far leave the record open: the header test
+// holds and every line after it passed the stop test, up to one line more
+// than the record holds. The lines after that are never looked at, so a
+// reader may stop there and parse the same record.
+bool RecordWantsMoreLines(const std::vector<std::string>& linesSoFar);
 
 // The record held by the lines, or nothing when the header test fails (a
 // file that is no record at all, which the game ignores silently). Throws

@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -149,6 +151,39 @@ TEST_F(CheckCommand, RefusesTheFilesTheGamesLoaderRefuses) {
     EXPECT_EQ(game.GameNumber, 4242);
     EXPECT_EQ(game.record.LastMove, 0);
   }
+}
+
+// Hostile files and names: one short German line, nothing raw for the terminal.
+TEST_F(CheckCommand, HostileFilesGetOneShortEscapedLine) {
+  const int fd = ::open("huge.zld", O_CREAT | O_WRONLY, 0644);
+  ASSERT_EQ(::ftruncate(fd, off_t{1} << 30), 0);  // 1 GiB, sparse
+  ::close(fd);
+  WriteBytes("title.zld", "Nr. 5\r\n4.1 -> 1.\x1B]0;owned\x07\r\n");
+  WriteBytes("digits.zld", "Nr. " + std::string(1000000, '1'));
+  const std::string ninety(90, '9');
+  const struct {
+    std::string path;
+    std::string err;
+  } cases[] = {
+      {"huge.zld",
+       "Die Datei \"huge.zld\" kann nicht gelesen werden. Sie ist größer als 1 MiB und damit "
+       "zu groß"},
+      {"title.zld", "Datei \"title.zld\": ''\\x1B]0;owned\\x07'' ist kein gültiger Integer-Wert"},
+      {"digits.zld", "Datei \"digits.zld\": ''" + std::string(40, '1') +
+                         "\u2026'' ist kein gültiger Integer-Wert"},
+      {"\x1B[2J.zld",
+       "Die Datei \"\\x1B[2J.zld\" kann nicht geöffnet werden. Datei oder Ordner nicht gefunden"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    const auto run = RunCli({"check", c.path});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "zeilade-cli check: " + c.err + "\n");
+  }
+  // Arguments are quoted the same way.
+  EXPECT_EQ(RunCli({"deal", ninety + "x"}).err,
+            "zeilade-cli deal: \"" + std::string(40, '9') +
+                "\u2026\" ist keine Spielnummer (erlaubt: 0 bis 65535)\n");
 }
 
 // 500 move lines still fill the record, one beyond is refused above.

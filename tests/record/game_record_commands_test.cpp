@@ -242,6 +242,15 @@ TEST_F(RecordCommands, FailedLoadChangesNothingOfTheGame) {
        "Die Datei \"gone.zld\" kann nicht geöffnet werden. Datei oder Ordner nicht gefunden."},
       {"folder.zld", "",
        "Die Datei \"folder.zld\" kann nicht geöffnet werden. Der Name bezeichnet einen Ordner."},
+      // Hostile files: the box quotes a short, escaped excerpt, and a file
+      // too large to be a record is refused unread.
+      {"title.zld", "Nr. 5\r\n4.1 -> 1.\x1B]0;owned\x07\r\n",
+       "''\\x1B]0;owned\\x07'' ist kein gültiger Integer-Wert."},
+      {"digits.zld", "Nr. " + std::string(100000, '9'),
+       "''9999999999999999999999999999999999999999\u2026'' ist kein gültiger Integer-Wert."},
+      {"huge.zld", "Nr. 5\r\n" + std::string(std::size_t{1} << 20, '\n'),
+       "Die Datei \"huge.zld\" kann nicht gelesen werden. Sie ist größer als 1 MiB und damit zu "
+       "groß."},
   };
   PlayWorkedExample();
   game.UndoMove();
@@ -319,7 +328,7 @@ TEST_F(RecordCommands, FailedSaveLeavesTheOldFileWhole) {
     Save();
   }
   EXPECT_EQ(Errors(), Lines{"Die Datei \"NR001207.ZLD\" kann nicht erstellt werden. Die Datei "
-                            "wird zu groß."});
+                            "wird zu groß; die vorhandene Datei bleibt unverändert."});
   EXPECT_EQ(ReadBytes("NR001207.ZLD"), "Nr. 1207");
   EXPECT_EQ(Names(), Lines{"NR001207.ZLD"});
 }

@@ -47,8 +47,9 @@ TEST_F(OpenRecordFile, EndsWhereTheDialogsOpenEnds) {
   WriteBytes("other.txt", "Liste Nr. 4\r\n");
   WriteBytes("bad_row.zld", "Nr. 5\r\n4.1 -> 1.1\r\n2.8 -> 4.x");
   WriteBytes("off_board.zld", "Nr. 5\r\n2.8 -> 15.1");
+  WriteBytes("tail.zld", "Nr. 5\r\n4.1 -> 1.1\r\n\r\nlines after the stop\r\n2.8 -> 4.1");
   for (const char* path : {"worked.zld", "marked.ZLD", "other.txt", "bad_row.zld", "off_board.zld",
-                           "folder.zld", "gone.zld", ""}) {
+                           "tail.zld", "folder.zld", "gone.zld", ""}) {
     SCOPED_TRACE(path);
     PlayedGame byDialog;
     PlayedGame byPath;

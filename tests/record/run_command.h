@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/dialogs.h"
+#include "platform/files/failure_text.h"
 
 namespace zeilade::testing {
 
@@ -13,8 +14,8 @@ template <typename Command>
 void RunCommand(Dialogs& dialogs, Command&& command) {
   try {
     command();
-  } catch (const std::runtime_error& error) {
-    dialogs.ErrorBox(std::string(error.what()) + ".");
+  } catch (...) {
+    dialogs.ErrorBox(CurrentFailureText() + ".");
   }
 }
 

@@ -1,19 +1,28 @@
 #include "platform/files/text_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <functional>
+#include <new>
+#include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
+#include "model/record_parse.h"
+#include "platform/files/failure_text.h"
 #include "platform/files/file_error.h"
 #include "platform/files/text_lines.h"
+#include "record/faulty_file_system.h"
+#include "record/ordinary_user.h"
 #include "record/temp_folder.h"
 
 namespace zeilade {
@@ -94,44 +103,6 @@ TEST_F(TextFile, SavedFileGetsTheUsualRights) {
   EXPECT_EQ(info.st_mode & 0777, 0644u);
 }
 
-// Runs body as an ordinary user (root may write anywhere) in a child process;
-// true when it returned true.
-bool AsOrdinaryUser(const std::function<bool()>& body) {
-  const pid_t child = ::fork();
-  if (child == 0) {
-    const bool dropped = ::getuid() != 0 || (::setgid(65534) == 0 && ::setuid(65534) == 0);
-    ::_exit(dropped && body() ? 0 : 1);
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-TEST_F(TextFile, RightsOfFileAndFolderDecideAsForAPlainOverwrite) {
-  // A writable file in a folder the user may not write to still takes the save.
-  WriteBytes("NR007.ZLD", "old");
-  ::chmod("NR007.ZLD", 0666);
-  ::chmod(".", 0755);
-  EXPECT_TRUE(AsOrdinaryUser([] {
-    WriteTextFileLines("NR007.ZLD", {"Nr. 7"});
-    return ReadBytes("NR007.ZLD") == "Nr. 7";
-  }));
-  // A read-only file in a folder open to all is not replaced.
-  WriteBytes("NR008.ZLD", "kept");
-  ::chmod("NR008.ZLD", 0444);
-  ::chmod(".", 0777);
-  EXPECT_TRUE(AsOrdinaryUser([] {
-    try {
-      WriteTextFileLines("NR008.ZLD", {"Nr. 8"});
-      return false;
-    } catch (const FileError& error) {
-      return std::string(error.what()).find("NR008.ZLD") != std::string::npos;
-    }
-  }));
-  EXPECT_EQ(ReadBytes("NR008.ZLD"), "kept");
-  ::chmod(".", 0700);
-}
-
 TEST_F(TextFile, ReadsEveryLineEndAndMarkAlike) {
   using namespace std::string_literals;
   for (const std::string& bytes : {"Nr. 7\r\n4.1 -> 1.1\r\n"s, "Nr. 7\n4.1 -> 1.1"s,
@@ -195,12 +166,286 @@ TEST_F(TextFile, OpenErrorsNameTheFileAndTheReasonInGerman) {
   }
 }
 
-TEST(FileErrorText, CommonReasonsAreGerman) {
+// --- Saving under faults: nothing may damage the file already there. ---
+
+using Call = testing::FaultyFileSystem::Call;
+
+const Lines kNewRecord{"Nr. 7", "4.1 -> 1.1"};
+const std::string kOldRecord = "Nr. 7\r\n2.8 -> 1.1\r\n3.3 -> 2.8";
+
+// The message of the FileError that saving throws, or "saved".
+std::string SaveOutcome(const std::string& path, FileSystem& files) {
+  try {
+    WriteTextFileLines(path, kNewRecord, files);
+    return "saved";
+  } catch (const FileError& error) {
+    return error.what();
+  }
+}
+
+std::string SaveOutcome(const std::string& path) {
+  PosixFileSystem files;
+  return SaveOutcome(path, files);
+}
+
+TEST_F(TextFile, NoFaultOfTheFileSystemDamagesTheOldFile) {
+  const std::string kept = "; die vorhandene Datei bleibt unverändert";
+  const std::string noTemporary =
+      ": im Ordner lässt sich keine Zwischendatei anlegen, darum bleibt die vorhandene Datei "
+      "unverändert";
+  const std::string full = "Nicht genügend Speicherplatz auf dem Datenträger";
+  const std::string broken = "Ein- oder Ausgabefehler des Datenträgers";
+  const struct {
+    const char* what;
+    testing::FaultyFileSystem::Fault fault;
+    std::string reason;
+  } cases[] = {
+      {"a full disk", {Call::Write, 1, ENOSPC}, full + kept},
+      {"a disk that fills up mid-write", {Call::Write, 1, ENOSPC, 4}, full + kept},
+      {"a quota used up", {Call::Write, 1, EDQUOT}, full + kept},
+      {"a failing write", {Call::Write, 1, EIO}, broken + kept},
+      {"a failing fsync", {Call::Fsync, 1, EIO}, broken + kept},
+      {"a close that finds the disk full", {Call::Close, 1, ENOSPC}, full + kept},
+      {"a failing rename", {Call::Rename, 1, EIO}, broken + kept},
+      {"a rename across devices",
+       {Call::Rename, 1, EXDEV},
+       "Ziel und Quelle liegen auf verschiedenen Datenträgern" + kept},
+      {"no right to a temporary file", {Call::Open, 1, EACCES}, "Zugriff verweigert" + noTemporary},
+      {"no room for a temporary file", {Call::Open, 1, ENOSPC}, full + noTemporary},
+      {"a read-only file system", {Call::Access, 1, EROFS}, "Der Datenträger ist schreibgeschützt"},
+      {"a file that cannot be looked at", {Call::Lstat, 1, EIO}, broken},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteBytes("NR007.ZLD", kOldRecord);
+    testing::FaultyFileSystem files(c.fault);
+    EXPECT_EQ(SaveOutcome("NR007.ZLD", files),
+              "Die Datei \"NR007.ZLD\" kann nicht erstellt werden. " + c.reason);
+    EXPECT_EQ(ReadBytes("NR007.ZLD"), kOldRecord);
+    EXPECT_EQ(Names(), Lines{"NR007.ZLD"});  // no temporary file left behind
+  }
+  // A new file: nothing of it is left, and nothing is said of an old one.
+  for (const int error : {ENOSPC, EIO}) {
+    testing::FaultyFileSystem files({Call::Write, 1, error, 4});
+    EXPECT_EQ(SaveOutcome("NR008.ZLD", files),
+              "Die Datei \"NR008.ZLD\" kann nicht erstellt werden. " + GermanReason(error));
+  }
+  testing::FaultyFileSystem refusingFolder({Call::Open, 1, EACCES});
+  EXPECT_EQ(SaveOutcome("NR008.ZLD", refusingFolder),
+            "Die Datei \"NR008.ZLD\" kann nicht erstellt werden. Zugriff verweigert");
+  EXPECT_EQ(Names(), Lines{"NR007.ZLD"});
+}
+
+TEST_F(TextFile, ACrashMidSaveLeavesTheOldFileWhole) {
+  WriteBytes("NR007.ZLD", kOldRecord);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    // Four bytes reach the disk, then the process ends.
+    testing::FaultyFileSystem files({Call::Write, 1, EIO, 4});
+    files.beforeFault = [] { ::_exit(0); };
+    SaveOutcome("NR007.ZLD", files);
+    ::_exit(1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(ReadBytes("NR007.ZLD"), kOldRecord);
+}
+
+// Root may write anywhere, so these run as "nobody" in a child process.
+TEST_F(TextFile, AsAnOrdinaryUserTheRightsDecideAndTheReasonIsTheTrueOne) {
+  WriteBytes("NR007.ZLD", kOldRecord);
+  ::chmod("NR007.ZLD", 0666);
+  WriteBytes("NR008.ZLD", kOldRecord);
+  ::chmod("NR008.ZLD", 0444);
+  ::chmod(".", 0755);  // the ordinary user may read the folder, not write to it
+  const struct {
+    const char* path;
+    const char* message;
+  } cases[] = {
+      {"NR009.ZLD", "Die Datei \"NR009.ZLD\" kann nicht erstellt werden. Zugriff verweigert"},
+      {"NR007.ZLD",
+       "Die Datei \"NR007.ZLD\" kann nicht erstellt werden. Zugriff verweigert: im Ordner lässt "
+       "sich keine Zwischendatei anlegen, darum bleibt die vorhandene Datei unverändert"},
+      {"NR008.ZLD", "Die Datei \"NR008.ZLD\" kann nicht erstellt werden. Zugriff verweigert"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(testing::AsOrdinaryUser([&] { return SaveOutcome(c.path); }), c.message);
+  ::chmod(".", 0777);  // a folder open to all still keeps a read-only file
+  EXPECT_EQ(testing::AsOrdinaryUser([] { return SaveOutcome("NR008.ZLD"); }),
+            "Die Datei \"NR008.ZLD\" kann nicht erstellt werden. Zugriff verweigert");
+  ::chmod(".", 0700);
+  EXPECT_EQ(ReadBytes("NR007.ZLD"), kOldRecord);
+  EXPECT_EQ(ReadBytes("NR008.ZLD"), kOldRecord);
+  EXPECT_EQ(Names(), (Lines{"NR007.ZLD", "NR008.ZLD"}));
+}
+
+TEST_F(TextFile, AReplacedFileKeepsModeAndOwnerWhileHardLinksKeepTheOldText) {
+  WriteBytes("NR007.ZLD", kOldRecord);
+  ASSERT_EQ(::chown("NR007.ZLD", 65534, 65534), 0);
+  ASSERT_EQ(::chmod("NR007.ZLD", 0640), 0);
+  ASSERT_EQ(::link("NR007.ZLD", "other-name.zld"), 0);
+  EXPECT_EQ(SaveOutcome("NR007.ZLD"), "saved");
+  struct stat info {};
+  ASSERT_EQ(::stat("NR007.ZLD", &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+  EXPECT_EQ(info.st_uid, 65534u);
+  EXPECT_EQ(info.st_gid, 65534u);
+  EXPECT_EQ(ReadBytes("NR007.ZLD"), JoinTextLines(kNewRecord));
+  EXPECT_EQ(ReadBytes("other-name.zld"), kOldRecord);
+}
+
+TEST_F(TextFile, LinksAreFollowedAndTheFileTheyLeadToIsReplaced) {
+  std::filesystem::create_directory("records");
+  ASSERT_EQ(::symlink("records/NR007.ZLD", "direct.zld"), 0);
+  ASSERT_EQ(::symlink("direct.zld", "chain.zld"), 0);
+  ASSERT_EQ(::symlink("NR007.ZLD", "records/beside.zld"), 0);  // relative to its own folder
+  ASSERT_EQ(::symlink((Folder() / "records/NR007.ZLD").c_str(), "absolute.zld"), 0);
+  for (const char* path : {"direct.zld", "chain.zld", "records/beside.zld", "absolute.zld"}) {
+    SCOPED_TRACE(path);
+    WriteBytes("records/NR007.ZLD", kOldRecord);
+    EXPECT_EQ(SaveOutcome(path), "saved");
+    EXPECT_EQ(ReadBytes("records/NR007.ZLD"), JoinTextLines(kNewRecord));
+    EXPECT_TRUE(std::filesystem::is_symlink(path));
+  }
+  EXPECT_EQ(Names(), (Lines{"absolute.zld", "chain.zld", "direct.zld", "records"}));
+}
+
+std::filesystem::file_type TypeOf(const char* path) {
+  return std::filesystem::symlink_status(path).type();
+}
+
+// Devices of our own, so that a fault replaces nothing the system needs.
+TEST_F(TextFile, ADeviceIsWrittenIntoNeverReplaced) {
+  if (::mknod("null.dev", S_IFCHR | 0666, ::makedev(1, 3)) != 0 ||
+      ::mknod("full.dev", S_IFCHR | 0666, ::makedev(1, 7)) != 0)
+    GTEST_SKIP() << "no device nodes here: " << std::strerror(errno);
+  EXPECT_EQ(SaveOutcome("null.dev"), "saved");
+  EXPECT_EQ(SaveOutcome("full.dev"),
+            "Die Datei \"full.dev\" kann nicht erstellt werden. Nicht genügend Speicherplatz auf "
+            "dem Datenträger");
+  EXPECT_EQ(TypeOf("null.dev"), std::filesystem::file_type::character);
+  EXPECT_EQ(TypeOf("full.dev"), std::filesystem::file_type::character);
+  EXPECT_EQ(Names(), (Lines{"full.dev", "null.dev"}));
+}
+
+TEST_F(TextFile, WhatIsNoOrdinaryFileIsWrittenIntoOrRefusedButNeverReplaced) {
+  std::filesystem::create_directory("folder");
+  ASSERT_EQ(::symlink("folder", "to-folder.zld"), 0);
+  ASSERT_EQ(::symlink("nowhere.zld", "dangling.zld"), 0);
+  ASSERT_EQ(::symlink("loop.zld", "loop.zld"), 0);
+  ASSERT_EQ(::mkfifo("unread.fifo", 0600), 0);
+  const struct {
+    const char* path;
+    const char* reason;
+  } cases[] = {
+      {"to-folder.zld", "Der Name bezeichnet einen Ordner"},
+      {"dangling.zld", "Die symbolische Verknüpfung führt zu keiner vorhandenen Datei"},
+      {"loop.zld", "Zu viele symbolische Verknüpfungen"},
+      {"unread.fifo", "Das Gerät ist nicht bereit oder niemand liest"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    const auto type = TypeOf(c.path);
+    EXPECT_EQ(SaveOutcome(c.path),
+              "Die Datei \"" + std::string(c.path) + "\" kann nicht erstellt werden. " + c.reason);
+    EXPECT_EQ(TypeOf(c.path), type);
+  }
+  EXPECT_FALSE(std::filesystem::exists("nowhere.zld"));
+
+  // A pipe with a reader gets the text through the pipe.
+  ASSERT_EQ(::mkfifo("read.fifo", 0600), 0);
+  const int reader = ::open("read.fifo", O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  EXPECT_EQ(SaveOutcome("read.fifo"), "saved");
+  char bytes[64] = {};
+  const ssize_t got = ::read(reader, bytes, sizeof bytes);
+  ::close(reader);
+  EXPECT_EQ(std::string(bytes, static_cast<std::size_t>(std::max<ssize_t>(got, 0))),
+            JoinTextLines(kNewRecord));
+  EXPECT_EQ(TypeOf("read.fifo"), std::filesystem::file_type::fifo);
+}
+
+// --- Reading: bounded whatever the file. ---
+
+TEST_F(TextFile, ReadingHoldsABoundedAmountAndStopsWhereTheRecordDoes) {
+  const TextReading record{kRecordFileMaxBytes, RecordWantsMoreLines};
+  const int fd = ::open("huge.zld", O_CREAT | O_WRONLY, 0644);
+  ASSERT_EQ(::ftruncate(fd, off_t{1} << 30), 0);  // 1 GiB of zero bytes, sparse
+  ::close(fd);
+  const std::string tooLarge =
+      " kann nicht gelesen werden. Sie ist größer als 1 MiB und damit zu groß";
+  try {
+    ReadTextFileLines("huge.zld", record);
+    ADD_FAILURE() << "read 1 GiB";
+  } catch (const FileError& error) {
+    EXPECT_EQ(error.what(), "Die Datei \"huge.zld\"" + tooLarge);
+  }
+  // A file whose size says nothing is still read no further than the limit.
+  try {
+    ReadTextFileLines("/proc/self/status", {64, {}});
+    ADD_FAILURE() << "read past the limit";
+  } catch (const FileError& error) {
+    EXPECT_TRUE(
+        std::string(error.what()).ends_with("Sie ist größer als 64 Bytes und damit zu groß"))
+        << error.what();
+  }
+  // The lines after the stop are not kept; nor are those after one move too many.
+  WriteBytes("stop.zld", "Nr. 1\r\n4.1 -> 1.1\n\n" + std::string(500000, '\n') + "9.9 -> 1.1");
+  EXPECT_EQ(ReadTextFileLines("stop.zld", record), (Lines{"Nr. 1", "4.1 -> 1.1", ""}));
+  // What follows the stop is not even read: a disk that fails past the
+  // first few kilobytes goes unnoticed.
+  testing::FaultyFileSystem failingLater({Call::Read, 2, EIO});
+  EXPECT_EQ(ReadTextFileLines("stop.zld", record, failingLater),
+            (Lines{"Nr. 1", "4.1 -> 1.1", ""}));
+  std::string long_record = "Nr. 1";
+  for (int i = 0; i < 600; ++i) long_record += "\n4.1 -> 1.1";
+  WriteBytes("long.zld", long_record);
+  EXPECT_EQ(ReadTextFileLines("long.zld", record).size(), 502u);
+  WriteBytes("other.zld", "no record\nat all");
+  EXPECT_EQ(ReadTextFileLines("other.zld", record), Lines{"no record"});
+
+  testing::FaultyFileSystem failingDisk({Call::Read, 1, EIO});
+  try {
+    ReadTextFileLines("stop.zld", record, failingDisk);
+    ADD_FAILURE() << "read through a failing disk";
+  } catch (const FileError& error) {
+    EXPECT_STREQ(error.what(),
+                 "Die Datei \"stop.zld\" kann nicht gelesen werden. Ein- oder Ausgabefehler des "
+                 "Datenträgers");
+  }
+}
+
+// --- Every reason and every failure reaches the player in German. ---
+
+TEST(FileErrorText, EveryReasonIsGerman) {
   EXPECT_EQ(GermanReason(EACCES), "Zugriff verweigert");
-  EXPECT_EQ(GermanReason(ENOSPC), "Nicht genügend Speicherplatz auf dem Datenträger");
   EXPECT_EQ(GermanReason(EROFS), "Der Datenträger ist schreibgeschützt");
-  EXPECT_EQ(GermanReason(ENOENT), "Datei oder Ordner nicht gefunden");
-  EXPECT_TRUE(GermanReason(EXDEV).starts_with("Systemfehler " + std::to_string(EXDEV) + ": "));
+  EXPECT_EQ(GermanReason(EXDEV), "Ziel und Quelle liegen auf verschiedenen Datenträgern");
+  EXPECT_EQ(GermanReason(4095), "Unbekannter Systemfehler Nr. 4095");
+  // The system's own (English) words never show, whatever the number.
+  for (int error = 1; error < 200; ++error)
+    EXPECT_EQ(GermanReason(error).find(std::strerror(error)), std::string::npos) << error;
+}
+
+std::string TextOf(const std::function<void()>& failure) {
+  try {
+    failure();
+  } catch (...) {
+    return CurrentFailureText();
+  }
+  return "(nothing thrown)";
+}
+
+TEST(FailureText, WhateverIsThrownTheLineIsGerman) {
+  EXPECT_EQ(TextOf([] { throw MakeFileError(FileAction::Open, "a.zld", ENOENT); }),
+            "Die Datei \"a.zld\" kann nicht geöffnet werden. Datei oder Ordner nicht gefunden");
+  EXPECT_EQ(TextOf([] { throw std::bad_alloc(); }), "Nicht genügend Arbeitsspeicher");
+  EXPECT_EQ(TextOf([] { throw std::system_error(EAGAIN, std::generic_category()); }),
+            "Systemfehler: Vorübergehend nicht verfügbar, bitte später noch einmal versuchen");
+  EXPECT_EQ(TextOf([] { throw std::length_error("vector::reserve"); }),
+            "Unerwarteter Fehler im Programm");
+  EXPECT_EQ(TextOf([] { throw 7; }), "Unerwarteter Fehler im Programm");
 }
 
 }  // namespace

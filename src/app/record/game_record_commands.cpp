@@ -23,8 +23,8 @@ void GameRecordCommands::OpenRecord() {
 }
 
 void GameRecordCommands::OpenRecordFile(const std::string& path) {
-  // The buffer changes only once the whole file has been read.
-  recordBuffer_ = ReadTextFileLines(path);
+  // The buffer changes only once reading has succeeded.
+  recordBuffer_ = ReadTextFileLines(path, {kRecordFileMaxBytes, RecordWantsMoreLines});
   // Parsed into a record of its own: a bad line throws before the game is
   // touched, so the previous game, record and caption stay as they were.
   const std::optional<ParsedRecord> parsed = ParseRecordLines(recordBuffer_);

@@ -1,7 +1,8 @@
 #include "platform/files/file_error.h"
 
 #include <cerrno>
-#include <cstring>
+
+#include "model/safe_text.h"
 
 namespace zeilade {
 
@@ -15,9 +16,7 @@ std::string GermanReason(int errorNumber) {
     case ENOTDIR:
       return "Ein Teil des Pfades ist kein Ordner";
     case ENOSPC:
-#ifdef EDQUOT
     case EDQUOT:
-#endif
       return "Nicht genügend Speicherplatz auf dem Datenträger";
     case EFBIG:
       return "Die Datei wird zu groß";
@@ -37,11 +36,61 @@ std::string GermanReason(int errorNumber) {
       return "Die Datei wird gerade verwendet";
     case ELOOP:
       return "Zu viele symbolische Verknüpfungen";
+    case EXDEV:
+      return "Ziel und Quelle liegen auf verschiedenen Datenträgern";
+    case ENOMEM:
+      return "Nicht genügend Arbeitsspeicher";
+    case EINTR:
+      return "Der Vorgang wurde unterbrochen";
+    case EAGAIN:
+      return "Vorübergehend nicht verfügbar, bitte später noch einmal versuchen";
+    case EBADF:
+      return "Die Datei ist nicht geöffnet";
+    case EEXIST:
+      return "Der Name ist schon vergeben";
+    case ENOTEMPTY:
+      return "Der Ordner ist nicht leer";
+    case EMLINK:
+      return "Zu viele Verknüpfungen";
+    case EINVAL:
+      return "Der Vorgang ist hier nicht möglich";
+    case ENXIO:
+      return "Das Gerät ist nicht bereit oder niemand liest";
+    case ENODEV:
+      return "Das Gerät gibt es nicht";
+    case EPIPE:
+      return "Die Gegenseite der Pipe ist geschlossen";
+    case ESPIPE:
+      return "Die Datei erlaubt keinen wahlfreien Zugriff";
+    case EOVERFLOW:
+      return "Die Datei ist für dieses Programm zu groß";
+    case EOPNOTSUPP:
+      return "Der Vorgang wird vom Datenträger nicht unterstützt";
+    case ESTALE:
+      return "Die Netzwerkdatei ist nicht mehr gültig";
+    case ETIMEDOUT:
+      return "Zeitüberschreitung";
+    case EHOSTDOWN:
+    case EHOSTUNREACH:
+    case ENETDOWN:
+    case ENETUNREACH:
+    case ECONNRESET:
+    case ECONNABORTED:
+    case ECONNREFUSED:
+      return "Die Netzwerkverbindung ist gestört";
+    case EFAULT:
+      return "Ungültige Speicheradresse";
+    case EDEADLK:
+    case ENOLCK:
+      return "Die Datei ist gesperrt";
+    case ENOTTY:
+      return "Der Vorgang passt nicht zu diesem Gerät";
     default:
       break;
   }
-  // The rare rest: the system's own words and the number to look them up by.
-  return "Systemfehler " + std::to_string(errorNumber) + ": " + std::strerror(errorNumber);
+  // The rest is rare enough to be told by number; the system's own words
+  // would be English.
+  return "Unbekannter Systemfehler Nr. " + std::to_string(errorNumber);
 }
 
 FileError MakeFileError(FileAction action, std::string_view path, int errorNumber) {
@@ -55,8 +104,8 @@ FileError MakeFileError(FileAction action, std::string_view path, std::string_vi
   const char* verb = action == FileAction::Create ? "erstellt"
                      : action == FileAction::Open ? "geöffnet"
                                                   : "gelesen";
-  return FileError("Die Datei \"" + std::string(path) + "\" kann nicht " + verb + " werden. " +
-                   std::string(reason));
+  return FileError("Die Datei \"" + QuotedExcerpt(path, kQuotedPathCharacters) + "\" kann nicht " +
+                   verb + " werden. " + std::string(reason));
 }
 
 }  // namespace zeilade

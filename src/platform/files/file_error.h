@@ -1,8 +1,9 @@
 #pragma once
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "model/german_error.h"
 
 namespace zeilade {
 
@@ -10,14 +11,18 @@ namespace zeilade {
 // with the file's name in double quotes and the system's reason, e.g.
 // Die Datei "NR001207.ZLD" kann nicht erstellt werden. Zugriff verweigert
 // (the window's error box adds the full stop).
-class FileError : public std::runtime_error {
+class FileError : public GermanError {
  public:
-  using std::runtime_error::runtime_error;
+  using GermanError::GermanError;
 };
 
 enum class FileAction { Create, Open, Read };
 
-// The system's reason for an errno value, in German for the usual ones.
+// How many characters of a file's name a message quotes at most.
+inline constexpr std::size_t kQuotedPathCharacters = 120;
+
+// The system's reason for an errno value, always in German: the usual ones
+// in words, the rarest by their number alone.
 std::string GermanReason(int errorNumber);
 
 FileError MakeFileError(FileAction action, std::string_view path, int errorNumber);

@@ -67,10 +67,10 @@ std::string DecodeTextBytes(std::string_view bytes) {
   return std::string(bytes);
 }
 
-std::vector<std::string> SplitTextLines(std::string_view text) {
+std::vector<std::string> SplitTextLines(std::string_view text, const WantsMoreLines& wantsMore) {
   std::vector<std::string> lines;
   std::size_t start = 0;
-  while (start < text.size()) {
+  while (start < text.size() && (!wantsMore || wantsMore(lines))) {
     const std::size_t end = text.find_first_of("\r\n", start);
     if (end == std::string_view::npos) {
       lines.emplace_back(text.substr(start));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,9 +12,14 @@ namespace zeilade {
 // byte for byte, as 8-bit text.
 std::string DecodeTextBytes(std::string_view bytes);
 
+// Told the lines split so far, says whether more are wanted.
+using WantsMoreLines = std::function<bool(const std::vector<std::string>& linesSoFar)>;
+
 // Lines ended by CR LF, a lone LF or a lone CR. An end after the last line
-// makes no empty line of its own; an empty text has no lines.
-std::vector<std::string> SplitTextLines(std::string_view text);
+// makes no empty line of its own; an empty text has no lines. With
+// `wantsMore`, splitting ends as soon as it says no.
+std::vector<std::string> SplitTextLines(std::string_view text,
+                                        const WantsMoreLines& wantsMore = {});
 
 // The lines joined by CR LF, with no end after the last line and no mark.
 std::string JoinTextLines(const std::vector<std::string>& lines);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <stdexcept>
+
+namespace zeilade {
+
+// A failure whose text is a finished German message for the player: shown
+// as it stands in the window's error box and on the command line's error
+// stream. Anything else that is thrown (out of memory, a library's English
+// text) is told in German words of our own instead (failure_text.h).
+class GermanError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+}  // namespace zeilade
