@@ -32,13 +32,19 @@ class BoardPainter final : public FramePainter {
 
   void ClearMarks();
   bool Marked(int col, int row) const { return IsOnBoard(col, row) && mark_[col][row] != 0; }
+  // Every marked frame again in the colour it was last drawn in; the pen
+  // colour stays as it was.
+  void RepaintFrames();
 
  private:
+  void DrawFrame(int col, int row);
+
   const Board& board_;
   PictureSurface& boardPicture_;
   const TemplatePictures& pictures_;
   // 1 where a frame has been drawn since the marks were last cleared.
   std::uint8_t mark_[kColumns + 1][kRows + 1] = {};
+  Rgb frameColour_[kColumns + 1][kRows + 1] = {};
 };
 
 }  // namespace zeilade
