@@ -102,13 +102,19 @@ def card_blank(symbol, left, top, width, height, colour, scale):
     pic = blank(CARD_W * scale, CARD_H * scale, GREEN)
     right, bottom = 31, 51  # the card's own rim, before the shadow
 
+    # The corners are cut by about two pixels: a circle of radius 2 about the
+    # middles of pixels (2, 2) and so on, widened by the half pixel that the
+    # finer pixels reach beyond those middles, so the straight edges stay.
+    radius = 2 + 0.5 - 0.5 / scale
+
     def in_card(u, v):
         # (u, v): a point in picture pixels; pixel x spans [x, x + 1).
         if u < 0 or u >= right + 1 or v < 0 or v >= bottom + 1:
             return False
-        cu = min(max(u, 2.5), right - 1.5)
-        cv = min(max(v, 2.5), bottom - 1.5)
-        return (u - cu) ** 2 + (v - cv) ** 2 <= 4  # corners cut by about two pixels
+        x, y = u - 0.5, v - 0.5  # counted from the middle of pixel 0
+        cx = min(max(x, 2), right - 2)
+        cy = min(max(y, 2), bottom - 2)
+        return (x - cx) ** 2 + (y - cy) ** 2 <= radius * radius + 1e-9
 
     for y in range((CARD_H - 1) * scale):
         for x in range(CARD_W * scale):
