@@ -79,7 +79,7 @@ void QtPictureSurface::Resize(int width, int height) {
 void QtPictureSurface::SetPixelRatio(int ratio) {
   if (ratio < 1 || ratio == ratio_) return;
   QImage scaled = NewImage(width_, height_, ratio);
-  {
+  if (!scaled.isNull()) {
     QPainter painter(&scaled);
     painter.drawImage(QRect(0, 0, width_, height_), image_);
   }
