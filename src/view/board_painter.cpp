@@ -33,6 +33,11 @@ void BoardPainter::PaintBoard() {
   }
 }
 
+void BoardPainter::RepaintFromBoard() {
+  PaintBoard();
+  for (int row = 1; row <= kRows; ++row) PaintCard(kAceColumn, row);
+}
+
 void BoardPainter::PaintCard(int col, int row) {
   if (!IsOnBoard(col, row)) return;
   const CardCode code = board_.at(col, row);

@@ -21,6 +21,9 @@ class BoardPainter final : public FramePainter {
   // places in the ace column, the 104 cards; sets the drawing state (white
   // brush, 15-point blue font, 3-pixel pen) that all later drawing keeps.
   void PaintBoard();
+  // The whole picture as the Board is now, the ace column included (after
+  // a deal it is empty and not looked at).
+  void RepaintFromBoard();
   // The card the Board holds at the cell, drawn at the cell.
   void PaintCard(int col, int row);
   // The empty place at the cell; frames around it stay.

@@ -63,7 +63,7 @@ void BoardView::FollowPixelRatio() {
     std::swap(pictures_, otherPictures_);
   }
   if (!painted_) return;
-  painter_.PaintBoard();
+  painter_.RepaintFromBoard();
   if (flight_.Running()) {
     // The Board has the card at its target already; the picture shows it
     // there only when it lands. Lift it from there into the flying card.

@@ -7,6 +7,8 @@
 //
 // Either picture of `diff` may be a screenshot (the board is searched for) or
 // a rendered board. Prints "same" or the differing cells as "col,row" lines.
+// Both commands work in device pixels of the screen's whole pixel ratio (run
+// them with the game's QT_SCALE_FACTOR).
 #include <QApplication>
 #include <QImage>
 #include <cstdio>
@@ -19,12 +21,18 @@
 #include "platform/fake/fake_event_pump.h"
 #include "platform/fake/fake_timer.h"
 #include "platform/picture/picture_element.h"
+#include "platform/picture/qt_picture_element.h"
 #include "platform/picture/qt_picture_surface.h"
 
 namespace {
 
 constexpr int kBoardWidth = 668;
 constexpr int kBoardHeight = 488;
+
+// Device pixels per picture pixel, as the game draws on this screen.
+int Ratio() {
+  return zeilade::PixelRatioFor(qApp->devicePixelRatio());
+}
 
 QImage RenderGame(int gameNumber) {
   zeilade::FakeClock clock;
@@ -43,14 +51,16 @@ QImage RenderGame(int gameNumber) {
 // client's row y - 1, and the client begins at the first green row of the
 // window's left margin, below the menu bar.
 std::optional<QImage> BoardIn(const QImage& shot) {
-  if (shot.size() == QSize(kBoardWidth, kBoardHeight)) return shot;
+  const int r = Ratio();
+  const int width = kBoardWidth * r, height = kBoardHeight * r;
+  if (shot.size() == QSize(width, height)) return shot;
   const QRgb green = qRgb(0, 128, 0);
-  for (int clientTop = 0; clientTop + kBoardHeight - 1 <= shot.height(); ++clientTop) {
-    if (shot.pixel(20, clientTop) != green) continue;
-    QImage board(kBoardWidth, kBoardHeight, QImage::Format_RGB32);
+  for (int clientTop = 0; clientTop + height - r <= shot.height(); ++clientTop) {
+    if (shot.pixel(20 * r, clientTop) != green) continue;
+    QImage board(width, height, QImage::Format_RGB32);
     board.fill(green);
-    for (int y = 1; y < kBoardHeight; ++y)
-      for (int x = 0; x < kBoardWidth; ++x) board.setPixel(x, y, shot.pixel(x, clientTop + y - 1));
+    for (int y = r; y < height; ++y)
+      for (int x = 0; x < width; ++x) board.setPixel(x, y, shot.pixel(x, clientTop + y - r));
     return board;
   }
   return std::nullopt;
@@ -70,13 +80,14 @@ int Diff(const char* pathA, const char* pathB) {
     return 2;
   }
   bool same = true;
+  const int r = Ratio();
   for (int col = 1; col <= 14; ++col) {
     for (int row = 1; row <= 8; ++row) {
       bool cellSame = true;
       // The card picture plus the frame around it.
-      for (int y = 60 * (row - 1) + 8 - 4; y < 60 * (row - 1) + 8 + 57 && cellSame; ++y)
-        for (int x = 44 * col - 5; x < 44 * col + 37 && cellSame; ++x)
-          if (y >= 1) cellSame = boardA->pixel(x, y) == boardB->pixel(x, y);
+      for (int y = (60 * (row - 1) + 8 - 4) * r; y < (60 * (row - 1) + 8 + 57) * r && cellSame; ++y)
+        for (int x = (44 * col - 5) * r; x < (44 * col + 37) * r && cellSame; ++x)
+          if (y >= r) cellSame = boardA->pixel(x, y) == boardB->pixel(x, y);
       if (!cellSame) {
         std::printf("%d,%d\n", col, row);
         same = false;

@@ -2,13 +2,17 @@
 # Plays the real program in a virtual X server: start at 12:07 (game 1207),
 # hint, undo, forward, save through the menu, choose a game number, quit.
 # Usage: play_test.sh ZEILADE BOARD_SHOT
+# With QT_SCALE_FACTOR set (2, say) the game and the pictures it is checked
+# against are drawn at that many device pixels per picture pixel, on a
+# screen large enough for the window.
 set -euo pipefail
 zeilade=$(realpath "$1")
 board_shot=$(realpath "$2")
 
 if [[ -z "${XVFB_RUN_INNER:-}" ]]; then
   export XVFB_RUN_INNER=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+  scale=${QT_SCALE_FACTOR:-1}
+  exec xvfb-run -a -s "-screen 0 $((1024 * ${scale%.*}))x$((768 * ${scale%.*}))x24" bash "$0" "$@"
 fi
 
 work=$(mktemp -d)
