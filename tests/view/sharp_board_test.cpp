@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
@@ -20,11 +21,11 @@
 #include "platform/fake/fake_timer.h"
 #include "platform/picture/qt_picture_element.h"
 #include "platform/picture/qt_picture_loader.h"
-#include "view/selection/pressed_cell.h"
 #include "view/board_view.h"
 #include "view/colours.h"
 #include "view/geometry.h"
 #include "view/plain_picture_element.h"
+#include "view/selection/pressed_cell.h"
 
 namespace zeilade::testing {
 namespace {
@@ -69,7 +70,7 @@ class SharpBoard : public ::testing::Test {
   }
   const QImage& PlainPicture() const { return plainBoard.surface.Image(); }
   int Ratio() const { return boardPicture->PixelRatio(); }
-  static double ScreenRatio() { return qApp->devicePixelRatio(); }
+  double ScreenRatio() const { return window.devicePixelRatioF(); }
 
   Board board;
   QWidget window;
@@ -219,6 +220,39 @@ TEST_F(SharpBoard, ShowsTheRimsEvenOnBothSidesOfEveryCard) {
     }
   }
   EXPECT_GT(first[0], 240);  // the outer pixel is black
+}
+
+// Moved to a screen of another ratio, the window shows the board drawn anew
+// at that ratio, as a view there from the start draws it, frames included;
+// moved back, every pixel is as it was.
+TEST_F(SharpBoard, FollowsTheWindowToAScreenOfAnotherRatio) {
+  QScreen* other = nullptr;
+  for (QScreen* screen : QGuiApplication::screens())
+    if (PixelRatioFor(screen->devicePixelRatio()) != Ratio()) other = screen;
+  if (!other) GTEST_SKIP() << "all screens have the same ratio";
+  QScreen* home = window.screen();
+  const int otherRatio = PixelRatioFor(other->devicePixelRatio());
+  PlainPictureElement there, thereFlyingCard;
+  there.pixelRatio = otherRatio;
+  FakeTimer thereTimer;
+  BoardView thereView(board, there, thereFlyingCard, thereTimer, loader);
+  thereView.ResetView();
+  thereView.PaintBoard();
+  for (BoardView* each : {view.get(), &thereView}) {
+    each->SetPenColour(kYellow);
+    each->FrameCell(3, 3);
+  }
+  const QImage before = Device();
+
+  window.move(other->geometry().topLeft() + QPoint(10, 10));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Device().devicePixelRatio() == otherRatio; }));
+  EXPECT_EQ(Ratio(), otherRatio);
+  EXPECT_EQ(flyingCard->Surface().PixelRatio(), otherRatio);
+  EXPECT_EQ(Device(), there.surface.Image());
+
+  window.move(home->geometry().topLeft() + QPoint(10, 10));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Device().devicePixelRatio() != otherRatio; }));
+  EXPECT_EQ(Device(), before);
 }
 
 // Presses go to the picture pixel under the pointer: every device pixel of a
