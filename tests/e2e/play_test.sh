@@ -30,15 +30,15 @@ fail() {
 # still in flight or a menu still closing is waited for.
 shot() {
   sleep 0.3
-  import -window "$wid" "$work/$1.png"
+  import -window "$wid" "$work/$1.ppm"
   for _ in $(seq 20); do
     sleep 0.3
-    import -window "$wid" "$work/$1.next.png"
-    cmp -s "$work/$1.png" "$work/$1.next.png" && return
-    mv "$work/$1.next.png" "$work/$1.png"
+    import -window "$wid" "$work/$1.next.ppm"
+    cmp -s "$work/$1.ppm" "$work/$1.next.ppm" && return
+    mv "$work/$1.next.ppm" "$work/$1.ppm"
   done
 }
-diff_cells() { "$board_shot" diff "$work/$1.png" "$work/$2.png" 2>/dev/null; }
+diff_cells() { "$board_shot" diff "$work/$1.ppm" "$work/$2.ppm" 2>/dev/null; }
 expect_same() {
   local cells
   cells=$(diff_cells "$1" "$2")
@@ -69,8 +69,8 @@ for _ in $(seq 100); do
   sleep 0.3
 done
 [[ -n $wid ]] || { echo "FAIL: no window appeared" >&2; exit 1; }
-"$board_shot" render 1207 "$work/game1207.png"
-"$board_shot" render 77 "$work/game77.png"
+"$board_shot" render 1207 "$work/game1207.ppm"
+"$board_shot" render 77 "$work/game77.ppm"
 shot start
 expect_same start game1207 "start-up shows game 1207"
 

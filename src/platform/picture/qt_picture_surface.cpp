@@ -121,11 +121,12 @@ void QtPictureSurface::Draw(int x, int y, const PictureSurface& picture) {
   {
     QPainter painter(&image_);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
+    const QImage image = ImageOf(picture);
     // Whole multiples stay crisp pixel copies; other ratios blend.
-    if (ratio_ % picture.PixelRatio() != 0) {
+    if (ratio_ % static_cast<int>(image.devicePixelRatio()) != 0) {
       painter.setRenderHint(QPainter::SmoothPixmapTransform);
     }
-    painter.drawImage(x, y, ImageOf(picture));
+    painter.drawImage(x, y, image);
   }
   Changed();
 }
@@ -150,9 +151,10 @@ void QtPictureSurface::CopyRect(const PixelRect& to, const PictureSurface& sourc
     QPainter painter(&image_);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     // The source rectangle is counted in the source's device pixels.
-    const int scale = source.PixelRatio();
+    const QImage image = ImageOf(source);
+    const int scale = static_cast<int>(image.devicePixelRatio());
     painter.drawImage(
-        QRect(to.left, to.top, to.Width(), to.Height()), ImageOf(source),
+        QRect(to.left, to.top, to.Width(), to.Height()), image,
         QRect(from.left * scale, from.top * scale, from.Width() * scale, from.Height() * scale));
   }
   Changed();
