@@ -33,6 +33,11 @@ void BoardPainter::PaintBoard() {
   }
 }
 
+void BoardPainter::RepaintFromBoard() {
+  PaintBoard();
+  for (int row = 1; row <= kRows; ++row) PaintCard(kAceColumn, row);
+}
+
 void BoardPainter::PaintCard(int col, int row) {
   if (!IsOnBoard(col, row)) return;
   const CardCode code = board_.at(col, row);
@@ -65,6 +70,11 @@ void BoardPainter::PaintGap(int col, int row) {
 void BoardPainter::FrameCell(int col, int row) {
   if (!IsOnBoard(col, row)) return;
   mark_[col][row] = 1;
+  frameColour_[col][row] = boardPicture_.PenColour();
+  DrawFrame(col, row);
+}
+
+void BoardPainter::DrawFrame(int col, int row) {
   // The outline runs in the green space between the card pictures, so
   // drawing it again in green removes it without touching a card.
   const int x = ColX(col) - 4;
@@ -85,6 +95,18 @@ void BoardPainter::EraseFrames() {
       mark_[col][row] = 0;
     }
   }
+}
+
+void BoardPainter::RepaintFrames() {
+  const Rgb pen = boardPicture_.PenColour();
+  for (int col = 1; col <= kColumns; ++col) {
+    for (int row = 1; row <= kRows; ++row) {
+      if (mark_[col][row] == 0) continue;
+      boardPicture_.SetPenColour(frameColour_[col][row]);
+      DrawFrame(col, row);
+    }
+  }
+  boardPicture_.SetPenColour(pen);
 }
 
 void BoardPainter::ClearMarks() {

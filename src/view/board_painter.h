@@ -21,6 +21,9 @@ class BoardPainter final : public FramePainter {
   // places in the ace column, the 104 cards; sets the drawing state (white
   // brush, 15-point blue font, 3-pixel pen) that all later drawing keeps.
   void PaintBoard();
+  // The whole picture as the Board is now, the ace column included (after
+  // a deal it is empty and not looked at).
+  void RepaintFromBoard();
   // The card the Board holds at the cell, drawn at the cell.
   void PaintCard(int col, int row);
   // The empty place at the cell; frames around it stay.
@@ -32,13 +35,19 @@ class BoardPainter final : public FramePainter {
 
   void ClearMarks();
   bool Marked(int col, int row) const { return IsOnBoard(col, row) && mark_[col][row] != 0; }
+  // Every marked frame again in the colour it was last drawn in; the pen
+  // colour stays as it was.
+  void RepaintFrames();
 
  private:
+  void DrawFrame(int col, int row);
+
   const Board& board_;
   PictureSurface& boardPicture_;
   const TemplatePictures& pictures_;
   // 1 where a frame has been drawn since the marks were last cleared.
   std::uint8_t mark_[kColumns + 1][kRows + 1] = {};
+  Rgb frameColour_[kColumns + 1][kRows + 1] = {};
 };
 
 }  // namespace zeilade

@@ -18,9 +18,11 @@ namespace zeilade {
 class BoardView final : public FramePainter {
  public:
   // Places boardPicture at (0, -1) and sizes it; the flying card is hidden, the
-  // timer stopped and its ticks run the flight.
+  // timer stopped and its ticks run the flight. Both pictures take the board
+  // picture's pixel ratio and follow its changes.
   BoardView(const Board& board, PictureElement& boardPicture, PictureElement& flyingCard,
             Timer& flightTimer, const PictureLoader& loader);
+  ~BoardView() override;
   BoardView(const BoardView&) = delete;
   BoardView& operator=(const BoardView&) = delete;
 
@@ -39,16 +41,24 @@ class BoardView final : public FramePainter {
   void EraseFrames() override { painter_.EraseFrames(); }
 
   void OnFlightTick() { flight_.OnFlightTick(); }
+  // Takes the board picture's pixel ratio, if it changed, and draws both
+  // pictures anew at it: the Board, the frames in their colours, and a
+  // flying card still on its way (its target still empty).
+  void FollowPixelRatio();
   const CardFlight& Flight() const { return flight_; }
   bool Marked(int col, int row) const { return painter_.Marked(col, row); }
   PictureElement& BoardPicture() { return boardPicture_; }
 
  private:
+  const Board& board_;
   PictureElement& boardPicture_;
   PictureElement& flyingCard_;
+  // The template pictures for the current pixel ratio, and the other size.
   TemplatePictures pictures_;
+  TemplatePictures otherPictures_;
   BoardPainter painter_;
   CardFlight flight_;
+  bool painted_ = false;  // a dealt board has been painted
 };
 
 }  // namespace zeilade

@@ -4,7 +4,7 @@
 
 namespace zeilade {
 
-inline constexpr Rgb kGreen{0, 128, 0};     // ground; frames drawn over to remove them
+inline constexpr Rgb kGreen{0, 128, 0};      // ground; frames drawn over to remove them
 inline constexpr Rgb kWhite{255, 255, 255};  // box behind every text
 inline constexpr Rgb kBlue{0, 0, 255};       // rank letters
 inline constexpr Rgb kRed{255, 0, 0};        // the chosen card

@@ -20,6 +20,8 @@ struct TemplatePictures {
 // The suit bit each card blank stands for, in the order of blanks.
 inline constexpr std::array<int, 4> kBlankSuits = {kClubs, kSpades, kHearts, kDiamonds};
 
-TemplatePictures LoadTemplatePictures(const PictureLoader& loader);
+// The pictures drawn for pixelRatio: the plain ones at 1, the ones drawn at
+// twice the resolution above (a board picture of ratio 3 scales those).
+TemplatePictures LoadTemplatePictures(const PictureLoader& loader, int pixelRatio);
 
 }  // namespace zeilade

@@ -9,6 +9,8 @@
 //
 // Either picture of `diff` may be a screenshot (the board is searched for) or
 // a rendered board. Prints "same" or the differing cells as "col,row" lines.
+// Every command works in device pixels of the screen's whole pixel ratio (run
+// them with the game's QT_SCALE_FACTOR).
 #include <QApplication>
 #include <QImage>
 #include <cstdio>
@@ -21,12 +23,18 @@
 #include "platform/fake/fake_event_pump.h"
 #include "platform/fake/fake_timer.h"
 #include "platform/picture/picture_element.h"
+#include "platform/picture/qt_picture_element.h"
 #include "platform/picture/qt_picture_surface.h"
 
 namespace {
 
 constexpr int kBoardWidth = 668;
 constexpr int kBoardHeight = 488;
+
+// Device pixels per picture pixel, as the game draws on this screen.
+int Ratio() {
+  return zeilade::PixelRatioFor(qApp->devicePixelRatio());
+}
 
 // A window on fake services, so nothing is shown and flights land at once.
 struct OffscreenGame {
@@ -70,14 +78,16 @@ std::optional<QImage> RenderRecord(const char* path) {
 // client's row y - 1, and the client begins at the first green row of the
 // window's left margin, below the menu bar.
 std::optional<QImage> BoardIn(const QImage& shot) {
-  if (shot.size() == QSize(kBoardWidth, kBoardHeight)) return shot;
+  const int r = Ratio();
+  const int width = kBoardWidth * r, height = kBoardHeight * r;
+  if (shot.size() == QSize(width, height)) return shot;
   const QRgb green = qRgb(0, 128, 0);
-  for (int clientTop = 0; clientTop + kBoardHeight - 1 <= shot.height(); ++clientTop) {
-    if (shot.pixel(20, clientTop) != green) continue;
-    QImage board(kBoardWidth, kBoardHeight, QImage::Format_RGB32);
+  for (int clientTop = 0; clientTop + height - r <= shot.height(); ++clientTop) {
+    if (shot.pixel(20 * r, clientTop) != green) continue;
+    QImage board(width, height, QImage::Format_RGB32);
     board.fill(green);
-    for (int y = 1; y < kBoardHeight; ++y)
-      for (int x = 0; x < kBoardWidth; ++x) board.setPixel(x, y, shot.pixel(x, clientTop + y - 1));
+    for (int y = r; y < height; ++y)
+      for (int x = 0; x < width; ++x) board.setPixel(x, y, shot.pixel(x, clientTop + y - r));
     return board;
   }
   return std::nullopt;
@@ -96,14 +106,15 @@ int Diff(const char* pathA, const char* pathB) {
     std::fprintf(stderr, "board not found in %s\n", boardA ? pathB : pathA);
     return 2;
   }
+  const int r = Ratio();
   bool same = true;
   for (int col = 1; col <= 14; ++col) {
     for (int row = 1; row <= 8; ++row) {
       bool cellSame = true;
       // The card picture plus the frame around it.
-      for (int y = 60 * (row - 1) + 8 - 4; y < 60 * (row - 1) + 8 + 57 && cellSame; ++y)
-        for (int x = 44 * col - 5; x < 44 * col + 37 && cellSame; ++x)
-          if (y >= 1) cellSame = boardA->pixel(x, y) == boardB->pixel(x, y);
+      for (int y = (60 * (row - 1) + 8 - 4) * r; y < (60 * (row - 1) + 8 + 57) * r && cellSame; ++y)
+        for (int x = (44 * col - 5) * r; x < (44 * col + 37) * r && cellSame; ++x)
+          if (y >= r) cellSame = boardA->pixel(x, y) == boardB->pixel(x, y);
       if (!cellSame) {
         std::printf("%d,%d\n", col, row);
         same = false;
@@ -122,8 +133,9 @@ int CountGaps(const char* path) {
     return 2;
   }
   // A fresh deal shows the empty place in the ace column.
-  const auto cellAt = [](const QImage& picture, int col, int row) {
-    return picture.copy(44 * col, 60 * (row - 1) + 8, 32, 54);
+  const int r = Ratio();
+  const auto cellAt = [r](const QImage& picture, int col, int row) {
+    return picture.copy(44 * col * r, (60 * (row - 1) + 8) * r, 32 * r, 54 * r);
   };
   const QImage empty = cellAt(RenderGame(1), 1, 1);
   int gaps = 0;

@@ -4,13 +4,17 @@
 # on a record of another deal, cancel the open dialog, load, solve, rapid
 # hints, quit.
 # Usage: play_test.sh ZEILADE BOARD_SHOT
+# With QT_SCALE_FACTOR set (2, say) the game and the pictures it is checked
+# against are drawn at that many device pixels per picture pixel, on a
+# screen large enough for the window.
 set -euo pipefail
 zeilade=$(realpath "$1")
 board_shot=$(realpath "$2")
 
 if [[ -z "${XVFB_RUN_INNER:-}" ]]; then
   export XVFB_RUN_INNER=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+  scale=${QT_SCALE_FACTOR:-1}
+  exec xvfb-run -a -s "-screen 0 $((1024 * ${scale%.*}))x$((768 * ${scale%.*}))x24" bash "$0" "$@"
 fi
 
 work=$(mktemp -d)
@@ -28,15 +32,15 @@ fail() {
 # still in flight or a menu still closing is waited for.
 shot() {
   sleep 0.3
-  import -window "$wid" "$work/$1.png"
+  import -window "$wid" "$work/$1.ppm"
   for _ in $(seq 20); do
     sleep 0.3
-    import -window "$wid" "$work/$1.next.png"
-    cmp -s "$work/$1.png" "$work/$1.next.png" && return
-    mv "$work/$1.next.png" "$work/$1.png"
+    import -window "$wid" "$work/$1.next.ppm"
+    cmp -s "$work/$1.ppm" "$work/$1.next.ppm" && return
+    mv "$work/$1.next.ppm" "$work/$1.ppm"
   done
 }
-diff_cells() { "$board_shot" diff "$work/$1.png" "$work/$2.png" 2>/dev/null; }
+diff_cells() { "$board_shot" diff "$work/$1.ppm" "$work/$2.ppm" 2>/dev/null; }
 expect_same() {
   local cells
   cells=$(diff_cells "$1" "$2")
@@ -67,8 +71,8 @@ for _ in $(seq 100); do
   sleep 0.3
 done
 [[ -n $wid ]] || { echo "FAIL: no window appeared" >&2; exit 1; }
-"$board_shot" render 1207 "$work/game1207.png"
-"$board_shot" render 17 "$work/game17.png"
+"$board_shot" render 1207 "$work/game1207.ppm"
+"$board_shot" render 17 "$work/game17.ppm"
 shot start
 expect_same start game1207 "start-up shows game 1207"
 
@@ -156,9 +160,9 @@ done
 if [[ -n $box ]]; then
   # Every card of the attempt has landed under the box: its board shows
   # exactly the 8 empty places the Board has. The box moves off the board.
-  xdotool windowmove "$box" 700 600
+  xdotool windowmove "$box" $((700 * ${QT_SCALE_FACTOR:-1})) $((600 * ${QT_SCALE_FACTOR:-1}))
   shot under_box
-  gaps=$("$board_shot" gaps "$work/under_box.png" 2>&1) || true
+  gaps=$("$board_shot" gaps "$work/under_box.ppm" 2>&1) || true
   [[ $gaps == 8 ]] || fail "under the solver's box the board shows $gaps empty places, not 8"
   xdotool key Return  # the modal box has the focus
   for _ in $(seq 20); do
@@ -181,7 +185,7 @@ xdotool key --delay 30 t t t t t t t t
 key alt+s s
 sleep 0.5
 shot rapid
-if "$board_shot" record NR001207.ZLD "$work/rapid_record.png"; then
+if "$board_shot" record NR001207.ZLD "$work/rapid_record.ppm"; then
   expect_same rapid rapid_record "after rapid hints the screen shows the saved record's board"
 else
   fail "the record saved after rapid hints does not replay"

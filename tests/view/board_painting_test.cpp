@@ -4,6 +4,9 @@
 #include <array>
 #include <string>
 
+#include "model/deal.h"
+#include "model/layout.h"
+#include "model/random_generator.h"
 #include "view/colours.h"
 #include "view/geometry.h"
 #include "view/template_pictures.h"
@@ -242,6 +245,54 @@ TEST_F(BoardPainting, CellsOffTheBoardAreIgnored) {
     view.PaintGap(col, row);
   }
   EXPECT_EQ(Picture(), before);
+}
+
+// A move to a screen of another pixel ratio draws both pictures anew: they
+// become what a view at that ratio from the start shows, frames in their
+// colours and a card in flight included, and back at 1 every pixel is as
+// it was.
+TEST_F(BoardPainting, RedrawsBothPicturesAtANewPixelRatio) {
+  PlainPictureElement sharpBoard, sharpFlyingCard;
+  sharpBoard.pixelRatio = 2;
+  FakeTimer sharpTimer;
+  BoardView sharp(board, sharpBoard, sharpFlyingCard, sharpTimer, loader);
+  WriteOrderedLayout(board);
+  RandomGenerator random;
+  ShuffleField(board, random, 4711);
+  for (BoardView* each : {&view, &sharp}) {
+    each->ResetView();
+    each->PaintBoard();
+    each->SetPenColour(kRed);
+    each->FrameCell(4, 2);
+    each->SetPenColour(kLime);
+    each->FrameCell(1, 3);
+    each->LiftCard(9, 3);
+    each->PaintGap(9, 3);
+    each->LaunchCard(1, 3);
+  }
+  // The Board moves at once; the pictures follow during the flight.
+  board.at(1, 3) = board.at(9, 3);
+  board.at(9, 3) = kEmpty;
+  timer.Tick();
+  sharpTimer.Tick();
+  const QImage plain = Picture();
+  const QImage plainCard = flyingCard.surface.Image();
+
+  auto moveTo = [&](int ratio) {
+    boardPicture.pixelRatio = ratio;
+    flyingCard.pixelRatio = ratio;
+    boardPicture.OnPixelRatioChange();
+  };
+  moveTo(2);
+  EXPECT_EQ(Picture(), sharpBoard.surface.Image());
+  EXPECT_EQ(flyingCard.surface.Image(), sharpFlyingCard.surface.Image());
+  EXPECT_EQ(boardPicture.Surface().PenColour(), kLime);
+  moveTo(1);
+  EXPECT_EQ(Picture(), plain);
+  EXPECT_EQ(flyingCard.surface.Image(), plainCard);
+  moveTo(2);
+  EXPECT_EQ(timer.RunOut(), sharpTimer.RunOut());
+  EXPECT_EQ(Picture(), sharpBoard.surface.Image());
 }
 
 }  // namespace

@@ -20,11 +20,13 @@ class PlainPictureElement final : public PictureElement {
   void SetVisible(bool v) override { visible = v; }
   bool Visible() const override { return visible; }
   void Raise() override { ++raised; }
+  int PixelRatio() const override { return pixelRatio; }
 
   QtPictureSurface surface;
   int left = 0, top = 0;
   bool visible = true;
   int raised = 0;
+  int pixelRatio = 1;
 };
 
 }  // namespace zeilade::testing

@@ -24,13 +24,21 @@ class PictureElement {
   virtual bool Visible() const = 0;
   // Puts the element above every other element of the window.
   virtual void Raise() = 0;
+  // The pixel ratio the element's surface wants to be sharp on the screen
+  // that shows it: the screen's device pixel ratio, rounded up to a whole
+  // number (1.5 gives 2, which the screen shows scaled down smoothly).
+  virtual int PixelRatio() const = 0;
 
   // Every button press over the picture, the second press of a double click
-  // included; x and y are picture pixels.
+  // included; x and y are picture pixels (the one under the pointer, however
+  // many device pixels it has).
   std::function<void(MouseButton button, int x, int y)> OnPress;
   // A single left press (not the second press of a double click) released
   // inside the picture: runs once at the release, after OnPress has returned.
   std::function<void()> OnClick;
+  // PixelRatio() has changed: the window moved to a screen with another
+  // device pixel ratio, or its screen's ratio changed.
+  std::function<void()> OnPixelRatioChange;
 };
 
 }  // namespace zeilade

@@ -14,7 +14,9 @@ using XpmData = const char* const*;
 class PictureLoader {
  public:
   virtual ~PictureLoader() = default;
-  virtual std::unique_ptr<PictureSurface> FromXpm(XpmData xpm) const = 0;
+  // A picture whose XPM text holds pixelRatio x pixelRatio pixels for each
+  // picture pixel (a picture drawn for sharp screens).
+  virtual std::unique_ptr<PictureSurface> FromXpm(XpmData xpm, int pixelRatio) const = 0;
   virtual std::unique_ptr<PictureSurface> Blank(int width, int height) const = 0;
 };
 

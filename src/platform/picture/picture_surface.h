@@ -17,6 +17,11 @@ struct PixelRect {
 // of a classic canvas: a pen for lines, a solid brush for fills and text
 // boxes, a font, and a current point for MoveTo/LineTo. The state lasts until
 // it is set again.
+//
+// Sizes and coordinates are picture pixels. A picture may hold more device
+// pixels than that for a sharp screen: at pixel ratio r each picture pixel
+// is r x r device pixels, and lines, text and pictures are drawn at that
+// detail (a line of width w is w * r device pixels wide).
 class PictureSurface {
  public:
   virtual ~PictureSurface() = default;
@@ -25,6 +30,12 @@ class PictureSurface {
   virtual int Height() const = 0;
   // Keeps the pixels the old and the new size share; new pixels are white.
   virtual void Resize(int width, int height) = 0;
+
+  // Device pixels per picture pixel each way; 1 unless set.
+  virtual int PixelRatio() const = 0;
+  // Keeps the size in picture pixels; what the picture showed is scaled
+  // along (coarsely) until its owner draws it anew.
+  virtual void SetPixelRatio(int ratio) = 0;
 
   virtual void SetPenColour(Rgb colour) = 0;
   virtual Rgb PenColour() const = 0;
@@ -40,7 +51,8 @@ class PictureSurface {
   // exactly the pixels of the first.
   virtual void MoveTo(int x, int y) = 0;
   virtual void LineTo(int x, int y) = 0;
-  // Draws a whole picture opaquely at its own size, its top-left at (x, y).
+  // Draws a whole picture opaquely at its own size, its top-left at (x, y);
+  // a picture of another pixel ratio is scaled to this one.
   virtual void Draw(int x, int y, const PictureSurface& picture) = 0;
   // Text in the font, its box's top-left corner at (x, y); the box behind
   // the letters is filled with the brush colour first.
@@ -50,7 +62,8 @@ class PictureSurface {
   virtual void CopyRect(const PixelRect& to, const PictureSurface& source,
                         const PixelRect& from) = 0;
 
-  // One pixel; black outside the picture.
+  // One pixel (at a ratio above 1 the top-left device pixel of it); black
+  // outside the picture.
   virtual Rgb PixelAt(int x, int y) const = 0;
 };
 

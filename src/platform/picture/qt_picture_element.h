@@ -25,8 +25,10 @@ class QtPictureElement final : public QWidget, public PictureElement {
   // Above every other picture; the window's other controls (text boxes,
   // panels) stay above all pictures, as they would over a painted picture.
   void Raise() override;
+  int PixelRatio() const override;
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -35,6 +37,8 @@ class QtPictureElement final : public QWidget, public PictureElement {
  private:
   void Press(QMouseEvent* event, bool mayClick);
   void FollowSurface();
+  // Tells OnPixelRatioChange when PixelRatio() is not the one last told.
+  void FollowScreen();
 
   QtPictureSurface surface_;
   // A single left press is down and its release may give a click.
@@ -46,7 +50,13 @@ class QtPictureElement final : public QWidget, public PictureElement {
   // The press callback has run for the press now down, so the double-click
   // event that Qt sends after it is no second press.
   bool pressDelivered_ = false;
+  int toldRatio_ = 1;
+  bool screenCheckQueued_ = false;
 };
+
+// The whole pixel ratio drawn for a screen's device pixel ratio: the next
+// whole number at or above it, at least 1.
+int PixelRatioFor(double devicePixelRatio);
 
 // A picture element in the given window, at (0, 0), visible, empty.
 std::unique_ptr<PictureElement> CreatePictureElement(QWidget* parent);

@@ -6,12 +6,12 @@
 
 namespace zeilade {
 
-std::unique_ptr<PictureSurface> LoadPictureFromXpm(XpmData xpm) {
-  return std::make_unique<QtPictureSurface>(QImage(xpm));
+std::unique_ptr<PictureSurface> LoadPictureFromXpm(XpmData xpm, int pixelRatio) {
+  return std::make_unique<QtPictureSurface>(QImage(xpm), pixelRatio);
 }
 
-std::unique_ptr<PictureSurface> QtPictureLoader::FromXpm(XpmData xpm) const {
-  return LoadPictureFromXpm(xpm);
+std::unique_ptr<PictureSurface> QtPictureLoader::FromXpm(XpmData xpm, int pixelRatio) const {
+  return LoadPictureFromXpm(xpm, pixelRatio);
 }
 
 std::unique_ptr<PictureSurface> QtPictureLoader::Blank(int width, int height) const {

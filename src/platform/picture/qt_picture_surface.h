@@ -11,17 +11,21 @@
 namespace zeilade {
 
 // A picture surface held in a QImage (32-bit RGB, no alpha, so every drawing
-// is opaque). Text uses the application's default font face, 15 points
-// unless set otherwise, at a fixed 96 dots per inch so that the board looks
-// the same on every screen.
+// is opaque) of Width() * PixelRatio() x Height() * PixelRatio() device
+// pixels, whose device pixel ratio Qt paints by. Text uses the application's
+// default font face, 15 points unless set otherwise, at a fixed 96 dots per
+// inch so that the board looks the same on every screen.
 class QtPictureSurface final : public PictureSurface {
  public:
-  QtPictureSurface(int width = 0, int height = 0);
-  explicit QtPictureSurface(const QImage& image);
+  QtPictureSurface(int width = 0, int height = 0, int pixelRatio = 1);
+  // The image holds pixelRatio device pixels per picture pixel each way.
+  explicit QtPictureSurface(const QImage& image, int pixelRatio = 1);
 
-  int Width() const override { return image_.width(); }
-  int Height() const override { return image_.height(); }
+  int Width() const override { return width_; }
+  int Height() const override { return height_; }
   void Resize(int width, int height) override;
+  int PixelRatio() const override { return ratio_; }
+  void SetPixelRatio(int ratio) override;
 
   void SetPenColour(Rgb colour) override { penColour_ = colour; }
   Rgb PenColour() const override { return penColour_; }
@@ -39,17 +43,20 @@ class QtPictureSurface final : public PictureSurface {
 
   Rgb PixelAt(int x, int y) const override;
 
+  // The device pixels, with the pixel ratio as their device pixel ratio.
   const QImage& Image() const { return image_; }
   // Runs after every change of the pixels or the size (the element on
   // screen repaints itself from it).
   std::function<void()> OnChanged;
 
  private:
-  static QImage NewImage(int width, int height);
+  static QImage NewImage(int width, int height, int ratio);
   // Another implementation's pixels, read one by one.
   static QImage ImageOf(const PictureSurface& surface);
   void Changed();
 
+  int width_ = 0, height_ = 0;
+  int ratio_ = 1;
   QImage image_;
   Rgb penColour_{0, 0, 0};
   int penWidth_ = 1;
