@@ -160,7 +160,8 @@ done
 if [[ -n $box ]]; then
   # Every card of the attempt has landed under the box: its board shows
   # exactly the 8 empty places the Board has. The box moves off the board.
-  xdotool windowmove "$box" $((700 * ${QT_SCALE_FACTOR:-1})) $((600 * ${QT_SCALE_FACTOR:-1}))
+  ratio=${QT_SCALE_FACTOR:-1}
+  xdotool windowmove "$box" $((700 * ${ratio%.*})) $((600 * ${ratio%.*}))
   shot under_box
   gaps=$("$board_shot" gaps "$work/under_box.ppm" 2>&1) || true
   [[ $gaps == 8 ]] || fail "under the solver's box the board shows $gaps empty places, not 8"
