@@ -19,7 +19,7 @@ namespace {
 // painting of the Board.
 class PictureTruth : public testing::WindowTest {
  public:
-  PictureTruth() : pictures(LoadTemplatePictures(QtPictureLoader())) {}
+  PictureTruth() : pictures(LoadTemplatePictures(QtPictureLoader(), 1)) {}
 
   const QImage& Shown() {
     return static_cast<const QtPictureSurface&>(window->boardPicture().Surface()).Image();
