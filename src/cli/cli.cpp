@@ -23,10 +23,11 @@ constexpr std::string_view kHelp =
     "  hint (N | DATEI)     den Zug zeigen, den der Tipp spielen würde\n"
     "  play N               Lösungsversuche für Spiel N spielen\n"
     "  stats A-B            Lösungsversuche für viele Spiele auswerten\n"
+    "  solve N|DATEI|A-B   eine Lösung suchen oder beweisen, dass es keine gibt\n"
     "\n"
     "\"zeilade-cli BEFEHL --help\" beschreibt einen Befehl,\n"
     "\"zeilade-cli --version\" zeigt Version und Lizenz.\n"
-    "Exit-Status: 0 ja/erfolgreich, 1 nein, 2 Fehler.\n";
+    "Exit-Status: 0 ja/erfolgreich, 1 nein, 2 Fehler, 3 nicht entschieden (solve).\n";
 
 using Command = int (*)(Words, Console&);
 
@@ -37,7 +38,7 @@ struct NamedCommand {
 
 constexpr NamedCommand kCommands[] = {
     {"deal", RunDeal}, {"check", RunCheck}, {"hint", RunHint},
-    {"play", RunPlay}, {"stats", RunStats},
+    {"play", RunPlay}, {"stats", RunStats}, {"solve", RunSolve},
 };
 
 // Messages can quote file contents and arguments: a line break must not

@@ -17,5 +17,6 @@ int RunCheck(Words words, Console& console);
 int RunHint(Words words, Console& console);
 int RunPlay(Words words, Console& console);
 int RunStats(Words words, Console& console);
+int RunSolve(Words words, Console& console);
 
 }  // namespace zeilade::cli

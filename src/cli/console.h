@@ -16,5 +16,6 @@ struct Console {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitNo = 1;  // ran fine, but the answer is "no"
 inline constexpr int kExitError = 2;
+inline constexpr int kExitUndecided = 3;  // solve: the budget ran out first
 
 }  // namespace zeilade::cli

@@ -1,11 +1,10 @@
 #include <array>
-#include <cstdio>
 #include <string>
-#include <thread>
 
 #include "cli/arguments.h"
 #include "cli/command_opening.h"
 #include "cli/commands.h"
+#include "cli/progress_bar.h"
 #include "cli/stats_run.h"
 #include "cli/usage_error.h"
 #include "model/safe_text.h"
@@ -36,29 +35,6 @@ constexpr std::array kOptions = {OptionSpec{"--versuche", true}, OptionSpec{"--s
 
 constexpr std::size_t kHardestShown = 10;
 
-int DefaultJobs() {
-  const unsigned cores = std::thread::hardware_concurrency();
-  return cores == 0 ? 1 : static_cast<int>(std::min(cores, 256u));
-}
-
-// German decimal comma.
-std::string Decimal(double value, int digits) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.*f", digits, value);
-  std::string result(text);
-  for (char& c : result)
-    if (c == '.') c = ',';
-  return result;
-}
-
-void DrawBar(std::ostream& err, int done, int total) {
-  constexpr int kWidth = 40;
-  const int filled = static_cast<int>(static_cast<long long>(done) * kWidth / total);
-  err << "\r[" << std::string(static_cast<std::size_t>(filled), '#')
-      << std::string(static_cast<std::size_t>(kWidth - filled), '.') << "] " << done << "/" << total
-      << " Spiele" << std::flush;
-}
-
 }  // namespace
 
 int RunStats(Words words, Console& console) {
@@ -79,7 +55,7 @@ int RunStats(Words words, Console& console) {
 
   ProgressSink bar;
   if (console.errIsTerminal)
-    bar = [&console](int done, int total) { DrawBar(console.err, done, total); };
+    bar = [&console](int done, int total) { DrawProgressBar(console.err, done, total); };
   const std::vector<GameStats> games = RunStatsGames(options, bar);
   if (console.errIsTerminal) console.err << '\n';
   // The file first: if it cannot be written, the run ends as an error.

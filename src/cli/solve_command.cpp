@@ -1,0 +1,204 @@
+#include <array>
+#include <chrono>
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "cli/arguments.h"
+#include "cli/commands.h"
+#include "cli/fixed_clock.h"
+#include "cli/game_setup.h"
+#include "cli/progress_bar.h"
+#include "cli/solve_run.h"
+#include "cli/usage_error.h"
+#include "model/game.h"
+#include "model/record_text.h"
+#include "platform/files/text_file.h"
+
+namespace zeilade::cli {
+namespace {
+
+constexpr std::string_view kHelp =
+    "Aufruf: zeilade-cli solve N      [--out DATEI] [--sekunden S | --knoten K]\n"
+    "        zeilade-cli solve DATEI  [--out DATEI] [--sekunden S | --knoten K]\n"
+    "        zeilade-cli solve A-B    [--ordner ORDNER] [--csv DATEI] [--jobs J]\n"
+    "                                 [--sekunden S | --knoten K]\n"
+    "\n"
+    "Sucht eine Lösung für Spiel N (0 bis 65535) ab dem Austeilen oder für die\n"
+    "Stellung nach den Zügen einer Spielaufzeichnung (gelesen wie von \"check\"),\n"
+    "oder beweist, dass es keine gibt: \"nicht lösbar\" heißt, jede erreichbare\n"
+    "Stellung wurde durchsucht. Jede Lösung wird vor der Ausgabe Zug für Zug nach\n"
+    "der Zugregel nachgespielt. Mit der Lösung hat die Aufzeichnung höchstens 500\n"
+    "Züge.\n"
+    "\n"
+    "  --out DATEI      schreibt die Lösung als Spielaufzeichnung: die Züge der\n"
+    "                   gelesenen Aufzeichnung, dann die der Lösung; im Spiel\n"
+    "                   öffnen und mit V nachspielen\n"
+    "  --ordner ORDNER  schreibt je gelöstem Spiel eine Aufzeichnung in den\n"
+    "                   vorhandenen ORDNER, benannt wie im Spiel (NR001207.ZLD)\n"
+    "  --csv DATEI      eine Zeile je Spiel: spiel, ergebnis (geloest, unloesbar,\n"
+    "                   offen), zuege, stellungen, millisekunden\n"
+    "  --jobs J         J Threads, 1 bis 16 (Vorgabe: alle Kerne, höchstens 16);\n"
+    "                   jeder belegt 16 MB für seine Tabelle\n"
+    "  --sekunden S     höchstens S Sekunden je Spiel, 1 bis 86400 (Vorgabe 5)\n"
+    "  --knoten K       höchstens K Stellungen je Spiel, 1 bis 2000000000, ohne\n"
+    "                   Zeitgrenze: das Ergebnis ist auf jedem Rechner dasselbe\n"
+    "\n"
+    "Für einen Bereich zeigt die Fehlerausgabe auf einem Terminal einen\n"
+    "Fortschrittsbalken; am Ende folgt eine Zusammenfassung.\n"
+    "\n"
+    "Exit-Status: 0 jedes Spiel gelöst, 1 (mindestens) ein Spiel ist nicht lösbar,\n"
+    "2 Fehler, 3 nicht entschieden innerhalb der Grenze (und keins als nicht\n"
+    "lösbar bewiesen).\n";
+
+constexpr std::array kOptions = {OptionSpec{"--out", true},      OptionSpec{"--ordner", true},
+                                 OptionSpec{"--csv", true},      OptionSpec{"--jobs", true},
+                                 OptionSpec{"--sekunden", true}, OptionSpec{"--knoten", true}};
+
+constexpr int kDefaultSeconds = 5;
+constexpr int kMostJobs = 16;
+
+bool LooksLikeRange(std::string_view text) {
+  return text.find('-') != std::string_view::npos &&
+         text.find_first_not_of("0123456789-") == std::string_view::npos;
+}
+
+SearchBudget BudgetOf(const Arguments& arguments) {
+  const auto seconds = arguments.Value("--sekunden");
+  const auto positions = arguments.Value("--knoten");
+  if (seconds && positions)
+    throw UsageError("Die Optionen --sekunden und --knoten schließen einander aus");
+  SearchBudget budget;
+  if (positions)
+    budget.positions =
+        static_cast<std::uint64_t>(ParseCount("--knoten", *positions, 1, 2000000000));
+  else
+    budget.seconds = seconds ? ParseCount("--sekunden", *seconds, 1, 86400) : kDefaultSeconds;
+  return budget;
+}
+
+std::string NamedPath(const Arguments& arguments, std::string_view option) {
+  const auto value = arguments.Value(option);
+  if (value && value->empty())
+    throw UsageError("Die Option " + std::string(option) + " braucht einen Namen");
+  return value.value_or("");
+}
+
+void RefuseFor(const Arguments& arguments, std::string_view option, std::string_view why) {
+  if (arguments.Has(option))
+    throw UsageError("Die Option " + std::string(option) + " " + std::string(why));
+}
+
+int SolveOne(const SolveStart& start, const SearchBudget& budget, const std::string& outPath,
+             Console& console) {
+  SolutionSearch search;
+  MoveRecord record;
+  const SolvedGame game = SolveFrom(search, start, budget, &record);
+  // The report waits until the record is written: when it cannot be, the
+  // error line is all the command prints.
+  std::ostringstream report;
+  report << SolvedLine(game, start.record.LastMove) << '\n';
+  if (!outPath.empty()) {
+    if (game.outcome == SearchOutcome::Solved) {
+      WriteTextFileLines(outPath, RecordLines(start.gameNumber, record));
+      report << "Aufzeichnung mit " << record.LastMove << " Zügen: " << outPath << '\n';
+    } else {
+      report << "Keine Lösung, " << outPath << " wurde nicht geschrieben.\n";
+    }
+  }
+  console.out << report.str();
+  SolveSummary summary;
+  summary.solved = game.outcome == SearchOutcome::Solved;
+  summary.unwinnable = game.outcome == SearchOutcome::Unwinnable;
+  summary.undecided = game.outcome == SearchOutcome::Undecided;
+  return SolveExitStatus(summary);
+}
+
+SolveStart RecordStart(const std::string& path) {
+  const LoadedRecord loaded = LoadRecordFile(path);
+  FixedClock clock;
+  Game game(clock);
+  if (const auto illegal = ReplayRecord(game, loaded)) throw UsageError(illegal->message);
+  SolveStart start;
+  start.gameNumber = loaded.parsed.GameNumber;
+  start.record = loaded.parsed.record;
+  start.board = game.board;
+  return start;
+}
+
+int SolveMany(const Arguments& arguments, const SearchBudget& budget, Console& console) {
+  RefuseFor(arguments, "--out", "gilt nur für ein einzelnes Spiel (für einen Bereich: --ordner)");
+  SolveRangeOptions options;
+  options.range = ParseGameRange(arguments.positional[0]);
+  options.budget = budget;
+  options.jobs = std::min(DefaultJobs(), kMostJobs);
+  if (const auto text = arguments.Value("--jobs"))
+    options.jobs = ParseCount("--jobs", *text, 1, kMostJobs);
+  const std::string csvPath = NamedPath(arguments, "--csv");
+  const std::string folder = NamedPath(arguments, "--ordner");
+  if (!folder.empty()) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error))
+      throw UsageError("Der Ordner \"" + folder + "\" ist nicht vorhanden");
+    options.folder = folder;
+  }
+
+  SolveProgress bar;
+  if (console.errIsTerminal)
+    bar = [&console](int done, int total) { DrawProgressBar(console.err, done, total); };
+  const auto began = std::chrono::steady_clock::now();
+  std::vector<SolvedGame> games;
+  try {
+    games = SolveRange(options, bar);
+  } catch (...) {
+    if (console.errIsTerminal) console.err << '\n';
+    throw;
+  }
+  const double wall =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  if (console.errIsTerminal) console.err << '\n';
+  // The table first: if it cannot be written, the run ends as an error.
+  if (!csvPath.empty()) WriteTextFileLines(csvPath, SolveCsvLines(games));
+
+  for (const SolvedGame& game : games) console.out << SolvedLine(game) << '\n';
+  const SolveSummary summary = SummariseSolved(games);
+  console.out << "Spiele " << options.range.first << " bis " << options.range.last
+              << ", Grenze je Spiel: "
+              << (budget.positions > 0 ? std::to_string(budget.positions) + " Stellungen"
+                                       : std::to_string(static_cast<int>(budget.seconds)) + " s")
+              << ", " << options.jobs << (options.jobs == 1 ? " Thread\n" : " Threads\n")
+              << "Gelöst: " << summary.solved << ", nicht lösbar: " << summary.unwinnable
+              << ", nicht entschieden: " << summary.undecided << '\n'
+              << "Zeit je Spiel: Median " << SecondsText(summary.medianSeconds)
+              << ", 99. Perzentil " << SecondsText(summary.p99Seconds) << ", Maximum "
+              << SecondsText(summary.maxSeconds) << '\n'
+              << "Lösungslänge im Mittel: "
+              << (summary.solved > 0 ? Decimal(summary.meanMoves, 1) + " Züge" : "-") << '\n'
+              << "Gesamtzeit: " << SecondsText(wall) << '\n';
+  if (!folder.empty()) console.out << "Aufzeichnungen: " << folder << '\n';
+  if (!csvPath.empty()) console.out << "Tabelle: " << csvPath << '\n';
+  return SolveExitStatus(summary);
+}
+
+}  // namespace
+
+int RunSolve(Words words, Console& console) {
+  const Arguments arguments = ParseArguments(words, kOptions);
+  if (arguments.help) {
+    console.out << kHelp;
+    return kExitOk;
+  }
+  RequirePositional(arguments, 1, "Die Spielnummer, die Datei oder der Bereich A-B");
+  const SearchBudget budget = BudgetOf(arguments);
+  const std::string& what = arguments.positional[0];
+  if (LooksLikeRange(what)) return SolveMany(arguments, budget, console);
+
+  for (const std::string_view option : {"--ordner", "--csv", "--jobs"})
+    RefuseFor(arguments, option, "gilt nur für einen Bereich A-B");
+  const std::string outPath = NamedPath(arguments, "--out");
+  const SolveStart start =
+      LooksLikeNumber(what) ? DealtStart(ParseGameNumber(what)) : RecordStart(what);
+  return SolveOne(start, budget, outPath, console);
+}
+
+}  // namespace zeilade::cli

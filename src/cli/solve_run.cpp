@@ -1,0 +1,211 @@
+#include "cli/solve_run.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+
+#include "cli/console.h"
+#include "cli/fixed_clock.h"
+#include "cli/game_setup.h"
+#include "cli/progress_bar.h"
+#include "model/game.h"
+#include "model/layout.h"
+#include "model/record_text.h"
+#include "platform/files/text_file.h"
+
+namespace zeilade::cli {
+namespace {
+
+// The whole record replayed from the deal as "check" does it.
+bool RecordFinishesGame(std::uint16_t gameNumber, const MoveRecord& record) {
+  FixedClock clock;
+  Game game(clock);
+  LoadedRecord loaded;
+  loaded.parsed.GameNumber = gameNumber;
+  loaded.parsed.record = record;
+  return !ReplayRecord(game, loaded) && IsFinished(game.board);
+}
+
+double NearestRank(const std::vector<double>& sorted, double percent) {
+  const auto rank =
+      static_cast<std::size_t>(std::ceil(percent / 100.0 * static_cast<double>(sorted.size())));
+  return sorted[std::clamp<std::size_t>(rank, 1, sorted.size()) - 1];
+}
+
+}  // namespace
+
+SolveStart DealtStart(std::uint16_t gameNumber) {
+  FixedClock clock;
+  Game game(clock);
+  DealFresh(game, gameNumber);
+  SolveStart start;
+  start.gameNumber = gameNumber;
+  start.board = game.board;
+  return start;
+}
+
+SolvedGame SolveFrom(SolutionSearch& search, const SolveStart& start, const SearchBudget& budget,
+                     MoveRecord* solvedRecord) {
+  const int prior = start.record.LastMove;
+  const auto began = std::chrono::steady_clock::now();
+  const SearchResult result = search.Search(start.board, MoveRecord::kCapacity - prior, budget);
+  SolvedGame game;
+  game.number = start.gameNumber;
+  game.outcome = result.outcome;
+  game.tooLong = result.tooLong;
+  game.moves = static_cast<int>(result.moves.size());
+  game.positions = result.positions;
+  if (result.outcome == SearchOutcome::Solved) {
+    MoveRecord record = start.record;
+    int index = prior;
+    for (const SolutionMove& move : result.moves) {
+      ++index;
+      record.MoveFrom[static_cast<std::size_t>(index)] = move.from;
+      record.MoveTo[static_cast<std::size_t>(index)] = move.to;
+    }
+    record.LastMove = static_cast<std::uint16_t>(index);
+    record.MoveIndex = 1;
+    if (!RecordFinishesGame(start.gameNumber, record))
+      throw std::logic_error("Interner Fehler: die Lösung von Spiel " +
+                             std::to_string(start.gameNumber) + " besteht die Nachprüfung nicht");
+    if (solvedRecord) *solvedRecord = record;
+  }
+  game.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  return game;
+}
+
+std::vector<SolvedGame> SolveRange(const SolveRangeOptions& options,
+                                   const SolveProgress& progress) {
+  const int total = options.range.Count();
+  std::vector<SolvedGame> results(static_cast<std::size_t>(total));
+  std::atomic<int> next{0};
+  std::atomic<int> done{0};
+  std::atomic<bool> stop{false};
+  std::mutex failureMutex;
+  std::exception_ptr failure;
+
+  const auto work = [&] {
+    try {
+      SolutionSearch search;
+      MoveRecord record;
+      for (int index = next.fetch_add(1); index < total && !stop; index = next.fetch_add(1)) {
+        const auto number = static_cast<std::uint16_t>(options.range.first + index);
+        SolvedGame& game = results[static_cast<std::size_t>(index)];
+        game = SolveFrom(search, DealtStart(number), options.budget, &record);
+        if (options.folder && game.outcome == SearchOutcome::Solved)
+          WriteTextFileLines(*options.folder + "/" + RecordFileName(number),
+                             RecordLines(number, record));
+        done.fetch_add(1, std::memory_order_release);
+      }
+    } catch (...) {
+      const std::lock_guard lock(failureMutex);
+      if (!failure) failure = std::current_exception();
+      stop = true;
+    }
+  };
+  {
+    const int threads = std::clamp(options.jobs, 1, total);
+    std::vector<std::jthread> workers;
+    workers.reserve(static_cast<std::size_t>(threads));
+    for (int i = 0; i < threads; ++i) workers.emplace_back(work);
+    if (progress) {
+      using namespace std::chrono_literals;
+      for (int finished = 0; finished < total && !stop;
+           finished = done.load(std::memory_order_acquire)) {
+        progress(finished, total);
+        std::this_thread::sleep_for(100ms);
+      }
+      if (!stop) progress(total, total);
+    }
+  }  // the workers are joined here
+  if (failure) std::rethrow_exception(failure);
+  return results;
+}
+
+SolveSummary SummariseSolved(const std::vector<SolvedGame>& games) {
+  SolveSummary summary;
+  summary.games = static_cast<int>(games.size());
+  std::vector<double> seconds;
+  seconds.reserve(games.size());
+  long long moves = 0;
+  for (const SolvedGame& game : games) {
+    seconds.push_back(game.seconds);
+    switch (game.outcome) {
+      case SearchOutcome::Solved:
+        ++summary.solved;
+        moves += game.moves;
+        break;
+      case SearchOutcome::Unwinnable:
+        ++summary.unwinnable;
+        break;
+      case SearchOutcome::Undecided:
+        ++summary.undecided;
+        break;
+    }
+  }
+  if (!seconds.empty()) {
+    std::sort(seconds.begin(), seconds.end());
+    summary.medianSeconds = NearestRank(seconds, 50);
+    summary.p99Seconds = NearestRank(seconds, 99);
+    summary.maxSeconds = seconds.back();
+  }
+  if (summary.solved > 0) summary.meanMoves = static_cast<double>(moves) / summary.solved;
+  return summary;
+}
+
+int SolveExitStatus(const SolveSummary& summary) {
+  if (summary.unwinnable > 0) return kExitNo;
+  return summary.undecided > 0 ? kExitUndecided : kExitOk;
+}
+
+std::string SecondsText(double seconds) {
+  if (seconds < 1.0) return Decimal(seconds * 1000.0, 1) + " ms";
+  return Decimal(seconds, 2) + " s";
+}
+
+std::string SolvedLine(const SolvedGame& game, int priorMoves) {
+  std::string line = "Spiel " + std::to_string(game.number);
+  if (priorMoves > 0) line += " nach " + std::to_string(priorMoves) + " Zügen der Aufzeichnung";
+  const std::string searched = std::to_string(game.positions) + " Stellungen";
+  const std::string time = SecondsText(game.seconds);
+  switch (game.outcome) {
+    case SearchOutcome::Solved:
+      return line + ": gelöst in " + std::to_string(game.moves) +
+             (priorMoves > 0 ? " weiteren Zügen (" : " Zügen (") + time + ", " + searched + ")";
+    case SearchOutcome::Unwinnable:
+      if (game.positions <= 1) return line + ": nicht lösbar, kein Zug ist möglich";
+      return line + ": nicht lösbar, bewiesen: alle " + std::to_string(game.positions) +
+             " erreichbaren Stellungen durchsucht (" + time + ")";
+    case SearchOutcome::Undecided:
+      break;
+  }
+  if (game.tooLong)
+    return line + ": lösbar, aber keine gefundene Lösung passt in die " +
+           std::to_string(MoveRecord::kCapacity) + " Züge der Aufzeichnung (" + time + ", " +
+           searched + ")";
+  return line + ": nicht entschieden, keine Lösung gefunden (" + time + ", " + searched + ")";
+}
+
+std::vector<std::string> SolveCsvLines(const std::vector<SolvedGame>& games) {
+  std::vector<std::string> lines;
+  lines.reserve(games.size() + 1);
+  lines.push_back("spiel,ergebnis,zuege,stellungen,millisekunden");
+  for (const SolvedGame& game : games) {
+    const char* outcome = game.outcome == SearchOutcome::Solved       ? "geloest"
+                          : game.outcome == SearchOutcome::Unwinnable ? "unloesbar"
+                                                                      : "offen";
+    char ms[32];
+    std::snprintf(ms, sizeof ms, "%.3f", game.seconds * 1000.0);
+    lines.push_back(std::to_string(game.number) + "," + outcome + "," +
+                    (game.outcome == SearchOutcome::Solved ? std::to_string(game.moves) : "") +
+                    "," + std::to_string(game.positions) + "," + ms);
+  }
+  return lines;
+}
+
+}  // namespace zeilade::cli

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/arguments.h"
+#include "model/move_record.h"
+#include "solver/solution_search.h"
+
+namespace zeilade::cli {
+
+// Where a search starts: a game as dealt, or after the moves of a record.
+struct SolveStart {
+  std::uint16_t gameNumber = 0;
+  MoveRecord record;  // moves 1..LastMove lead from the deal to board
+  Board board;
+};
+
+SolveStart DealtStart(std::uint16_t gameNumber);
+
+// What one game's search came to.
+struct SolvedGame {
+  std::uint16_t number = 0;
+  SearchOutcome outcome = SearchOutcome::Undecided;
+  bool tooLong = false;
+  int moves = 0;  // of the solution found
+  std::uint64_t positions = 0;
+  double seconds = 0;
+};
+
+// Searches from start and, when solved, returns the whole record: the
+// start's moves followed by the solution's, replayed from the deal through
+// the game's move rule to a finished board (std::logic_error otherwise).
+SolvedGame SolveFrom(SolutionSearch& search, const SolveStart& start, const SearchBudget& budget,
+                     MoveRecord* solvedRecord);
+
+struct SolveRangeOptions {
+  GameRange range;
+  SearchBudget budget;
+  int jobs = 1;
+  // Given: every solved game's record is written there as the game names it.
+  std::optional<std::string> folder;
+};
+
+using SolveProgress = std::function<void(int done, int total)>;
+
+// Every game of the range on options.jobs threads, each with its own search
+// and table; the result is in game order. A record that cannot be written
+// stops the run and is thrown as the FileError after the threads end.
+std::vector<SolvedGame> SolveRange(const SolveRangeOptions& options,
+                                   const SolveProgress& progress = {});
+
+struct SolveSummary {
+  int games = 0, solved = 0, unwinnable = 0, undecided = 0;
+  double medianSeconds = 0, p99Seconds = 0, maxSeconds = 0;
+  double meanMoves = 0;  // over the solved games
+};
+
+SolveSummary SummariseSolved(const std::vector<SolvedGame>& games);
+
+// Exit status: 0 every game solved, 1 at least one proven unwinnable, else 3.
+int SolveExitStatus(const SolveSummary& summary);
+
+// "Spiel 7: gelöst in 180 Zügen (3,2 ms, 5120 Stellungen)" and the like;
+// priorMoves > 0 tells the moves of a record the search continued.
+std::string SolvedLine(const SolvedGame& game, int priorMoves = 0);
+
+std::string SecondsText(double seconds);
+
+std::vector<std::string> SolveCsvLines(const std::vector<SolvedGame>& games);
+
+}  // namespace zeilade::cli

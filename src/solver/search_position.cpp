@@ -1,0 +1,196 @@
+#include "solver/search_position.h"
+
+#include <cstring>
+#include <stdexcept>
+
+#include "hints/move_evaluator.h"
+
+namespace zeilade {
+namespace {
+
+constexpr CardCode kAces[] = {MakeCard(kClubs, kAce), MakeCard(kSpades, kAce),
+                              MakeCard(kHearts, kAce), MakeCard(kDiamonds, kAce)};
+
+constexpr int ColumnOf(SearchCell cell) {
+  return cell & 15;
+}
+constexpr int RowOf(SearchCell cell) {
+  return cell >> 4;
+}
+
+constexpr bool IsCard(int code) {
+  const int suit = SuitOf(static_cast<CardCode>(code));
+  const int rank = RankOf(static_cast<CardCode>(code));
+  return (suit == kClubs || suit == kSpades || suit == kHearts || suit == kDiamonds) &&
+         rank >= kTwo && rank <= kAce;
+}
+
+// A strong 64-bit mixer (the splitmix64 finaliser): rows that differ in one
+// card get unrelated keys, so sums of row keys collide only by chance.
+constexpr std::uint64_t Mix(std::uint64_t x) {
+  x ^= x >> 30;
+  x *= 0xBF58476D1CE4E5B9ULL;
+  x ^= x >> 27;
+  x *= 0x94D049BB133111EBULL;
+  return x ^ (x >> 31);
+}
+
+// Scores of the move order. A finished run only grows at its end, so a move
+// that extends one comes first, and one that takes a card out of one last.
+constexpr int kExtendsRun = 1000;
+constexpr int kPerCardJoined = 100;
+constexpr int kBreaksRun = -2000;
+constexpr int kOpensRunEnd = 400;
+constexpr int kGapBehindTwo = -300;
+constexpr int kGapBehindGap = -50;
+constexpr int kIntoLastColumn = -100;
+constexpr int kOntoHomeColumn = 30;
+
+}  // namespace
+
+SearchPosition::SearchPosition(const Board& board) : board_(board) {
+  std::array<int, 256> copies{};
+  int gapCount = 0;
+  for (int row = 1; row <= kRows; ++row) {
+    for (int col = 1; col <= kColumns; ++col) {
+      const CardCode code = board.at(col, row);
+      const SearchCell cell = ToSearchCell(col, row);
+      cells_[cell] = code;
+      if (code == kEmpty) {
+        if (gapCount < kGapCount) gaps_[gapCount] = cell;
+        ++gapCount;
+      } else if (IsCard(code) && copies[code] < 2) {
+        places_[code][copies[code]++] = cell;
+      } else {
+        throw std::invalid_argument("Die Stellung hält nicht genau zwei Exemplare jeder Karte");
+      }
+    }
+  }
+  if (gapCount != kGapCount)
+    throw std::invalid_argument("Die Stellung hat nicht genau " + std::to_string(kGapCount) +
+                                " Lücken");
+  for (int row = 0; row < kRows; ++row) RecountRow(row);
+}
+
+void SearchPosition::RecountRow(int row) {
+  const CardCode* cells = &cells_[static_cast<std::size_t>(row) * 16];
+  key_ -= rowKey_[row];
+  check_ -= rowCheck_[row];
+  std::uint64_t low = 0, high = 0;
+  std::memcpy(&low, cells, 8);
+  std::memcpy(&high, cells + 8, 8);
+  rowKey_[row] = Mix(low ^ Mix(high + 0x9E3779B97F4A7C15ULL));
+  rowCheck_[row] = static_cast<std::uint32_t>(Mix(high ^ Mix(low + 0x632BE59BD9B4E019ULL)) >> 32);
+  key_ += rowKey_[row];
+  check_ += rowCheck_[row];
+
+  int run = 0;
+  if (RankOf(cells[kAceColumn]) == kAce) {
+    run = 1;
+    while (run < kColumns - 1 && cells[run + 1] == cells[run] - 1) ++run;
+  }
+  run_[row] = static_cast<std::uint8_t>(run);
+}
+
+void SearchPosition::Move(SearchCell from, SearchCell to) {
+  const CardCode card = cells_[from];
+  board_.at(ColumnOf(to), RowOf(to) + 1) = card;
+  board_.at(ColumnOf(from), RowOf(from) + 1) = kEmpty;
+  cells_[to] = card;
+  cells_[from] = kEmpty;
+  auto& places = places_[card];
+  places[places[0] == from ? 0 : 1] = to;
+  for (SearchCell& gap : gaps_) {
+    if (gap == to) {
+      gap = from;
+      break;
+    }
+  }
+  RecountRow(RowOf(from));
+  if (RowOf(to) != RowOf(from)) RecountRow(RowOf(to));
+}
+
+bool SearchPosition::Finished() const {
+  for (const std::uint8_t run : run_)
+    if (run != kColumns - 1) return false;
+  return true;
+}
+
+std::int32_t SearchPosition::Score(SearchCell from, SearchCell to) const {
+  const int fromRow = RowOf(from), fromCol = ColumnOf(from);
+  const int toRow = RowOf(to), toCol = ColumnOf(to);
+  const CardCode card = cells_[from];
+  int score = 0;
+  if (toCol == run_[toRow] + 1) {
+    score += kExtendsRun;
+    // Cards already lying in order behind the gap join the run too.
+    CardCode previous = card;
+    for (int col = toCol + 1; col < kColumns; ++col) {
+      const CardCode next = cells_[static_cast<std::size_t>(toRow) * 16 + col];
+      if (next != previous - 1) break;
+      score += kPerCardJoined;
+      previous = next;
+    }
+  }
+  if (fromCol <= run_[fromRow]) {
+    score += kBreaksRun;
+  } else if (fromCol == run_[fromRow] + 1) {
+    score += kOpensRunEnd;
+  } else if (fromCol > kAceColumn) {
+    const CardCode left = cells_[from - 1];
+    if (left == kEmpty)
+      score += kGapBehindGap;
+    else if (RankOf(left) == kTwo)
+      score += kGapBehindTwo;
+  }
+  if (toCol == kColumns) score += kIntoLastColumn;
+  if (toCol == HomeColumn(RankOf(card))) score += kOntoHomeColumn;
+  return score;
+}
+
+namespace {
+
+// Collects the hint's candidates with their scores, in the hint's order.
+class CandidateList final : public HintExplainer {
+ public:
+  explicit CandidateList(SearchMove* out) : out_(out) {}
+  void Candidate(const CandidateExplanation& candidate) override {
+    out_[count_++] = {ToSearchCell(candidate.cardCol, candidate.cardRow),
+                      ToSearchCell(candidate.gapCol, candidate.gapRow), candidate.score};
+  }
+  int Count() const { return count_; }
+
+ private:
+  SearchMove* out_;
+  int count_ = 0;
+};
+
+// Below every score a move the hint considers can reach.
+constexpr std::int32_t kLastResort = -100000;
+
+}  // namespace
+
+int SearchPosition::LegalMoves(SearchMove* out, MoveSet set) const {
+  // The hint's candidates are every legal move but an ace moving within the
+  // ace column; its score, plus the run terms, orders them.
+  CandidateList candidates(out);
+  RandomGenerator unused;
+  FindBestMove(board_, unused, candidates);
+  int count = 0;
+  for (int i = 0; i < candidates.Count(); ++i) {
+    const SearchMove move = out[i];
+    const bool breaksRun = ColumnOf(move.from) <= run_[RowOf(move.from)];
+    if (breaksRun && set == MoveSet::Promising) continue;
+    out[count++] = {move.from, move.to, move.score + Score(move.from, move.to)};
+  }
+  if (set == MoveSet::Promising) return count;
+  for (const SearchCell gap : gaps_) {
+    if (ColumnOf(gap) != kAceColumn) continue;
+    for (const CardCode ace : kAces)
+      for (const SearchCell from : places_[ace])
+        if (ColumnOf(from) == kAceColumn) out[count++] = {from, gap, kLastResort};
+  }
+  return count;
+}
+
+}  // namespace zeilade

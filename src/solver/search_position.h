@@ -1,0 +1,79 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "model/board.h"
+
+namespace zeilade {
+
+// A cell as the search addresses it: row 0..7 in the high nibble, column
+// 0..15 in the low one (columns 1..14 are the board's, 0 and 15 stay empty),
+// so a cell's left neighbour is simply cell - 1.
+using SearchCell = std::uint8_t;
+
+constexpr SearchCell ToSearchCell(int col, int row) {
+  return static_cast<SearchCell>((row - 1) * 16 + col);
+}
+constexpr PackedCell ToPackedCell(SearchCell cell) {
+  return PackCell(cell & 15, (cell >> 4) + 1);
+}
+
+struct SearchMove {
+  SearchCell from = 0;
+  SearchCell to = 0;
+  std::int32_t score = 0;  // higher is tried first
+};
+
+// Most moves one position can have: 8 ace-column gaps times 8 aces.
+inline constexpr int kMostMoves = 64;
+
+// The position the search walks: the cells row by row, where both copies of
+// every card lie, the eight gaps, and per row the length of its finished run
+// (ace in column 1, then one suit descending). Moves are made and taken back
+// in place; the key of the position is kept up to date with every move.
+class SearchPosition {
+ public:
+  // Throws std::invalid_argument when the board does not hold two copies of
+  // each of the 52 cards and eight gaps.
+  explicit SearchPosition(const Board& board);
+
+  // Moves the card on `from` into the gap `to`; the reverse move takes it back.
+  void Move(SearchCell from, SearchCell to);
+
+  enum class MoveSet {
+    Every,      // every legal move: what a proof must try
+    Promising,  // without moves that take a card out of a finished run
+  };
+  // The moves, scored for the order of the search: the hint's evaluation
+  // plus terms for the finished runs. Returns the count.
+  int LegalMoves(SearchMove* out, MoveSet set) const;
+
+  bool Finished() const;
+  // The same for positions that differ only in the order of their rows (a
+  // finished game may have its suits in any rows, and the move rule treats
+  // all rows alike), and for the two copies of a card.
+  std::uint64_t Key() const { return key_; }
+  std::uint32_t Check() const { return check_; }
+
+  CardCode At(SearchCell cell) const { return cells_[cell]; }
+  int RunLength(int row) const { return run_[row]; }
+
+ private:
+  std::int32_t Score(SearchCell from, SearchCell to) const;
+  void RecountRow(int row);
+
+  Board board_;  // the same cells as the game addresses them, for the hint's scores
+  std::array<CardCode, 128> cells_{};
+  // Both places of each card code; 0 (a cell of column 0, never a card's)
+  // for codes that are no card.
+  std::array<std::array<SearchCell, 2>, 256> places_{};
+  std::array<SearchCell, kGapCount> gaps_{};
+  std::array<std::uint8_t, kRows> run_{};
+  std::array<std::uint64_t, kRows> rowKey_{};
+  std::array<std::uint32_t, kRows> rowCheck_{};
+  std::uint64_t key_ = 0;
+  std::uint32_t check_ = 0;
+};
+
+}  // namespace zeilade

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace zeilade {
+
+// The positions one search pass has visited, in a table of fixed size that
+// never drops or replaces an entry: a position it reports as visited was
+// visited, and once full it says so rather than forget anything. Only that
+// makes an exhausted search a proof. Each pass gets a new generation, so
+// starting a pass costs nothing; entries of older generations count as free.
+//
+// A position is stored as its 64-bit key and a 32-bit check: two different
+// positions are taken for one only when all 96 bits agree, which with at most
+// a million positions per pass has a chance below 2^-57.
+class VisitedTable {
+ public:
+  enum class Insert { Added, Known, Full };
+
+  // 2^bits entries of 16 bytes; at most three quarters of them are filled.
+  explicit VisitedTable(int bits);
+
+  void NewPass();
+  Insert Add(std::uint64_t key, std::uint32_t check);
+
+  std::size_t Capacity() const { return limit_; }
+  std::size_t Bytes() const { return entries_.size() * sizeof(Entry); }
+
+ private:
+  struct Entry {
+    std::uint64_t key = 0;
+    std::uint32_t check = 0;
+    std::uint32_t generation = 0;
+  };
+
+  std::vector<Entry> entries_;
+  std::size_t mask_ = 0;
+  int shift_ = 0;
+  std::size_t limit_ = 0;
+  std::size_t used_ = 0;
+  std::uint32_t generation_ = 0;
+};
+
+}  // namespace zeilade
