@@ -104,7 +104,7 @@ bool SolutionSearch::PushFrame(const SearchPosition& position, SearchMove reache
 SolutionSearch::PassEnd SolutionSearch::RunPass(const SearchPosition& root, const PassMode& mode,
                                                 Limits& limits) {
   SearchPosition position = root;
-  table_.NewPass();
+  table_.NewPass(mode.cap + 1);
   table_.Add(position.Key(), position.Check());
   frames_.clear();
   moves_.clear();

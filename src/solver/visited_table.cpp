@@ -1,20 +1,29 @@
 #include "solver/visited_table.h"
 
 #include <algorithm>
+#include <cstring>
+#include <new>
 
 namespace zeilade {
 
 VisitedTable::VisitedTable(int bits)
-    : entries_(std::size_t{1} << bits),
-      mask_((std::size_t{1} << bits) - 1),
-      shift_(64 - bits),
-      limit_((std::size_t{3} << bits) / 4) {}
+    : bits_(bits),
+      // Zeroed pages come from the system untouched, so a search that needs
+      // little of the table never makes the rest resident.
+      entries_(static_cast<Entry*>(std::calloc(std::size_t{1} << bits, sizeof(Entry)))) {
+  if (!entries_) throw std::bad_alloc();
+}
 
-void VisitedTable::NewPass() {
+void VisitedTable::NewPass(std::uint64_t positions) {
+  int bits = std::min(4, bits_);
+  while (bits < bits_ && ((std::uint64_t{3} << bits) / 4) < positions) ++bits;
+  mask_ = (std::size_t{1} << bits) - 1;
+  shift_ = 64 - bits;
+  limit_ = (std::size_t{3} << bits) / 4;
   used_ = 0;
   if (++generation_ == 0) {
     // After 2^32 passes old generations would come back: start afresh.
-    std::fill(entries_.begin(), entries_.end(), Entry{});
+    std::memset(static_cast<void*>(entries_.get()), 0, Bytes());
     generation_ = 1;
   }
 }

@@ -2,7 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <cstdlib>
+#include <memory>
 
 namespace zeilade {
 
@@ -20,22 +21,30 @@ class VisitedTable {
   enum class Insert { Added, Known, Full };
 
   // 2^bits entries of 16 bytes; at most three quarters of them are filled.
+  // Memory is taken from the system as the table is used.
   explicit VisitedTable(int bits);
 
-  void NewPass();
+  // A pass that will add at most `positions` uses only as much of the table
+  // as it needs, which keeps short passes within the processor's caches.
+  void NewPass(std::uint64_t positions = UINT64_MAX);
   Insert Add(std::uint64_t key, std::uint32_t check);
 
-  std::size_t Capacity() const { return limit_; }
-  std::size_t Bytes() const { return entries_.size() * sizeof(Entry); }
+  // Entries a pass may fill at most, when it uses the whole table.
+  std::size_t Capacity() const { return (std::size_t{3} << bits_) / 4; }
+  std::size_t Bytes() const { return sizeof(Entry) << bits_; }
 
  private:
   struct Entry {
-    std::uint64_t key = 0;
-    std::uint32_t check = 0;
-    std::uint32_t generation = 0;
+    std::uint64_t key;
+    std::uint32_t check;
+    std::uint32_t generation;  // 0 in fresh memory: free
+  };
+  struct Free {
+    void operator()(Entry* entries) const { std::free(entries); }
   };
 
-  std::vector<Entry> entries_;
+  int bits_ = 0;
+  std::unique_ptr<Entry[], Free> entries_;
   std::size_t mask_ = 0;
   int shift_ = 0;
   std::size_t limit_ = 0;

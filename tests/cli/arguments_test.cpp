@@ -18,7 +18,7 @@ struct BadCall {
 
 const BadCall kBadCalls[] = {
     {{}, "Kein Befehl"},
-    {{"solve", "1"}, "Unbekannter Befehl \"solve\""},
+    {{"lose", "1"}, "Unbekannter Befehl \"lose\""},
     {{"deal"}, "Die Spielnummer fehlt"},
     {{"deal", "abc"}, "\"abc\" ist keine Spielnummer"},
     {{"deal", "-1"}, "\"-1\" ist keine Spielnummer"},
@@ -51,6 +51,18 @@ const BadCall kBadCalls[] = {
     {{"stats", "1-2", "--jobs", "0"}, "--jobs: 0 liegt nicht zwischen 1 und 256"},
     {{"stats", "1-2", "--seed", "-1"}, "ist kein Startwert"},
     {{"stats", "1-2", "--csv", "no-such-folder/s.csv"}, "kann nicht erstellt werden"},
+    {{"solve"}, "Die Spielnummer, die Datei oder der Bereich A-B fehlt"},
+    {{"solve", "70000"}, "70000 liegt nicht zwischen 0 und 65535"},
+    {{"solve", "1-70000"}, "70000 liegt nicht zwischen 0 und 65535"},
+    {{"solve", "missing.zld"}, "\"missing.zld\" kann nicht geöffnet werden"},
+    {{"solve", "1", "--sekunden", "x"}, "--sekunden: \"x\" ist keine Zahl"},
+    {{"solve", "1", "--knoten", "0"}, "--knoten: 0 liegt nicht zwischen 1"},
+    {{"solve", "1", "--sekunden", "1", "--knoten", "5"}, "schließen einander aus"},
+    {{"solve", "1", "--out="}, "--out braucht einen Namen"},
+    {{"solve", "1-2", "--out", "a.zld"}, "--out gilt nur für ein einzelnes Spiel"},
+    {{"solve", "1", "--ordner", "."}, "--ordner gilt nur für einen Bereich A-B"},
+    {{"solve", "1-2", "--ordner", "no-such-folder"}, "\"no-such-folder\" ist nicht vorhanden"},
+    {{"solve", "1-2", "--jobs", "17"}, "--jobs: 17 liegt nicht zwischen 1 und 16"},
 };
 
 class BadArguments : public testing::TempFolder {};
@@ -71,7 +83,7 @@ TEST_F(BadArguments, OneGermanLineOnTheErrorStreamStatusTwoAndNothingWritten) {
 }
 
 TEST(HelpTexts, EveryCommandDescribesItselfEvenBesideAMistake) {
-  for (const char* command : {"deal", "check", "hint", "play", "stats"}) {
+  for (const char* command : {"deal", "check", "hint", "play", "stats", "solve"}) {
     SCOPED_TRACE(command);
     const auto run = RunCli({command, "kaputt", "--help"});
     EXPECT_EQ(run.status, 0);
@@ -80,7 +92,8 @@ TEST(HelpTexts, EveryCommandDescribesItselfEvenBesideAMistake) {
   }
   const auto overview = RunCli({"--help"});
   EXPECT_EQ(overview.status, 0);
-  for (const char* command : {"deal N", "check DATEI", "hint (N | DATEI)", "play N", "stats A-B"})
+  for (const char* command :
+       {"deal N", "check DATEI", "hint (N | DATEI)", "play N", "stats A-B", "solve N|DATEI|A-B"})
     EXPECT_NE(overview.out.find(command), std::string::npos) << command;
 }
 

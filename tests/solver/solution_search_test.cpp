@@ -1,0 +1,99 @@
+#include "solver/solution_search.h"
+
+#include <gtest/gtest.h>
+
+#include "solver_boards.h"
+
+namespace zeilade {
+namespace {
+
+using testing::DealtBoard;
+using testing::FinishedBoard;
+
+constexpr SearchBudget kPositions{0, 200000};
+
+// Finished but for the kings of rows 1 and 2, which have changed places: no
+// gap lies anywhere but behind a two, so no card can move.
+Board KingsSwapped() {
+  Board board = FinishedBoard();
+  testing::Swap(board, 2, 1, 2, 2);
+  return board;
+}
+
+// The same, with the two of diamonds of row 8 out in column 14: the two twos
+// of diamonds can change places through the gap behind the three for ever,
+// but nothing ever reaches the kings. Lost, as only a search of all
+// reachable positions can tell.
+Board KingsSwappedWithAGapToPlayIn() {
+  Board board = KingsSwapped();
+  testing::Swap(board, 13, 8, 14, 8);
+  return board;
+}
+
+TEST(SolutionSearch, TinyPositionsWithKnownAnswers) {
+  SolutionSearch search(10);
+
+  const SearchResult finished = search.Search(FinishedBoard(), 500, kPositions);
+  EXPECT_EQ(finished.outcome, SearchOutcome::Solved);
+  EXPECT_TRUE(finished.moves.empty());
+
+  Board oneMove = FinishedBoard();
+  testing::Swap(oneMove, 13, 1, 14, 2);
+  const SearchResult last = search.Search(oneMove, 500, kPositions);
+  ASSERT_EQ(last.outcome, SearchOutcome::Solved);
+  EXPECT_EQ(last.moves, (std::vector<SolutionMove>{{PackCell(14, 2), PackCell(13, 1)}}));
+
+  const SearchResult stuck = search.Search(KingsSwapped(), 500, kPositions);
+  EXPECT_EQ(stuck.outcome, SearchOutcome::Unwinnable);
+  EXPECT_EQ(stuck.positions, 1u) << "answered without a search";
+
+  const SearchResult blocked = search.Search(KingsSwappedWithAGapToPlayIn(), 500, kPositions);
+  EXPECT_EQ(blocked.outcome, SearchOutcome::Unwinnable);
+  EXPECT_GT(blocked.positions, 1u);
+}
+
+TEST(SolutionSearch, NoProofWithoutRoomForEveryPositionOrWithinTheBudget) {
+  SolutionSearch tiny(1);  // one position fits: the start
+  EXPECT_EQ(tiny.Search(KingsSwappedWithAGapToPlayIn(), 500, {0, 2000}).outcome,
+            SearchOutcome::Undecided);
+
+  SolutionSearch search(10);
+  const SearchResult spent = search.Search(DealtBoard(1), 500, {0, 50});
+  EXPECT_EQ(spent.outcome, SearchOutcome::Undecided);
+  EXPECT_LE(spent.positions, 50u);
+}
+
+TEST(SolutionSearch, NoSolutionLongerThanTheMovesAllowed) {
+  Board twoMoves = FinishedBoard();
+  testing::Swap(twoMoves, 13, 1, 14, 2);
+  testing::Swap(twoMoves, 13, 3, 14, 4);
+  SolutionSearch search(10);
+  EXPECT_EQ(search.Search(twoMoves, 2, kPositions).outcome, SearchOutcome::Solved);
+  const SearchResult tooShort = search.Search(twoMoves, 1, {0, 2000});
+  EXPECT_EQ(tooShort.outcome, SearchOutcome::Undecided);
+  EXPECT_TRUE(tooShort.tooLong);
+}
+
+// Every solution found replays to a finished board by the game's move rule,
+// fits the record, and comes out the same when searched again.
+TEST(SolutionSearch, SolutionsOfDealsReplayAndAreReproducible) {
+  SolutionSearch search;
+  int solved = 0;
+  const std::uint16_t kGames[] = {0, 1, 2, 3, 4, 5, 1207, 30000, 65535};
+  for (const std::uint16_t game : kGames) {
+    SCOPED_TRACE(game);
+    const Board start = DealtBoard(game);
+    const SearchResult result = search.Search(start, 500, kPositions);
+    if (result.outcome != SearchOutcome::Solved) continue;
+    ++solved;
+    EXPECT_LE(result.moves.size(), 500u);
+    EXPECT_TRUE(ReplaysToFinished(start, result.moves));
+    const SearchResult again = search.Search(start, 500, kPositions);
+    EXPECT_EQ(again.moves, result.moves);
+    EXPECT_EQ(again.positions, result.positions);
+  }
+  EXPECT_GE(solved, 7);
+}
+
+}  // namespace
+}  // namespace zeilade
