@@ -1,10 +1,12 @@
 #include <array>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <string>
 
 #include "cli/arguments.h"
+#include "cli/command_opening.h"
 #include "cli/commands.h"
 #include "cli/fixed_clock.h"
 #include "cli/game_setup.h"
@@ -183,12 +185,10 @@ int SolveMany(const Arguments& arguments, const SearchBudget& budget, Console& c
 }  // namespace
 
 int RunSolve(Words words, Console& console) {
-  const Arguments arguments = ParseArguments(words, kOptions);
-  if (arguments.help) {
-    console.out << kHelp;
-    return kExitOk;
-  }
-  RequirePositional(arguments, 1, "Die Spielnummer, die Datei oder der Bereich A-B");
+  const std::optional<Arguments> opened = OpenCommand(
+      words, {kHelp, kOptions, "Die Spielnummer, die Datei oder der Bereich A-B"}, console);
+  if (!opened) return kExitOk;
+  const Arguments& arguments = *opened;
   const SearchBudget budget = BudgetOf(arguments);
   const std::string& what = arguments.positional[0];
   if (LooksLikeRange(what)) return SolveMany(arguments, budget, console);

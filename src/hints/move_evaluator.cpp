@@ -82,6 +82,18 @@ struct Telling {
   void Tell(const CandidateExplanation& candidate) const { explainer.Candidate(candidate); }
 };
 
+// The fast scores, each candidate written down as it is met.
+struct Listing {
+  static constexpr bool kActive = false;
+  ScoredCandidate* out;
+  int* count;
+  void Tell(const CandidateExplanation&) const {}
+  void List(int gc, int gr, int cc, int cr, std::int32_t score) const {
+    out[(*count)++] = {static_cast<std::uint8_t>(cc), static_cast<std::uint8_t>(cr),
+                       static_cast<std::uint8_t>(gc), static_cast<std::uint8_t>(gr), score};
+  }
+};
+
 // The terms one by one, as the explanation shows them. Ranks are 0 for an
 // empty cell.
 constexpr std::int32_t LeftOnEdgeTerm(int leftRank, int cc) {
@@ -215,6 +227,8 @@ template <class Explain>
     scan.BestTargetRow = static_cast<std::uint8_t>(gr);
   }
 
+  if constexpr (requires { explain.List(gc, gr, cc, cr, score); })
+    explain.List(gc, gr, cc, cr, score);
   if constexpr (Explain::kActive) {
     CandidateExplanation told;
     told.gapCol = gc;
@@ -301,6 +315,13 @@ HintScan FindBestMove(const Board& board, RandomGenerator& random) {
 
 HintScan FindBestMove(const Board& board, RandomGenerator& random, HintExplainer& explainer) {
   return Best(board, random, Telling{explainer});
+}
+
+int ListCandidates(const Board& board, ScoredCandidate* out) {
+  int count = 0;
+  RandomGenerator unused;
+  Best(board, unused, Listing{out, &count});
+  return count;
 }
 
 void ScoreGap(HintScan& scan, const Board& board, RandomGenerator& random, int gapCol, int gapRow,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "hints/hint_explanation.h"
 #include "hints/hint_scan.h"
 #include "model/board.h"
@@ -13,6 +15,18 @@ namespace zeilade {
 HintScan FindBestMove(const Board& board, RandomGenerator& random);
 // The same choice with the same draws, telling explainer about every candidate.
 HintScan FindBestMove(const Board& board, RandomGenerator& random, HintExplainer& explainer);
+
+// One move the hint considers, with its score before the noise.
+struct ScoredCandidate {
+  std::uint8_t cardCol, cardRow, gapCol, gapRow;
+  std::int32_t score;
+};
+// Most candidates one board can have: 8 ace-column gaps times 8 aces.
+inline constexpr int kMostCandidates = 64;
+
+// Every candidate of the hint on the board with its score, in the order the
+// hint meets them, into out (room for kMostCandidates). Returns the count.
+int ListCandidates(const Board& board, ScoredCandidate* out);
 
 // Scores every candidate for the empty cell (gapCol, gapRow) and lets each
 // compete for the best move in scan.

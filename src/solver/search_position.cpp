@@ -150,21 +150,6 @@ std::int32_t SearchPosition::Score(SearchCell from, SearchCell to) const {
 
 namespace {
 
-// Collects the hint's candidates with their scores, in the hint's order.
-class CandidateList final : public HintExplainer {
- public:
-  explicit CandidateList(SearchMove* out) : out_(out) {}
-  void Candidate(const CandidateExplanation& candidate) override {
-    out_[count_++] = {ToSearchCell(candidate.cardCol, candidate.cardRow),
-                      ToSearchCell(candidate.gapCol, candidate.gapRow), candidate.score};
-  }
-  int Count() const { return count_; }
-
- private:
-  SearchMove* out_;
-  int count_ = 0;
-};
-
 // Below every score a move the hint considers can reach.
 constexpr std::int32_t kLastResort = -100000;
 
@@ -173,15 +158,16 @@ constexpr std::int32_t kLastResort = -100000;
 int SearchPosition::LegalMoves(SearchMove* out, MoveSet set) const {
   // The hint's candidates are every legal move but an ace moving within the
   // ace column; its score, plus the run terms, orders them.
-  CandidateList candidates(out);
-  RandomGenerator unused;
-  FindBestMove(board_, unused, candidates);
+  ScoredCandidate candidates[kMostCandidates];
+  const int listed = ListCandidates(board_, candidates);
   int count = 0;
-  for (int i = 0; i < candidates.Count(); ++i) {
-    const SearchMove move = out[i];
-    const bool breaksRun = ColumnOf(move.from) <= run_[RowOf(move.from)];
+  for (int i = 0; i < listed; ++i) {
+    const ScoredCandidate& candidate = candidates[i];
+    const SearchCell from = ToSearchCell(candidate.cardCol, candidate.cardRow);
+    const SearchCell to = ToSearchCell(candidate.gapCol, candidate.gapRow);
+    const bool breaksRun = ColumnOf(from) <= run_[RowOf(from)];
     if (breaksRun && set == MoveSet::Promising) continue;
-    out[count++] = {move.from, move.to, move.score + Score(move.from, move.to)};
+    out[count++] = {from, to, candidate.score + Score(from, to)};
   }
   if (set == MoveSet::Promising) return count;
   for (const SearchCell gap : gaps_) {

@@ -12,8 +12,8 @@ using Clock = std::chrono::steady_clock;
 
 // The first pass follows the score alone; most deals are solved there. The
 // noise of later passes changes the order among moves of close scores.
-constexpr std::uint64_t kFirstPassPositions = 3000;
-constexpr std::uint64_t kLaterPassPositions = 1000;
+constexpr std::uint64_t kFirstPassPositions = 1000;
+constexpr std::uint64_t kLaterPassPositions = 500;
 constexpr unsigned kNoise = 200;
 // How deep a pass may go when it looks for a proof rather than a solution
 // that fits the record; paths that long are shortened afterwards.
