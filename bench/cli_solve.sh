@@ -1,19 +1,21 @@
 #!/usr/bin/env bash
 # Figures of the solver, on a Release build of zeilade-cli:
 #   bash bench/cli_solve.sh [range] [build folder]   (defaults 1-9999, build/cli-release)
+# A range of "none" skips part 1.
 # 1. zeilade-cli solve RANGE --jobs 2 under /usr/bin/time -v: the summary
 #    (median, 99th percentile and maximum time per game, mean solution
 #    length), the wall time and the peak memory. Goals for 1-9999 on a 2-core
 #    machine: all solved, median <= 10 ms, 99th percentile <= 250 ms, whole
 #    range <= 3 minutes, peak memory <= 64 MB.
-# 2. Dead ends of the hint: for games 1..DEAD_ENDS (default 200) the first
+# 2. Dead ends of the hint: for games 1..DEAD_ENDS (default 100) the first
 #    hint attempt with seed 1; each failed one is cut back by 1, 3 and 10
-#    moves and searched with --sekunden 5: how many are decided, how fast.
+#    moves and searched with --knoten 1000000 (the same on every machine):
+#    how many are decided, and how fast.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 range="${1:-1-9999}"
 build="${2:-build/cli-release}"
-dead_ends="${DEAD_ENDS:-200}"
+dead_ends="${DEAD_ENDS:-100}"
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DZEILADE_TESTS=OFF -DZEILADE_BENCHMARKS=OFF >/dev/null
@@ -22,15 +24,17 @@ cli="$build/src/cli/zeilade-cli"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-echo "== solve $range --jobs 2 (load before: $(cut -d' ' -f1-3 /proc/loadavg))"
-status=0
-/usr/bin/time -v "$cli" solve "$range" --jobs 2 --csv "$work/games.csv" \
-  >"$work/out.txt" 2>"$work/time.txt" || status=$?
-tail -n 6 "$work/out.txt"
-echo "exit status: $status"
-grep -E "Elapsed \(wall clock\)|Maximum resident set size" "$work/time.txt"
-echo "slowest games:"
-tail -n +2 "$work/games.csv" | sort -t, -k5 -g -r | head -n 5
+if [[ $range != none ]]; then
+  echo "== solve $range --jobs 2 (load before: $(cut -d' ' -f1-3 /proc/loadavg))"
+  status=0
+  /usr/bin/time -v "$cli" solve "$range" --jobs 2 --csv "$work/games.csv" \
+    >"$work/out.txt" 2>"$work/time.txt" || status=$?
+  tail -n 6 "$work/out.txt"
+  echo "exit status: $status (load after: $(cut -d' ' -f1-3 /proc/loadavg))"
+  grep -E "User time|System time|Elapsed \(wall clock\)|Maximum resident set size" "$work/time.txt"
+  echo "slowest games:"
+  tail -n +2 "$work/games.csv" | sort -t, -k5 -g -r | head -n 5 || true
+fi
 
 echo "== dead ends of the first hint attempt, games 1-$dead_ends"
 : >"$work/dead.txt"
@@ -40,7 +44,7 @@ for ((game = 1; game <= dead_ends; ++game)); do
   for back in 1 3 10; do
     ((moves > back)) || continue
     head -n $((moves - back + 1)) "$work/attempt.zld" >"$work/cut.zld"
-    line=$("$cli" solve "$work/cut.zld" --sekunden 5 || true)
+    line=$("$cli" solve "$work/cut.zld" --knoten 1000000 || true)
     echo "$game $back $line" >>"$work/dead.txt"
   done
 done
