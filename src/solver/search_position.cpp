@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <stdexcept>
+#include <string>
 
 #include "hints/move_evaluator.h"
 
@@ -45,6 +46,8 @@ constexpr int kGapBehindTwo = -300;
 constexpr int kGapBehindGap = -50;
 constexpr int kIntoLastColumn = -100;
 constexpr int kOntoHomeColumn = 30;
+// Below every score a move the hint considers can reach.
+constexpr std::int32_t kLastResort = -100000;
 
 }  // namespace
 
@@ -147,13 +150,6 @@ std::int32_t SearchPosition::Score(SearchCell from, SearchCell to) const {
   if (toCol == HomeColumn(RankOf(card))) score += kOntoHomeColumn;
   return score;
 }
-
-namespace {
-
-// Below every score a move the hint considers can reach.
-constexpr std::int32_t kLastResort = -100000;
-
-}  // namespace
 
 int SearchPosition::LegalMoves(SearchMove* out, MoveSet set) const {
   // The hint's candidates are every legal move but an ace moving within the

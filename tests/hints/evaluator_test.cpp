@@ -380,3 +380,43 @@ TEST(Evaluator, ExplainingChangesNeitherTheChoiceNorTheDraws) {
 
 }  // namespace
 }  // namespace zeilade
+
+namespace zeilade {
+namespace {
+
+// The listed scores come from the fast tables, the explained ones term by
+// term; along real play both must name the same candidates with the same scores.
+TEST(Evaluator, ListedCandidatesAreTheExplainedOnesWithTheSameScores) {
+  for (const std::uint16_t game : {std::uint16_t{1}, std::uint16_t{1207}}) {
+    Board board;
+    WriteOrderedLayout(board);
+    RandomGenerator deal;
+    ShuffleField(board, deal, game);
+    RandomGenerator random;
+    random.RandomSeed = game;
+    for (int move = 0; move < 80; ++move) {
+      CandidateLog log;
+      RandomGenerator explained = random;
+      const HintScan best = FindBestMove(board, explained, log);
+      ScoredCandidate listed[kMostCandidates];
+      const int count = ListCandidates(board, listed);
+      ASSERT_EQ(static_cast<std::size_t>(count), log.seen.size());
+      for (int i = 0; i < count; ++i) {
+        const CandidateExplanation& told = log.seen[static_cast<std::size_t>(i)];
+        EXPECT_EQ(listed[i].cardCol, told.cardCol);
+        EXPECT_EQ(listed[i].cardRow, told.cardRow);
+        EXPECT_EQ(listed[i].gapCol, told.gapCol);
+        EXPECT_EQ(listed[i].gapRow, told.gapRow);
+        EXPECT_EQ(listed[i].score, told.score);
+      }
+      if (!best.HasMove()) break;
+      random = explained;
+      board.at(best.BestTargetCol, best.BestTargetRow) =
+          board.at(best.BestSourceCol, best.BestSourceRow);
+      board.at(best.BestSourceCol, best.BestSourceRow) = kEmpty;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zeilade
