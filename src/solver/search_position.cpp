@@ -95,7 +95,7 @@ void SearchPosition::RecountRow(int row) {
   run_[row] = static_cast<std::uint8_t>(run);
 }
 
-void SearchPosition::Move(SearchCell from, SearchCell to) {
+void SearchPosition::Carry(SearchCell from, SearchCell to) {
   const CardCode card = cells_[from];
   board_.at(ColumnOf(to), RowOf(to) + 1) = card;
   board_.at(ColumnOf(from), RowOf(from) + 1) = kEmpty;
@@ -109,8 +109,39 @@ void SearchPosition::Move(SearchCell from, SearchCell to) {
       break;
     }
   }
+}
+
+void SearchPosition::Move(SearchCell from, SearchCell to) {
+  Carry(from, to);
   RecountRow(RowOf(from));
   if (RowOf(to) != RowOf(from)) RecountRow(RowOf(to));
+}
+
+SearchPosition::Undo SearchPosition::MoveUndoably(SearchCell from, SearchCell to) {
+  const int rows[2] = {RowOf(from), RowOf(to)};
+  Undo undo{from, to, {}, {}, {}};
+  for (int i = 0; i < 2; ++i) {
+    undo.runs[i] = run_[rows[i]];
+    undo.checks[i] = rowCheck_[rows[i]];
+    undo.keys[i] = rowKey_[rows[i]];
+  }
+  Move(from, to);
+  return undo;
+}
+
+void SearchPosition::TakeBack(const Undo& undo) {
+  Carry(undo.to, undo.from);
+  // The row of `to` first, so that a move within one row ends with the
+  // state saved for `from`, which is the same.
+  const int rows[2] = {RowOf(undo.from), RowOf(undo.to)};
+  for (int i = 1; i >= 0; --i) {
+    const int row = rows[i];
+    key_ += undo.keys[i] - rowKey_[row];
+    check_ += undo.checks[i] - rowCheck_[row];
+    rowKey_[row] = undo.keys[i];
+    rowCheck_[row] = undo.checks[i];
+    run_[row] = undo.runs[i];
+  }
 }
 
 bool SearchPosition::Finished() const {

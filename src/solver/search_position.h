@@ -38,8 +38,23 @@ class SearchPosition {
   // each of the 52 cards and eight gaps.
   explicit SearchPosition(const Board& board);
 
+  // What TakeBack needs to restore the rows a move changed without
+  // recounting them.
+  struct Undo {
+    SearchCell from = 0;
+    SearchCell to = 0;
+    std::uint8_t runs[2] = {};
+    std::uint32_t checks[2] = {};
+    std::uint64_t keys[2] = {};
+  };
+
   // Moves the card on `from` into the gap `to`; the reverse move takes it back.
   void Move(SearchCell from, SearchCell to);
+  // The same, remembering the rows as they were, so that TakeBack can undo
+  // it faster than the reverse move: the search takes back every move it
+  // makes.
+  Undo MoveUndoably(SearchCell from, SearchCell to);
+  void TakeBack(const Undo& undo);
 
   enum class MoveSet {
     Every,      // every legal move: what a proof must try
@@ -61,6 +76,7 @@ class SearchPosition {
 
  private:
   std::int32_t Score(SearchCell from, SearchCell to) const;
+  void Carry(SearchCell from, SearchCell to);
   void RecountRow(int row);
 
   Board board_;  // the same cells as the game addresses them, for the hint's scores

@@ -78,7 +78,7 @@ SolutionSearch::SolutionSearch(int tableBits) : table_(tableBits) {
 }
 
 bool SolutionSearch::PushFrame(const SearchPosition& position, SearchMove reachedBy,
-                               const PassMode& mode) {
+                               const SearchPosition::Undo& undo, const PassMode& mode) {
   const auto begin = static_cast<std::uint32_t>(moves_.size());
   moves_.resize(begin + kMostMoves);
   SearchMove* first = moves_.data() + begin;
@@ -97,7 +97,7 @@ bool SolutionSearch::PushFrame(const SearchPosition& position, SearchMove reache
     for (; j > 0 && first[j - 1].score < move.score; --j) first[j] = first[j - 1];
     first[j] = move;
   }
-  frames_.push_back({begin, begin, begin + static_cast<std::uint32_t>(count), reachedBy});
+  frames_.push_back({begin, begin, begin + static_cast<std::uint32_t>(count), reachedBy, undo});
   return true;
 }
 
@@ -110,19 +110,19 @@ SolutionSearch::PassEnd SolutionSearch::RunPass(const SearchPosition& root, cons
   moves_.clear();
   bool cut = false, lost = false;
   std::uint64_t visited = 0;
-  PushFrame(position, {}, mode);
+  PushFrame(position, {}, {}, mode);
 
   while (!frames_.empty()) {
     Frame& frame = frames_.back();
     if (frame.next == frame.end) {
-      const SearchMove back = frame.reachedBy;
+      const SearchPosition::Undo back = frame.undo;
       moves_.resize(frame.begin);
       frames_.pop_back();
-      if (!frames_.empty()) position.Move(back.to, back.from);
+      if (!frames_.empty()) position.TakeBack(back);
       continue;
     }
     const SearchMove move = moves_[frame.next++];
-    position.Move(move.from, move.to);
+    const SearchPosition::Undo undo = position.MoveUndoably(move.from, move.to);
     if (position.Finished()) {
       found_.clear();
       for (std::size_t i = 1; i < frames_.size(); ++i) found_.push_back(frames_[i].reachedBy);
@@ -131,7 +131,7 @@ SolutionSearch::PassEnd SolutionSearch::RunPass(const SearchPosition& root, cons
     }
     const VisitedTable::Insert insert = table_.Add(position.Key(), position.Check());
     if (insert == VisitedTable::Insert::Known) {
-      position.Move(move.to, move.from);
+      position.TakeBack(undo);
       continue;
     }
     // A full table forgets from here on: the pass may still find a
@@ -142,10 +142,10 @@ SolutionSearch::PassEnd SolutionSearch::RunPass(const SearchPosition& root, cons
     // frames_.size() moves lead here; a further one would pass the limit.
     if (static_cast<int>(frames_.size()) >= mode.depthLimit) {
       cut = true;
-      position.Move(move.to, move.from);
+      position.TakeBack(undo);
       continue;
     }
-    if (!PushFrame(position, move, mode)) position.Move(move.to, move.from);
+    if (!PushFrame(position, move, undo, mode)) position.TakeBack(undo);
   }
   if (lost) return PassEnd::Stopped;
   return cut ? PassEnd::ExhaustedWithinDepth : PassEnd::Exhausted;

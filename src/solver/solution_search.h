@@ -62,6 +62,7 @@ class SolutionSearch {
     std::uint32_t next = 0;
     std::uint32_t end = 0;
     SearchMove reachedBy;
+    SearchPosition::Undo undo;  // takes reachedBy back
   };
   struct PassMode {
     SearchPosition::MoveSet set = SearchPosition::MoveSet::Promising;
@@ -72,7 +73,8 @@ class SolutionSearch {
   struct Limits;
 
   PassEnd RunPass(const SearchPosition& root, const PassMode& mode, Limits& limits);
-  bool PushFrame(const SearchPosition& position, SearchMove reachedBy, const PassMode& mode);
+  bool PushFrame(const SearchPosition& position, SearchMove reachedBy,
+                 const SearchPosition::Undo& undo, const PassMode& mode);
 
   VisitedTable table_;
   std::vector<Frame> frames_;
