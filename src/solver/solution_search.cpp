@@ -79,11 +79,13 @@ SolutionSearch::SolutionSearch(int tableBits) : table_(tableBits) {
 
 bool SolutionSearch::PushFrame(const SearchPosition& position, SearchMove reachedBy,
                                const SearchPosition::Undo& undo, const PassMode& mode) {
-  const auto begin = static_cast<std::uint32_t>(moves_.size());
-  moves_.resize(begin + kMostMoves);
+  const std::uint32_t begin = movesEnd_;
+  // The list only grows: shrinking and growing it again would write every
+  // one of its kMostMoves places for each position.
+  if (moves_.size() < begin + kMostMoves) moves_.resize(begin + kMostMoves);
   SearchMove* first = moves_.data() + begin;
   const int count = position.LegalMoves(first, mode.set);
-  moves_.resize(begin + static_cast<std::uint32_t>(count));
+  movesEnd_ = begin + static_cast<std::uint32_t>(count);
   if (count == 0) return false;
   if (mode.noise > 0) {
     for (int i = 0; i < count; ++i)
@@ -107,7 +109,7 @@ SolutionSearch::PassEnd SolutionSearch::RunPass(const SearchPosition& root, cons
   table_.NewPass(mode.cap + 1);
   table_.Add(position.Key(), position.Check());
   frames_.clear();
-  moves_.clear();
+  movesEnd_ = 0;
   bool cut = false, lost = false;
   std::uint64_t visited = 0;
   PushFrame(position, {}, {}, mode);
@@ -116,7 +118,7 @@ SolutionSearch::PassEnd SolutionSearch::RunPass(const SearchPosition& root, cons
     Frame& frame = frames_.back();
     if (frame.next == frame.end) {
       const SearchPosition::Undo back = frame.undo;
-      moves_.resize(frame.begin);
+      movesEnd_ = frame.begin;
       frames_.pop_back();
       if (!frames_.empty()) position.TakeBack(back);
       continue;

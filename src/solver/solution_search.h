@@ -79,6 +79,7 @@ class SolutionSearch {
   VisitedTable table_;
   std::vector<Frame> frames_;
   std::vector<SearchMove> moves_;
+  std::uint32_t movesEnd_ = 0;  // moves_ past it are free
   std::vector<SearchMove> found_;
   std::uint64_t random_ = 0;
 };
