@@ -31,8 +31,14 @@ struct Board {
 // One cell in one byte: column in the high nibble, row in the low nibble.
 using PackedCell = std::uint8_t;
 
-constexpr PackedCell PackCell(int col, int row) { return static_cast<PackedCell>(col * 16 + row); }
-constexpr int PackedColumn(PackedCell cell) { return cell >> 4; }
-constexpr int PackedRow(PackedCell cell) { return cell & 15; }
+constexpr PackedCell PackCell(int col, int row) {
+  return static_cast<PackedCell>(col * 16 + row);
+}
+constexpr int PackedColumn(PackedCell cell) {
+  return cell >> 4;
+}
+constexpr int PackedRow(PackedCell cell) {
+  return cell & 15;
+}
 
 }  // namespace zeilade

@@ -1,7 +1,8 @@
+#include "model/layout.h"
+
 #include <gtest/gtest.h>
 
 #include "model/game.h"
-#include "model/layout.h"
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_dialogs.h"
 #include "support/recording_outlet.h"
@@ -14,7 +15,8 @@ Board FinishedBoard() {
   Board board;
   const int suits[] = {kClubs, kSpades, kHearts, kDiamonds};
   for (int row = 1; row <= kRows; ++row)
-    for (int col = 1; col <= 13; ++col) board.at(col, row) = MakeCard(suits[(row - 1) % 4], 15 - col);
+    for (int col = 1; col <= 13; ++col)
+      board.at(col, row) = MakeCard(suits[(row - 1) % 4], 15 - col);
   return board;
 }
 
@@ -100,11 +102,11 @@ TEST_F(Layout, EitherCopyOfACardCompletesARow) {
 
 TEST(Progress, CountsRanksInEitherAlignmentNotSuits) {
   Board board;
-  board.at(2, 1) = 0x2D;  // a king in its finished column
-  board.at(2, 2) = 0x8E;  // an ace in its layout column
-  board.at(5, 3) = 0x1A;  // a ten in its layout column
-  board.at(5, 4) = 0x1B;  // a jack in its finished column
-  board.at(6, 5) = 0x12;  // a two out of place
+  board.at(2, 1) = 0x2D;   // a king in its finished column
+  board.at(2, 2) = 0x8E;   // an ace in its layout column
+  board.at(5, 3) = 0x1A;   // a ten in its layout column
+  board.at(5, 4) = 0x1B;   // a jack in its finished column
+  board.at(6, 5) = 0x12;   // a two out of place
   board.at(13, 6) = 0x42;  // a two in its finished column
   board.at(14, 7) = 0x42;  // a two in its layout column
   EXPECT_EQ(CountProgressOf(board), 6);

@@ -12,7 +12,8 @@ TimeOfDay QtClock::LocalTime() {
 
 std::uint64_t QtClock::HighResolutionCounter() {
   const auto since = std::chrono::steady_clock::now().time_since_epoch();
-  return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(since).count());
+  return static_cast<std::uint64_t>(
+      std::chrono::duration_cast<std::chrono::nanoseconds>(since).count());
 }
 
 }  // namespace zeilade
