@@ -71,7 +71,7 @@ TEST(StrToInt, RefusesEverythingElseNamingTheText) {
 
 TEST(RecordParse, HeaderTestWantsExactlyNrDotBlank) {
   for (const Lines& lines :
-       {Lines{}, Lines{""}, Lines{"Memo2"}, Lines{" Nr. 1207"}, Lines{"nr. 1207"},
+       {Lines{}, Lines{""}, Lines{"Spiel 1207"}, Lines{" Nr. 1207"}, Lines{"nr. 1207"},
         Lines{"NR. 1207"}, Lines{"Nr.1207"}, Lines{"Nr 1207"}, Lines{"", "Nr. 1207"}}) {
     EXPECT_FALSE(HasRecordHeader(lines));
     EXPECT_EQ(ParseRecordLines(lines), std::nullopt);
