@@ -10,9 +10,12 @@
 #include "pinned_attempts.h"
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_dialogs.h"
+#include "support/dealt_board.h"
 
 namespace zeilade {
 namespace {
+
+using testing::DealtBoard;
 
 std::string MovesText(const MoveRecord& record, int count) {
   std::string text;
@@ -23,14 +26,6 @@ std::string MovesText(const MoveRecord& record, int count) {
     text += move;
   }
   return text;
-}
-
-Board DealtBoard(std::uint16_t gameNumber) {
-  Board board;
-  WriteOrderedLayout(board);
-  RandomGenerator random;
-  ShuffleField(board, random, gameNumber);
-  return board;
 }
 
 class Attempt : public ::testing::Test {

@@ -13,10 +13,13 @@
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_dialogs.h"
 #include "platform/fake/fake_event_pump.h"
+#include "support/dealt_board.h"
 #include "support/recording_outlet.h"
 
 namespace zeilade {
 namespace {
+
+using testing::DealtBoard;
 
 // How each attempt ended, as seen when the run lets events through.
 struct SeenAttempt {
@@ -42,14 +45,6 @@ class SolverRuns : public ::testing::Test {
     clock.SetTime(9, 6);
     clock.counter = 1;
     clock.counterStep = 1;
-  }
-
-  static Board DealtBoard(std::uint16_t gameNumber) {
-    Board board;
-    WriteOrderedLayout(board);
-    RandomGenerator random;
-    ShuffleField(board, random, gameNumber);
-    return board;
   }
 
   std::string ExpectedSummary() const {

@@ -6,19 +6,13 @@
 #include "model/layout.h"
 #include "platform/fake/fake_clock.h"
 #include "support/board_text.h"
+#include "support/dealt_board.h"
 
 namespace zeilade {
 namespace {
 
+using testing::DealtBoard;
 using testing::FieldRowHex;
-
-Board Dealt(std::uint16_t gameNumber) {
-  Board board;
-  RandomGenerator random;
-  WriteOrderedLayout(board);
-  ShuffleField(board, random, gameNumber);
-  return board;
-}
 
 TEST(RandomGenerator, FirstDrawsOfTheDealForGamesOneAndZero) {
   struct Case {
@@ -48,13 +42,14 @@ TEST(Deal, KnownGamesDealTheirRows) {
       {1437, 1, "42 23 8C 86 28 25 24 4A 1D 42 83 49 87"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(FieldRowHex(Dealt(c.game), c.row), c.hex) << "game " << c.game << " row " << c.row;
+    EXPECT_EQ(FieldRowHex(DealtBoard(c.game), c.row), c.hex)
+        << "game " << c.game << " row " << c.row;
   }
 }
 
 TEST(Deal, EveryGameNumberLeavesTheAceColumnEmptyAndBothPacksWhole) {
   for (int game = 0; game <= 0xFFFF; ++game) {
-    const Board board = Dealt(static_cast<std::uint16_t>(game));
+    const Board board = DealtBoard(static_cast<std::uint16_t>(game));
     for (int row = 1; row <= kRows; ++row) ASSERT_EQ(board.at(kAceColumn, row), kEmpty);
     ASSERT_TRUE(testing::HoldsTwoFullPacks(board)) << "game " << game;
   }

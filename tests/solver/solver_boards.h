@@ -4,9 +4,8 @@
 #include <utility>
 
 #include "model/board.h"
-#include "model/deal.h"
 #include "model/layout.h"
-#include "model/random_generator.h"
+#include "support/dealt_board.h"
 
 namespace zeilade::testing {
 
@@ -23,14 +22,6 @@ inline Board FinishedBoard() {
 
 inline void Swap(Board& board, int colA, int rowA, int colB, int rowB) {
   std::swap(board.at(colA, rowA), board.at(colB, rowB));
-}
-
-inline Board DealtBoard(std::uint16_t gameNumber) {
-  Board board;
-  WriteOrderedLayout(board);
-  RandomGenerator random;
-  ShuffleField(board, random, gameNumber);
-  return board;
 }
 
 }  // namespace zeilade::testing
