@@ -21,6 +21,11 @@ BLACK = (0, 0, 0)
 SILVER = (192, 192, 192)
 RED = (255, 0, 0)
 YELLOW = (255, 255, 0)
+# The four-colour pack keeps hearts red and spades black and gives clubs a
+# bluish green and diamonds blue: check_suit_colours.py shows the four stay
+# apart for red-blind, green-blind and blue-blind eyes as well.
+CLUB_GREEN = (0, 158, 115)
+DIAMOND_BLUE = (0, 0, 255)
 
 CARD_W, CARD_H = 32, 54
 SAMPLES = 8
@@ -236,6 +241,8 @@ def main():
             "blank_hearts": card_blank(HEART, 4, 5, 15, 15, RED, scale),
             "blank_diamonds": card_blank(DIAMOND, 5, 4, 13, 15, RED, scale),
             "crown": crown(scale),
+            "four_colour_clubs": card_blank(CLUB, 4, 4, 15, 15, CLUB_GREEN, scale),
+            "four_colour_diamonds": card_blank(DIAMOND, 5, 4, 13, 15, DIAMOND_BLUE, scale),
         }
         for name, pic in pictures.items():
             write_xpm(os.path.join(here, name + suffix + ".xpm"), name + suffix + "_xpm", pic)
