@@ -92,5 +92,26 @@ TEST_F(SolveCommand, ARangeSummarisesWritesItsFilesAndTellsUndecidedApart) {
   EXPECT_FALSE(std::filesystem::exists("x.zld"));
 }
 
+// A record that cannot be written stops the range: the failure is one
+// German line, and the games finished before it are reported and in the
+// table all the same.
+TEST_F(SolveCommand, AFailingWorkerStopsTheRangeAndWhatFinishedIsKept) {
+  std::filesystem::create_directories("records/NR002.ZLD");  // where game 2's record would go
+  const auto run = RunCli({"solve", "1-3", "--knoten", "300000", "--jobs", "1", "--csv", "t.csv",
+                           "--ordner", "records"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err,
+            "zeilade-cli solve: Die Datei \"records/NR002.ZLD\" kann nicht erstellt werden. Der "
+            "Name bezeichnet einen Ordner\n");
+  EXPECT_EQ(run.out.rfind("Spiel 1: gelöst in ", 0), 0u) << run.out;
+  EXPECT_NE(run.out.find("\nAbgebrochen: 1 von 3 Spielen fertig, nur sie sind gezählt\n"),
+            std::string::npos)
+      << run.out;
+  const auto csv = SplitLines(ReadBytes("t.csv"));
+  ASSERT_EQ(csv.size(), 2u);
+  EXPECT_EQ(csv[1].rfind("1,geloest,", 0), 0u);
+  EXPECT_EQ(RunCli({"check", "records/NR001.ZLD"}).status, 0);
+}
+
 }  // namespace
 }  // namespace zeilade
