@@ -113,5 +113,32 @@ TEST_F(SolveCommand, AFailingWorkerStopsTheRangeAndWhatFinishedIsKept) {
   EXPECT_EQ(RunCli({"check", "records/NR001.ZLD"}).status, 0);
 }
 
+// The names of outputs are printed with their control characters escaped,
+// by every command that names one: no name can steer the terminal.
+TEST_F(SolveCommand, EveryCommandPrintsItsOutputNamesEscaped) {
+  const std::string name = "a\nb\x1B[2J";
+  const std::string shown = "a\\nb\\x1B[2J";
+  std::filesystem::create_directory(name);
+  const struct {
+    std::vector<std::string> words;
+    std::string line;
+  } cases[] = {
+      {{"play", "1", "--seed", "1", "--versuche", "1", "--out", name + ".zld"},
+       "Aufzeichnung des letzten Versuchs: " + shown + ".zld\n"},
+      {{"stats", "1-1", "--versuche", "1", "--csv", name + ".csv"}, "Tabelle: " + shown + ".csv\n"},
+      {{"solve", "1", "--knoten", "300000", "--out", name + ".zld"}, ": " + shown + ".zld\n"},
+      {{"solve", "1", "--knoten", "5", "--out", name + ".zld"},
+       "Keine Lösung, " + shown + ".zld wurde nicht geschrieben.\n"},
+      {{"solve", "1-1", "--knoten", "300000", "--ordner", name, "--csv", name + ".csv"},
+       "Aufzeichnungen: " + shown + "\nTabelle: " + shown + ".csv\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.words.front());
+    const auto run = RunCli(c.words);
+    EXPECT_NE(run.out.find(c.line), std::string::npos) << run.out << run.err;
+    EXPECT_EQ(run.out.find('\x1B'), std::string::npos) << run.out;
+  }
+}
+
 }  // namespace
 }  // namespace zeilade
