@@ -104,7 +104,11 @@ FileError MakeFileError(FileAction action, std::string_view path, int errorNumbe
 
 FileError MakeFileError(FileAction action, std::string_view path, std::string_view reason,
                         int systemError) {
-  const std::string quoted = "\"" + QuotedExcerpt(path, kQuotedPathCharacters) + "\"";
+  // Built by appending: "literal" + std::string&& trips a false -Wrestrict
+  // warning of g++ 12 at -O3.
+  std::string quoted = "\"";
+  quoted += QuotedExcerpt(path, kQuotedPathCharacters);
+  quoted += '"';
   if (action == FileAction::UseFolder)
     return FileError(
         "Der Ordner " + quoted + " kann nicht verwendet werden. " + std::string(reason),
