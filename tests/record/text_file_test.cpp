@@ -473,6 +473,35 @@ TEST_F(TextFile, AnOutputIsCheckedBeforeAnyWorkAndFailsWithTheTrueReason) {
   EXPECT_EQ(Names(), (Lines{"read-only.csv", "unread.fifo"}));
 }
 
+// A table is checked when the run starts and written when it ends: what is
+// there by then decides, so a file made meanwhile keeps its mode and a
+// folder put in its place is not replaced.
+TEST_F(TextFile, AnOutputCheckedEarlyMeetsTheFileAsItIsWhenWritten) {
+  TextFileOutput madeMeanwhile("made.csv");
+  WriteBytes("made.csv", "someone else's");
+  ASSERT_EQ(::chmod("made.csv", 0640), 0);
+  madeMeanwhile.Write(kNewRecord);
+  EXPECT_EQ(ReadBytes("made.csv"), JoinTextLines(kNewRecord));
+  struct stat info {};
+  ASSERT_EQ(::stat("made.csv", &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+
+  WriteBytes("swapped.csv", "");
+  TextFileOutput swapped("swapped.csv");
+  std::filesystem::remove("swapped.csv");
+  std::filesystem::create_directory("swapped.csv");
+  try {
+    swapped.Write(kNewRecord);
+    ADD_FAILURE() << "replaced a folder";
+  } catch (const FileError& error) {
+    EXPECT_STREQ(error.what(),
+                 "Die Datei \"swapped.csv\" kann nicht erstellt werden. Die Datei wurde während "
+                 "des Speicherns ausgetauscht");
+  }
+  EXPECT_TRUE(std::filesystem::is_directory("swapped.csv"));
+  EXPECT_EQ(Names(), (Lines{"made.csv", "swapped.csv"}));
+}
+
 TEST_F(TextFile, TablesEndWithALineEndRecordsDoNot) {
   WriteTextFileLines("table.csv", {"a,b", "1,2"}, {.endAfterLastLine = true});
   EXPECT_EQ(ReadBytes("table.csv"), "a,b\r\n1,2\r\n");

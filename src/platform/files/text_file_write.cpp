@@ -219,8 +219,6 @@ struct TextFileOutput::Place {
   std::optional<FileDescriptor> stream;
   std::optional<FileDescriptor> folder;
   std::string name;
-  bool exists = false;
-  struct stat info {};
   bool written = false;
 };
 
@@ -297,9 +295,7 @@ TextFileOutput::TextFileOutput(const std::string& path, FileSystem& files)
     throw MakeFileError(FileAction::Create, path_, errno);
   }
   place_->name = NameOf(target.path);
-  place_->exists = target.exists;
-  place_->info = target.info;
-  CheckReplaceable(files_, place_->folder->get(), place_->name, path_, place_->exists);
+  CheckReplaceable(files_, place_->folder->get(), place_->name, path_, target.exists);
 }
 
 TextFileOutput::~TextFileOutput() = default;
@@ -316,8 +312,16 @@ void TextFileOutput::Write(const std::vector<std::string>& lines, const TextWrit
     return;
   }
   const int folder = place_->folder->get();
+  // A long run may have passed since the check: the file may have come,
+  // gone or changed its mode meanwhile.
+  struct stat info {};
+  const bool exists = files_.FstatAt(folder, place_->name.c_str(), &info) == 0;
+  if (!exists && errno != ENOENT) throw MakeFileError(FileAction::Create, path_, errno);
+  if (exists && !S_ISREG(info.st_mode))
+    throw MakeFileError(FileAction::Create, path_,
+                        std::string_view("Die Datei wurde während des Speicherns ausgetauscht"));
   RemoveStaleTemporaryFiles(files_, folder);
-  ReplaceWhole(files_, folder, place_->name, path_, place_->exists, place_->info, text);
+  ReplaceWhole(files_, folder, place_->name, path_, exists, info, text);
 }
 
 void WriteTextFileLines(const std::string& path, const std::vector<std::string>& lines,
