@@ -12,7 +12,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   xvfb xauth xdotool faketime x11-apps x11-utils imagemagick
   desktop-file-utils appstream libxml2-utils shared-mime-info man-db
-  dpkg-dev file gzip
+  dpkg-dev file gzip lintian perl
 )
 
 install_missing() {
@@ -34,22 +34,56 @@ build_release() {
   cmake --build build/release --parallel "$(cpu_count)"
 }
 
+# Runs the tests with a home of their own, and fails when anything in the
+# real home changed meanwhile: no test may read or write the player's files.
 run_tests() {
   # The test build runs under the address and undefined-behaviour sanitizers.
   cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZEILADE_SANITIZE=ON
   cmake --build build/test --parallel "$(cpu_count)"
   export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-  export XDG_RUNTIME_DIR="$(mktemp -d)"
-  chmod 700 "$XDG_RUNTIME_DIR"
+
+  local real_home="${HOME:-/root}" test_home stamp
+  test_home="$(mktemp -d)"
+  stamp="$(mktemp)"
+  export HOME="$test_home"
+  export XDG_CONFIG_HOME="$test_home/config" XDG_DATA_HOME="$test_home/data"
+  export XDG_CACHE_HOME="$test_home/cache" XDG_STATE_HOME="$test_home/state"
+  export XDG_RUNTIME_DIR="$test_home/runtime"
+  mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME"
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+  sleep 1  # so that anything written from now on is newer than the stamp
+  touch "$stamp"
+
+  local status=0
   ctest --test-dir build/test --output-on-failure --parallel "$(cpu_count)" --timeout 1200 |
-    tee build/test/ctest.log
-  if [[ -d fuzz ]]; then bash scripts/fuzz.sh; fi
+    tee build/test/ctest.log || status=1
+  if [[ -d fuzz ]]; then bash scripts/fuzz.sh || status=1; fi
+
+  # What changed in the real home while the tests ran: the files in it and
+  # the folders where programs keep settings, data and caches (the compiler
+  # cache left out: other builds may run beside the tests).
+  local touched
+  touched=$( {
+    find "$real_home" -maxdepth 1 -type f -newer "$stamp"
+    for folder in .config .local .cache; do
+      [[ -d "$real_home/$folder" ]] &&
+        find "$real_home/$folder" -xdev -newer "$stamp" -not -path '*/ccache*'
+    done
+  } 2>/dev/null | grep -v '/\.bash_history$' | head -n 20 || true)
+  rm -rf "$test_home" "$stamp"
+  if [[ -n "$touched" ]]; then
+    echo "Tests touched the real home folder:" >&2
+    echo "$touched" >&2
+    status=1
+  fi
+
   # The fuzzer's report ends the output; repeat the test count as the last line.
   local total failed
   total=$(sed -nE 's/.*tests failed out of ([0-9]+).*/\1/p' build/test/ctest.log | tail -n 1)
   failed=$(sed -nE 's/.* ([0-9]+) tests failed out of.*/\1/p' build/test/ctest.log | tail -n 1)
   echo "Tests: $((total - failed)) passed, $failed failed"
+  return "$status"
 }
 
 case "${1:-}" in

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <csignal>
 #include <iostream>
 
 #include "app/desktop_identity.h"
@@ -9,7 +10,11 @@
 int main(int argc, char** argv) {
   const zeilade::StartArguments start =
       zeilade::ReadStartArguments(argc, argv, std::cout, std::cerr);
-  if (start.exitStatus) return *start.exitStatus;
+  if (start.exitStatus) return zeilade::FinishStartOutput(*start.exitStatus, std::cout, std::cerr);
+  // A save past the file-size limit or into a pipe nobody reads fails with
+  // its reason in the error box; the game goes on.
+  std::signal(SIGXFSZ, SIG_IGN);
+  std::signal(SIGPIPE, SIG_IGN);
   // The arguments are all read: Qt sees the program's name alone.
   int qtArgc = 1;
   zeilade::UseGermanLocale();

@@ -12,6 +12,7 @@
 #include "app/client_area.h"
 #include "app/game_number_panel.h"
 #include "app/record/game_record_commands.h"
+#include "app/record_fallback_folder.h"
 #include "app/rules_text.h"
 #include "hints/hint.h"
 #include "hints/solver_run.h"
@@ -55,7 +56,8 @@ MainWindow::MainWindow(Desktop desktop) : owned_(std::make_unique<Owned>()), des
   game_ = std::make_unique<Game>(*desktop_.clock);
   game_->SetNotices(desktop_.dialogs);
   game_->SetOutlet(this);
-  recordFile_ = std::make_unique<GameRecordCommands>(*game_, *desktop_.dialogs);
+  recordFile_ =
+      std::make_unique<GameRecordCommands>(*game_, *desktop_.dialogs, RecordFallbackFolder());
   solverRun_ = std::make_unique<SolverRun>(*game_, *desktop_.pump);
 
   client_ = new ClientArea(this);

@@ -1,11 +1,17 @@
 #include "app/start_arguments.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QStringList>
+#include <cerrno>
+#include <cstdio>
 #include <string_view>
 
 #include "about/program_identity.h"
+#include "platform/files/file_error.h"
 
 namespace zeilade {
 namespace {
@@ -71,6 +77,20 @@ std::string RawPositional(int argc, const char* const* argv) {
 }
 
 }  // namespace
+
+int FinishStartOutput(int status, std::ostream& out, std::ostream& err) {
+  errno = 0;
+  out.flush();
+  const int error = errno;
+  if (out && std::fflush(stdout) == 0 && !std::ferror(stdout)) return status;
+  const bool closed = ::fcntl(STDOUT_FILENO, F_GETFL) < 0;
+  err << "zeilade: Die Ausgabe kann nicht geschrieben werden. "
+      << (closed       ? std::string("Die Standardausgabe ist geschlossen")
+          : error != 0 ? GermanReason(error)
+                       : std::string("Ein Teil der Ausgabe ging verloren"))
+      << '\n';
+  return kExitBadArgument;
+}
 
 StartArguments ReadStartArguments(int argc, const char* const* argv, std::ostream& out,
                                   std::ostream& err) {

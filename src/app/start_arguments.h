@@ -22,4 +22,10 @@ struct StartArguments {
 StartArguments ReadStartArguments(int argc, const char* const* argv, std::ostream& out,
                                   std::ostream& err);
 
+// Flushes the help or version text from standard output (`out` is
+// std::cout). When it could not all be written (a full disk, a closed
+// descriptor), says so in one German line on `err` and returns 2;
+// otherwise `status`.
+int FinishStartOutput(int status, std::ostream& out, std::ostream& err);
+
 }  // namespace zeilade

@@ -42,15 +42,27 @@ std::optional<std::string> Arguments::Value(std::string_view name) const {
 
 Arguments ParseArguments(std::span<const std::string> words, std::span<const OptionSpec> known) {
   Arguments arguments;
-  if (std::any_of(words.begin(), words.end(),
-                  [](const std::string& w) { return w == "--help" || w == "-h"; })) {
-    arguments.help = true;
-    return arguments;
-  }
+  // Help first, so that it is shown even beside a mistake; a value of an
+  // option and what follows "--" are no request for help.
   for (std::size_t i = 0; i < words.size(); ++i) {
     const std::string& word = words[i];
-    if (!word.starts_with("--")) {
+    if (word == "--") break;
+    if (word == "--help" || word == "-h") {
+      arguments.help = true;
+      return arguments;
+    }
+    const OptionSpec* option = FindOption(known, word);
+    if (option && option->takesValue) ++i;
+  }
+  bool optionsEnded = false;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const std::string& word = words[i];
+    if (optionsEnded || !word.starts_with("--")) {
       arguments.positional.push_back(word);
+      continue;
+    }
+    if (word == "--") {
+      optionsEnded = true;
       continue;
     }
     const std::size_t equals = word.find('=');
@@ -65,6 +77,8 @@ Arguments ParseArguments(std::span<const std::string> words, std::span<const Opt
     } else if (equals != std::string::npos) {
       value = word.substr(equals + 1);
     } else if (i + 1 < words.size()) {
+      // The next word whatever it is, as getopt takes it: "--out --help"
+      // names a file "--help".
       value = words[++i];
     } else {
       throw UsageError("Die Option " + name + " braucht einen Wert");

@@ -27,8 +27,10 @@ struct Arguments {
 };
 
 // Throws UsageError for an unknown option, a missing value or an option given
-// twice. "--help" or "-h" anywhere sets help and stops the checks, so help is
-// shown even beside a mistake.
+// twice. An option's value is the word after it, whatever it looks like, and
+// "--" ends the options: every word after it is positional. "--help" or "-h"
+// anywhere else sets help and stops the checks, so help is shown even beside
+// a mistake.
 Arguments ParseArguments(std::span<const std::string> words, std::span<const OptionSpec> known);
 
 // Exactly `count` positional words, else a UsageError naming what is

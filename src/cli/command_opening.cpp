@@ -1,5 +1,8 @@
 #include "cli/command_opening.h"
 
+#include <algorithm>
+
+#include "cli/progress_bar.h"
 #include "cli/usage_error.h"
 
 namespace zeilade::cli {
@@ -18,6 +21,11 @@ std::uint32_t RequiredSeed(const Arguments& arguments) {
   const std::optional<std::string> text = arguments.Value("--seed");
   if (!text) throw UsageError("Die Option --seed fehlt");
   return ParseSeed(*text);
+}
+
+int RequestedJobs(const Arguments& arguments) {
+  const std::optional<std::string> text = arguments.Value("--jobs");
+  return text ? ParseCount("--jobs", *text, 1, kMostJobs) : std::min(DefaultJobs(), kMostJobs);
 }
 
 }  // namespace zeilade::cli

@@ -26,4 +26,10 @@ std::optional<Arguments> OpenCommand(Words words, const CommandSyntax& syntax, C
 // The value of "--seed", which hint and play cannot do without.
 std::uint32_t RequiredSeed(const Arguments& arguments);
 
+// The most worker threads "--jobs" may ask for, in every command.
+inline constexpr int kMostJobs = 256;
+
+// The value of "--jobs", 1 to kMostJobs; without it, one thread per core.
+int RequestedJobs(const Arguments& arguments);
+
 }  // namespace zeilade::cli

@@ -4,6 +4,7 @@
 #include "cli/usage_error.h"
 #include "model/german_error.h"
 #include "model/move_rule.h"
+#include "model/record_errors.h"
 #include "model/record_text.h"
 #include "model/safe_text.h"
 #include "platform/files/file_error.h"
@@ -14,6 +15,25 @@ namespace {
 
 std::string CellText(int col, int row) {
   return std::to_string(col) + "." + std::to_string(row);
+}
+
+// The line a conversion error comes from, which the parser does not say:
+// the first line whose record, cut after it, no longer parses. The error's
+// own text quotes the bad field, and for a missing field that is an empty
+// quote; the line says more.
+std::string ConversionProblem(const std::vector<std::string>& lines, const ConversionError& error) {
+  for (std::size_t count = 1; count <= lines.size(); ++count) {
+    try {
+      ParseRecordLines({lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(count)});
+    } catch (const GermanError&) {
+      const std::string label =
+          "Zeile " + std::to_string(count) + " (\"" + QuotedExcerpt(lines[count - 1]) + "\"): ";
+      if (!std::string_view(error.what()).starts_with("''''")) return label + error.what();
+      if (count == 1) return label + "die Spielnummer fehlt";
+      return label + "ein Feld fehlt oder ist leer (erwartet: Spalte.Reihe -> Spalte.Reihe)";
+    }
+  }
+  return error.what();
 }
 
 }  // namespace
@@ -32,6 +52,9 @@ LoadedRecord LoadRecordFile(const std::string& path) {
   std::optional<ParsedRecord> parsed;
   try {
     parsed = ParseRecordLines(loaded.lines);
+  } catch (const ConversionError& error) {
+    throw UsageError("Datei \"" + QuotedExcerpt(path, kQuotedPathCharacters) +
+                     "\": " + ConversionProblem(loaded.lines, error));
   } catch (const GermanError& error) {
     throw UsageError("Datei \"" + QuotedExcerpt(path, kQuotedPathCharacters) +
                      "\": " + error.what());

@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -10,6 +11,11 @@
 
 int main(int argc, char** argv) {
   zeilade::cli::OccupyClosedStandardStreams();
+  // A write past the file-size limit or into a pipe nobody reads any more
+  // fails with EFBIG or EPIPE and is reported, rather than ending the
+  // program without a word and leaving a temporary file.
+  std::signal(SIGXFSZ, SIG_IGN);
+  std::signal(SIGPIPE, SIG_IGN);
   int status = zeilade::cli::kExitError;
   try {
     const std::vector<std::string> words(argv + (argc > 0 ? 1 : 0), argv + argc);

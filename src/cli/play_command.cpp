@@ -1,4 +1,5 @@
 #include <array>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -48,6 +49,9 @@ int RunPlay(Words words, Console& console) {
   const int maxAttempts = attemptsText ? ParseCount("--versuche", *attemptsText, 1, 100000) : 100;
   const auto outPath = arguments.Value("--out");
   if (outPath && outPath->empty()) throw UsageError("Die Option --out braucht einen Dateinamen");
+  // Checked before the attempts: a file that cannot be written is said at once.
+  std::optional<TextFileOutput> out;
+  if (outPath) out.emplace(*outPath);
 
   // The report waits until the record is written: when it cannot be, the
   // error line is all the command prints.
@@ -71,8 +75,8 @@ int RunPlay(Words words, Console& console) {
            << int{outcome.bestProgress} << ", im Durchschnitt "
            << outcome.failedProgressSum / outcome.attempts << ".\n";
   }
-  if (outPath) {
-    WriteTextFileLines(*outPath, RecordLines(number, game.record));
+  if (out) {
+    out->Write(RecordLines(number, game.record));
     report << "Aufzeichnung des letzten Versuchs: " << EscapeControlCharacters(*outPath) << '\n';
   }
   console.out << report.str();

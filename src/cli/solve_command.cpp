@@ -1,6 +1,5 @@
 #include <array>
 #include <chrono>
-#include <filesystem>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -11,10 +10,12 @@
 #include "cli/fixed_clock.h"
 #include "cli/game_setup.h"
 #include "cli/progress_bar.h"
+#include "cli/range_report.h"
 #include "cli/solve_run.h"
 #include "cli/usage_error.h"
 #include "model/game.h"
 #include "model/record_text.h"
+#include "model/safe_text.h"
 #include "platform/files/text_file.h"
 
 namespace zeilade::cli {
@@ -41,14 +42,16 @@ constexpr std::string_view kHelp =
     "                   vorhandenen ORDNER, benannt wie im Spiel (NR001207.ZLD)\n"
     "  --csv DATEI      eine Zeile je Spiel: spiel, ergebnis (geloest, unloesbar,\n"
     "                   offen), zuege, stellungen, millisekunden\n"
-    "  --jobs J         J Threads, 1 bis 16 (Vorgabe: alle Kerne, höchstens 16);\n"
-    "                   jeder belegt 16 MB für seine Tabelle\n"
+    "  --jobs J         J Threads, 1 bis 256 (Vorgabe: alle Kerne), nie mehr als\n"
+    "                   Spiele; jeder belegt 16 MB für seine Tabelle\n"
     "  --sekunden S     höchstens S Sekunden je Spiel, 1 bis 86400 (Vorgabe 5)\n"
     "  --knoten K       höchstens K Stellungen je Spiel, 1 bis 2000000000, ohne\n"
     "                   Zeitgrenze: das Ergebnis ist auf jedem Rechner dasselbe\n"
     "\n"
     "Für einen Bereich zeigt die Fehlerausgabe auf einem Terminal einen\n"
-    "Fortschrittsbalken; am Ende folgt eine Zusammenfassung.\n"
+    "Fortschrittsbalken; am Ende folgt eine Zusammenfassung. Strg+C (SIGINT) oder\n"
+    "SIGTERM beendet die laufenden Suchen; die fertigen Spiele werden berichtet\n"
+    "und in die Tabelle geschrieben (Exit-Status 130 bzw. 143).\n"
     "\n"
     "Exit-Status: 0 jedes Spiel gelöst, 1 (mindestens) ein Spiel ist nicht lösbar,\n"
     "2 Fehler, 3 nicht entschieden innerhalb der Grenze (und keins als nicht\n"
@@ -59,7 +62,6 @@ constexpr std::array kOptions = {OptionSpec{"--out", true},      OptionSpec{"--o
                                  OptionSpec{"--sekunden", true}, OptionSpec{"--knoten", true}};
 
 constexpr int kDefaultSeconds = 5;
-constexpr int kMostJobs = 16;
 
 bool LooksLikeRange(std::string_view text) {
   return text.find('-') != std::string_view::npos &&
@@ -94,6 +96,9 @@ void RefuseFor(const Arguments& arguments, std::string_view option, std::string_
 
 int SolveOne(const SolveStart& start, const SearchBudget& budget, const std::string& outPath,
              Console& console) {
+  // Checked before the search: a file that cannot be written is said at once.
+  std::optional<TextFileOutput> out;
+  if (!outPath.empty()) out.emplace(outPath);
   SolutionSearch search;
   MoveRecord record;
   const SolvedGame game = SolveFrom(search, start, budget, &record);
@@ -101,12 +106,13 @@ int SolveOne(const SolveStart& start, const SearchBudget& budget, const std::str
   // error line is all the command prints.
   std::ostringstream report;
   report << SolvedLine(game, start.record.LastMove) << '\n';
-  if (!outPath.empty()) {
+  if (out) {
+    const std::string shown = EscapeControlCharacters(outPath);
     if (game.outcome == SearchOutcome::Solved) {
-      WriteTextFileLines(outPath, RecordLines(start.gameNumber, record));
-      report << "Aufzeichnung mit " << record.LastMove << " Zügen: " << outPath << '\n';
+      out->Write(RecordLines(start.gameNumber, record));
+      report << "Aufzeichnung mit " << record.LastMove << " Zügen: " << shown << '\n';
     } else {
-      report << "Keine Lösung, " << outPath << " wurde nicht geschrieben.\n";
+      report << "Keine Lösung, " << shown << " wurde nicht geschrieben.\n";
     }
   }
   console.out << report.str();
@@ -134,53 +140,46 @@ int SolveMany(const Arguments& arguments, const SearchBudget& budget, Console& c
   SolveRangeOptions options;
   options.range = ParseGameRange(arguments.positional[0]);
   options.budget = budget;
-  options.jobs = std::min(DefaultJobs(), kMostJobs);
-  if (const auto text = arguments.Value("--jobs"))
-    options.jobs = ParseCount("--jobs", *text, 1, kMostJobs);
+  options.jobs = RequestedJobs(arguments);
   const std::string csvPath = NamedPath(arguments, "--csv");
-  const std::string folder = NamedPath(arguments, "--ordner");
-  if (!folder.empty()) {
-    std::error_code error;
-    if (!std::filesystem::is_directory(folder, error))
-      throw UsageError("Der Ordner \"" + folder + "\" ist nicht vorhanden");
-    options.folder = folder;
-  }
+  const std::string folderPath = NamedPath(arguments, "--ordner");
+  // Both outputs are checked before the first game: a range that cannot
+  // write them stops at once, with the true reason.
+  std::optional<OutputFolder> folder;
+  if (!folderPath.empty()) options.folder = &folder.emplace(folderPath);
+  std::optional<TextFileOutput> csv;
+  if (!csvPath.empty()) csv.emplace(csvPath);
 
-  SolveProgress bar;
-  if (console.errIsTerminal)
-    bar = [&console](int done, int total) { DrawProgressBar(console.err, done, total); };
   const auto began = std::chrono::steady_clock::now();
-  std::vector<SolvedGame> games;
-  try {
-    games = SolveRange(options, bar);
-  } catch (...) {
-    if (console.errIsTerminal) console.err << '\n';
-    throw;
-  }
+  const SolvedRange solved = SolveRange(options, ProgressBarFor(console));
   const double wall =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   if (console.errIsTerminal) console.err << '\n';
+  const std::vector<SolvedGame>& games = solved.games;
   // The table first: if it cannot be written, the run ends as an error.
-  if (!csvPath.empty()) WriteTextFileLines(csvPath, SolveCsvLines(games));
+  if (csv) csv->Write(SolveCsvLines(games), {.endAfterLastLine = true});
 
   for (const SolvedGame& game : games) console.out << SolvedLine(game) << '\n';
   const SolveSummary summary = SummariseSolved(games);
   console.out << "Spiele " << options.range.first << " bis " << options.range.last
               << ", Grenze je Spiel: "
-              << (budget.positions > 0 ? std::to_string(budget.positions) + " Stellungen"
+              << (budget.positions > 0 ? PositionsText(budget.positions)
                                        : std::to_string(static_cast<int>(budget.seconds)) + " s")
-              << ", " << options.jobs << (options.jobs == 1 ? " Thread\n" : " Threads\n")
-              << "Gelöst: " << summary.solved << ", nicht lösbar: " << summary.unwinnable
-              << ", nicht entschieden: " << summary.undecided << '\n'
-              << "Zeit je Spiel: Median " << SecondsText(summary.medianSeconds)
-              << ", 99. Perzentil " << SecondsText(summary.p99Seconds) << ", Maximum "
-              << SecondsText(summary.maxSeconds) << '\n'
-              << "Lösungslänge im Mittel: "
+              << ", " << solved.run.threadsRun
+              << (solved.run.threadsRun == 1 ? " Thread\n" : " Threads\n");
+  ReportUnfinished(solved.run, console);
+  console.out << "Gelöst: " << summary.solved << ", nicht lösbar: " << summary.unwinnable
+              << ", nicht entschieden: " << summary.undecided << '\n';
+  if (!games.empty())
+    console.out << "Zeit je Spiel: Median " << SecondsText(summary.medianSeconds)
+                << ", 99. Perzentil " << SecondsText(summary.p99Seconds) << ", Maximum "
+                << SecondsText(summary.maxSeconds) << '\n';
+  console.out << "Lösungslänge im Mittel: "
               << (summary.solved > 0 ? Decimal(summary.meanMoves, 1) + " Züge" : "-") << '\n'
               << "Gesamtzeit: " << SecondsText(wall) << '\n';
-  if (!folder.empty()) console.out << "Aufzeichnungen: " << folder << '\n';
-  if (!csvPath.empty()) console.out << "Tabelle: " << csvPath << '\n';
-  return SolveExitStatus(summary);
+  if (folder) console.out << "Aufzeichnungen: " << EscapeControlCharacters(folderPath) << '\n';
+  if (csv) console.out << "Tabelle: " << EscapeControlCharacters(csvPath) << '\n';
+  return RangeExitStatus(solved.run, SolveExitStatus(summary), "solve", console);
 }
 
 }  // namespace

@@ -5,9 +5,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <mutex>
+#include <memory>
 #include <stdexcept>
-#include <thread>
 
 #include "cli/console.h"
 #include "cli/fixed_clock.h"
@@ -79,52 +78,32 @@ SolvedGame SolveFrom(SolutionSearch& search, const SolveStart& start, const Sear
   return game;
 }
 
-std::vector<SolvedGame> SolveRange(const SolveRangeOptions& options,
-                                   const SolveProgress& progress) {
+SolvedRange SolveRange(const SolveRangeOptions& options, const SolveProgress& progress) {
   const int total = options.range.Count();
   std::vector<SolvedGame> results(static_cast<std::size_t>(total));
-  std::atomic<int> next{0};
-  std::atomic<int> done{0};
   std::atomic<bool> stop{false};
-  std::mutex failureMutex;
-  std::exception_ptr failure;
-
-  const auto work = [&] {
-    try {
-      SolutionSearch search;
-      MoveRecord record;
-      for (int index = next.fetch_add(1); index < total && !stop; index = next.fetch_add(1)) {
-        const auto number = static_cast<std::uint16_t>(options.range.first + index);
-        SolvedGame& game = results[static_cast<std::size_t>(index)];
-        game = SolveFrom(search, DealtStart(number), options.budget, &record);
-        if (options.folder && game.outcome == SearchOutcome::Solved)
-          WriteTextFileLines(*options.folder + "/" + RecordFileName(number),
-                             RecordLines(number, record));
-        done.fetch_add(1, std::memory_order_release);
-      }
-    } catch (...) {
-      const std::lock_guard lock(failureMutex);
-      if (!failure) failure = std::current_exception();
-      stop = true;
-    }
+  SearchBudget budget = options.budget;
+  budget.cancel = &stop;
+  const auto setup = [&]() -> ItemWork {
+    auto search = std::make_shared<SolutionSearch>();
+    auto record = std::make_shared<MoveRecord>();
+    return [&, search, record](int index) {
+      const auto number = static_cast<std::uint16_t>(options.range.first + index);
+      SolvedGame& game = results[static_cast<std::size_t>(index)];
+      game = SolveFrom(*search, DealtStart(number), budget, record.get());
+      // A search the stop cut short has not decided anything.
+      if (stop && game.outcome == SearchOutcome::Undecided) return false;
+      if (options.folder && game.outcome == SearchOutcome::Solved)
+        options.folder->WriteFile(RecordFileName(number), RecordLines(number, *record));
+      return true;
+    };
   };
-  {
-    const int threads = std::clamp(options.jobs, 1, total);
-    std::vector<std::jthread> workers;
-    workers.reserve(static_cast<std::size_t>(threads));
-    for (int i = 0; i < threads; ++i) workers.emplace_back(work);
-    if (progress) {
-      using namespace std::chrono_literals;
-      for (int finished = 0; finished < total && !stop;
-           finished = done.load(std::memory_order_acquire)) {
-        progress(finished, total);
-        std::this_thread::sleep_for(100ms);
-      }
-      if (!stop) progress(total, total);
-    }
-  }  // the workers are joined here
-  if (failure) std::rethrow_exception(failure);
-  return results;
+  SolvedRange solved;
+  solved.run = RunWorkerPool(total, options.jobs, setup, stop, progress);
+  for (int index = 0; index < total; ++index)
+    if (solved.run.finished[static_cast<std::size_t>(index)])
+      solved.games.push_back(results[static_cast<std::size_t>(index)]);
+  return solved;
 }
 
 SolveSummary SummariseSolved(const std::vector<SolvedGame>& games) {
@@ -163,6 +142,10 @@ int SolveExitStatus(const SolveSummary& summary) {
   return summary.undecided > 0 ? kExitUndecided : kExitOk;
 }
 
+std::string PositionsText(std::uint64_t positions) {
+  return std::to_string(positions) + (positions == 1 ? " Stellung" : " Stellungen");
+}
+
 std::string SecondsText(double seconds) {
   if (seconds < 1.0) return Decimal(seconds * 1000.0, 1) + " ms";
   return Decimal(seconds, 2) + " s";
@@ -171,7 +154,7 @@ std::string SecondsText(double seconds) {
 std::string SolvedLine(const SolvedGame& game, int priorMoves) {
   std::string line = "Spiel " + std::to_string(game.number);
   if (priorMoves > 0) line += " nach " + std::to_string(priorMoves) + " Zügen der Aufzeichnung";
-  const std::string searched = std::to_string(game.positions) + " Stellungen";
+  const std::string searched = PositionsText(game.positions);
   const std::string time = SecondsText(game.seconds);
   switch (game.outcome) {
     case SearchOutcome::Solved:

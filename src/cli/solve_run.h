@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "cli/arguments.h"
+#include "cli/worker_pool.h"
 #include "model/move_record.h"
+#include "platform/files/text_file.h"
 #include "solver/solution_search.h"
 
 namespace zeilade::cli {
@@ -42,16 +44,22 @@ struct SolveRangeOptions {
   SearchBudget budget;
   int jobs = 1;
   // Given: every solved game's record is written there as the game names it.
-  std::optional<std::string> folder;
+  OutputFolder* folder = nullptr;
 };
 
-using SolveProgress = std::function<void(int done, int total)>;
+using SolveProgress = ProgressSink;
+
+// The finished games of a range, in game order, and how the run went.
+struct SolvedRange {
+  std::vector<SolvedGame> games;
+  PoolRun run;
+};
 
 // Every game of the range on options.jobs threads, each with its own search
-// and table; the result is in game order. A record that cannot be written
-// stops the run and is thrown as the FileError after the threads end.
-std::vector<SolvedGame> SolveRange(const SolveRangeOptions& options,
-                                   const SolveProgress& progress = {});
+// and table (RunWorkerPool). A signal stops the running searches; a record
+// that cannot be written stops the run. Either way the games finished so far
+// are kept.
+SolvedRange SolveRange(const SolveRangeOptions& options, const SolveProgress& progress = {});
 
 struct SolveSummary {
   int games = 0, solved = 0, unwinnable = 0, undecided = 0;
@@ -69,6 +77,9 @@ int SolveExitStatus(const SolveSummary& summary);
 std::string SolvedLine(const SolvedGame& game, int priorMoves = 0);
 
 std::string SecondsText(double seconds);
+
+// "1 Stellung", "5120 Stellungen".
+std::string PositionsText(std::uint64_t positions);
 
 std::vector<std::string> SolveCsvLines(const std::vector<SolvedGame>& games);
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <thread>
+#include <memory>
 
 #include "cli/fixed_clock.h"
 #include "cli/game_attempts.h"
@@ -11,22 +11,6 @@
 
 namespace zeilade::cli {
 namespace {
-
-// Takes game after game from a shared counter until the range is used up.
-// Each worker writes only the slots of the games it took.
-void Work(const StatsOptions& options, std::vector<GameStats>& results, std::atomic<int>& next,
-          std::atomic<int>& done) {
-  FixedClock clock;
-  Game game(clock);
-  const int total = static_cast<int>(results.size());
-  for (int index = next.fetch_add(1); index < total; index = next.fetch_add(1)) {
-    const auto number = static_cast<std::uint16_t>(options.range.first + index);
-    const GameAttempts outcome = PlayGameAttempts(game, number, options.seed, options.maxAttempts);
-    results[static_cast<std::size_t>(index)] = {number, outcome.solved, outcome.attempts,
-                                                outcome.bestProgress, outcome.last.moves};
-    done.fetch_add(1, std::memory_order_release);
-  }
-}
 
 bool Harder(const GameStats& a, const GameStats& b) {
   if (a.solved != b.solved) return !a.solved;
@@ -37,27 +21,30 @@ bool Harder(const GameStats& a, const GameStats& b) {
 
 }  // namespace
 
-std::vector<GameStats> RunStatsGames(const StatsOptions& options, const ProgressSink& progress) {
+StatsRun RunStatsGames(const StatsOptions& options, const ProgressSink& progress) {
   const int total = options.range.Count();
   std::vector<GameStats> results(static_cast<std::size_t>(total));
-  std::atomic<int> next{0};
-  std::atomic<int> done{0};
-  {
-    const int threads = std::clamp(options.jobs, 1, total);
-    std::vector<std::jthread> workers;
-    workers.reserve(static_cast<std::size_t>(threads));
-    for (int i = 0; i < threads; ++i)
-      workers.emplace_back([&] { Work(options, results, next, done); });
-    if (progress) {
-      using namespace std::chrono_literals;
-      for (int finished = 0; finished < total; finished = done.load(std::memory_order_acquire)) {
-        progress(finished, total);
-        std::this_thread::sleep_for(100ms);
-      }
-      progress(total, total);
-    }
-  }  // the workers are joined here
-  return results;
+  std::atomic<bool> stop{false};
+  // Each worker has a game of its own and writes only the slots of the
+  // games it took.
+  const auto setup = [&]() -> ItemWork {
+    auto clock = std::make_shared<FixedClock>();
+    auto game = std::make_shared<Game>(*clock);
+    return [&, clock, game](int index) {
+      const auto number = static_cast<std::uint16_t>(options.range.first + index);
+      const GameAttempts outcome =
+          PlayGameAttempts(*game, number, options.seed, options.maxAttempts);
+      results[static_cast<std::size_t>(index)] = {number, outcome.solved, outcome.attempts,
+                                                  outcome.bestProgress, outcome.last.moves};
+      return true;
+    };
+  };
+  StatsRun played;
+  played.run = RunWorkerPool(total, options.jobs, setup, stop, progress);
+  for (int index = 0; index < total; ++index)
+    if (played.run.finished[static_cast<std::size_t>(index)])
+      played.games.push_back(results[static_cast<std::size_t>(index)]);
+  return played;
 }
 
 StatsSummary Summarise(const std::vector<GameStats>& games) {

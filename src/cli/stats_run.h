@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/arguments.h"
+#include "cli/worker_pool.h"
 
 namespace zeilade::cli {
 
@@ -35,14 +36,17 @@ struct StatsSummary {
   double meanBestProgress = 0;    // over all games
 };
 
-// Called now and then from the calling thread while the workers run.
-using ProgressSink = std::function<void(int done, int total)>;
+// The finished games, in game order, and how the run went.
+struct StatsRun {
+  std::vector<GameStats> games;
+  PoolRun run;
+};
 
 // The attempts of PlayGameAttempts on every game of the range, on
-// options.jobs worker threads, each with its own game. The result is in
-// game order and does not depend on the number of threads.
-std::vector<GameStats> RunStatsGames(const StatsOptions& options,
-                                     const ProgressSink& progress = {});
+// options.jobs worker threads, each with its own game (RunWorkerPool). The
+// games do not depend on the number of threads; a signal or a failure keeps
+// those finished so far.
+StatsRun RunStatsGames(const StatsOptions& options, const ProgressSink& progress = {});
 
 StatsSummary Summarise(const std::vector<GameStats>& games);
 

@@ -19,8 +19,10 @@ class Dialogs : public Notices {
   virtual void ErrorBox(std::string_view text) = 0;
   // The open dialog: a path chosen by the player, or nothing when cancelled.
   // filterName is shown, pattern (such as "*.zld") matches in any letter case.
+  // It starts in startFolder, or where the toolkit starts it when empty.
   virtual std::optional<std::string> ChooseFileToOpen(std::string_view filterName,
-                                                      std::string_view pattern) = 0;
+                                                      std::string_view pattern,
+                                                      const std::string& startFolder) = 0;
 };
 
 }  // namespace zeilade

@@ -57,6 +57,7 @@ struct SolutionSearch::Limits {
   Clock::time_point deadline;
   std::uint64_t positionsLeft = std::numeric_limits<std::uint64_t>::max();
   std::uint64_t visited = 0;
+  const std::atomic<bool>* cancel = nullptr;
   bool spent = false;
 
   // Counts one position; false once the budget is used up.
@@ -67,7 +68,9 @@ struct SolutionSearch::Limits {
     }
     --positionsLeft;
     ++visited;
-    if (timed && visited % kClockEvery == 0 && Clock::now() >= deadline) spent = true;
+    if (visited % kClockEvery == 0 && ((cancel && cancel->load(std::memory_order_relaxed)) ||
+                                       (timed && Clock::now() >= deadline)))
+      spent = true;
     return !spent;
   }
 };
@@ -174,6 +177,7 @@ SearchResult SolutionSearch::Search(const Board& start, int maxMoves, const Sear
                                          std::chrono::duration<double>(budget.seconds));
   }
   if (budget.positions > 0) limits.positionsLeft = budget.positions;
+  limits.cancel = budget.cancel;
   random_ = kSeed;
   // Passes skip moves that break a finished run, and stay within the moves
   // the record has left, until a pass has seen every position that way;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -15,6 +16,8 @@ namespace zeilade {
 struct SearchBudget {
   double seconds = 0;
   std::uint64_t positions = 0;
+  // Set from another thread to end the search early, as Undecided.
+  const std::atomic<bool>* cancel = nullptr;
 };
 
 enum class SearchOutcome {

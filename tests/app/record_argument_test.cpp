@@ -10,7 +10,8 @@ namespace {
 using RecordArgument = testing::WindowTest;
 
 // The game's FILE argument, once the window is up: a record is dealt for
-// replay; a file that cannot be read shows the error box and changes nothing.
+// replay; a file that cannot be read or holds no record shows the error box
+// and changes nothing.
 TEST_F(RecordArgument, OpensTheRecordOrShowsTheErrorBoxOverTheWindow) {
   const std::filesystem::path folder = std::filesystem::temp_directory_path();
   const std::string missing = (folder / "zeilade-no-such-record.zld").string();
@@ -21,6 +22,18 @@ TEST_F(RecordArgument, OpensTheRecordOrShowsTheErrorBoxOverTheWindow) {
                                      "\" kann nicht geöffnet werden. Datei oder Ordner nicht "
                                      "gefunden."});
   EXPECT_EQ(game().GameNumber, 1207);
+  EXPECT_EQ(game().board, before);
+
+  // A file the player named that holds no record: said so, the game kept.
+  const std::string picture = (folder / "zeilade-picture.zld").string();
+  std::ofstream(picture, std::ios::binary) << "\x89PNG\r\n\x1a\n";
+  dialogs.boxes.clear();
+  window->OpenRecordFile(picture);
+  std::filesystem::remove(picture);
+  EXPECT_EQ(dialogs.Texts(FakeDialogs::Kind::Error),
+            std::vector<std::string>{"Die Datei \"" + picture +
+                                     "\" ist keine Spielaufzeichnung: die erste Zeile beginnt "
+                                     "nicht mit \"Nr. \"."});
   EXPECT_EQ(game().board, before);
 
   const std::string record = (folder / "zeilade-record-argument.zld").string();

@@ -61,8 +61,10 @@ const BadCall kBadCalls[] = {
     {{"solve", "1", "--out="}, "--out braucht einen Namen"},
     {{"solve", "1-2", "--out", "a.zld"}, "--out gilt nur für ein einzelnes Spiel"},
     {{"solve", "1", "--ordner", "."}, "--ordner gilt nur für einen Bereich A-B"},
-    {{"solve", "1-2", "--ordner", "no-such-folder"}, "\"no-such-folder\" ist nicht vorhanden"},
-    {{"solve", "1-2", "--jobs", "17"}, "--jobs: 17 liegt nicht zwischen 1 und 16"},
+    {{"solve", "1-2", "--ordner", "no-such-folder"},
+     "Der Ordner \"no-such-folder\" kann nicht verwendet werden. Der Ordner existiert nicht"},
+    {{"solve", "1-2", "--jobs", "257"}, "--jobs: 257 liegt nicht zwischen 1 und 256"},
+    {{"stats", "1-2", "--jobs", "257"}, "--jobs: 257 liegt nicht zwischen 1 und 256"},
 };
 
 class BadArguments : public testing::TempFolder {};
@@ -80,6 +82,21 @@ TEST_F(BadArguments, OneGermanLineOnTheErrorStreamStatusTwoAndNothingWritten) {
     EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
   }
   EXPECT_TRUE(Names().empty());
+}
+
+// A value is the word after its option, whatever it looks like, and "--"
+// ends the options: names that look like options still reach the command.
+TEST_F(BadArguments, OptionLookingNamesAreTakenAsNamesWhereTheyStand) {
+  const auto toFile = RunCli({"play", "1", "--seed", "1", "--versuche", "1", "--out", "--help"});
+  EXPECT_EQ(toFile.out.find("Aufruf:"), std::string::npos) << toFile.out;
+  EXPECT_NE(toFile.out.find("Aufzeichnung des letzten Versuchs: --help"), std::string::npos);
+  EXPECT_EQ(ReadBytes("--help").substr(0, 6), "Nr. 1\r");
+
+  const auto afterDashes = RunCli({"check", "--", "--help"});
+  EXPECT_EQ(afterDashes.status, 1) << afterDashes.err;
+  EXPECT_EQ(RunCli({"check", "--", "--seed"}).err,
+            "zeilade-cli check: Die Datei \"--seed\" kann nicht geöffnet werden. Datei oder Ordner "
+            "nicht gefunden\n");
 }
 
 TEST(HelpTexts, EveryCommandDescribesItselfEvenBesideAMistake) {

@@ -111,7 +111,9 @@ const RefusedCase kRefused[] = {
     {"empty file", "empty.zld", "", "keine Spielaufzeichnung"},
     {"no header", "plain.zld", "4.1 -> 1.1", "keine Spielaufzeichnung"},
     {"small n", "small.zld", "nr. 1207\r\n4.1 -> 1.1", "keine Spielaufzeichnung"},
-    {"header without number", "nonumber.zld", "Nr. ", "'''' ist kein gültiger Integer-Wert"},
+    {"header without number", "nonumber.zld", "Nr. ", "Zeile 1 (\"Nr. \"): die Spielnummer fehlt"},
+    {"move without its dot", "nodot.zld", "Nr. 1207\r\n4.1 -> 1.1\r\n41 -> 11",
+     "Zeile 3 (\"41 -> 11\"): ein Feld fehlt oder ist leer"},
     {"letter in a move", "letter.zld", "Nr. 1207\r\n4.1 -> 1.x",
      "''x'' ist kein gültiger Integer-Wert"},
     {"trailing blank", "blank.zld", "Nr. 1207\r\n4.1 -> 1.1 ", "ist kein gültiger Integer-Wert"},
@@ -168,8 +170,11 @@ TEST_F(CheckCommand, HostileFilesGetOneShortEscapedLine) {
       {"huge.zld",
        "Die Datei \"huge.zld\" kann nicht gelesen werden. Sie ist größer als 1 MiB und damit "
        "zu groß"},
-      {"title.zld", "Datei \"title.zld\": ''\\x1B]0;owned\\x07'' ist kein gültiger Integer-Wert"},
-      {"digits.zld", "Datei \"digits.zld\": ''" + std::string(40, '1') +
+      {"title.zld",
+       "Datei \"title.zld\": Zeile 2 (\"4.1 -> 1.\\x1B]0;owned\\x07\"): "
+       "''\\x1B]0;owned\\x07'' ist kein gültiger Integer-Wert"},
+      {"digits.zld", "Datei \"digits.zld\": Zeile 1 (\"Nr. " + std::string(36, '1') +
+                         "\u2026\"): ''" + std::string(40, '1') +
                          "\u2026'' ist kein gültiger Integer-Wert"},
       {"\x1B[2J.zld",
        "Die Datei \"\\x1B[2J.zld\" kann nicht geöffnet werden. Datei oder Ordner nicht gefunden"},

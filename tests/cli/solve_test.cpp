@@ -92,5 +92,53 @@ TEST_F(SolveCommand, ARangeSummarisesWritesItsFilesAndTellsUndecidedApart) {
   EXPECT_FALSE(std::filesystem::exists("x.zld"));
 }
 
+// A record that cannot be written stops the range: the failure is one
+// German line, and the games finished before it are reported and in the
+// table all the same.
+TEST_F(SolveCommand, AFailingWorkerStopsTheRangeAndWhatFinishedIsKept) {
+  std::filesystem::create_directories("records/NR002.ZLD");  // where game 2's record would go
+  const auto run = RunCli({"solve", "1-3", "--knoten", "300000", "--jobs", "1", "--csv", "t.csv",
+                           "--ordner", "records"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err,
+            "zeilade-cli solve: Die Datei \"records/NR002.ZLD\" kann nicht erstellt werden. Der "
+            "Name bezeichnet einen Ordner\n");
+  EXPECT_EQ(run.out.rfind("Spiel 1: gelöst in ", 0), 0u) << run.out;
+  EXPECT_NE(run.out.find("\nAbgebrochen: 1 von 3 Spielen fertig, nur sie sind gezählt\n"),
+            std::string::npos)
+      << run.out;
+  const auto csv = SplitLines(ReadBytes("t.csv"));
+  ASSERT_EQ(csv.size(), 2u);
+  EXPECT_EQ(csv[1].rfind("1,geloest,", 0), 0u);
+  EXPECT_EQ(RunCli({"check", "records/NR001.ZLD"}).status, 0);
+}
+
+// The names of outputs are printed with their control characters escaped,
+// by every command that names one: no name can steer the terminal.
+TEST_F(SolveCommand, EveryCommandPrintsItsOutputNamesEscaped) {
+  const std::string name = "a\nb\x1B[2J";
+  const std::string shown = "a\\nb\\x1B[2J";
+  std::filesystem::create_directory(name);
+  const struct {
+    std::vector<std::string> words;
+    std::string line;
+  } cases[] = {
+      {{"play", "1", "--seed", "1", "--versuche", "1", "--out", name + ".zld"},
+       "Aufzeichnung des letzten Versuchs: " + shown + ".zld\n"},
+      {{"stats", "1-1", "--versuche", "1", "--csv", name + ".csv"}, "Tabelle: " + shown + ".csv\n"},
+      {{"solve", "1", "--knoten", "300000", "--out", name + ".zld"}, ": " + shown + ".zld\n"},
+      {{"solve", "1", "--knoten", "5", "--out", name + ".zld"},
+       "Keine Lösung, " + shown + ".zld wurde nicht geschrieben.\n"},
+      {{"solve", "1-1", "--knoten", "300000", "--ordner", name, "--csv", name + ".csv"},
+       "Aufzeichnungen: " + shown + "\nTabelle: " + shown + ".csv\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.words.front());
+    const auto run = RunCli(c.words);
+    EXPECT_NE(run.out.find(c.line), std::string::npos) << run.out << run.err;
+    EXPECT_EQ(run.out.find('\x1B'), std::string::npos) << run.out;
+  }
+}
+
 }  // namespace
 }  // namespace zeilade

@@ -26,7 +26,7 @@ cli::StatsOptions SmallRun(int jobs) {
 }
 
 TEST(StatsRun, EachGameIsItsOwnPlayWhateverTheNumberOfThreads) {
-  const auto single = cli::RunStatsGames(SmallRun(1));
+  const auto single = cli::RunStatsGames(SmallRun(1)).games;
   ASSERT_EQ(single.size(), 12u);
   for (const cli::GameStats& stats : single) {
     SCOPED_TRACE(stats.number);
@@ -38,8 +38,8 @@ TEST(StatsRun, EachGameIsItsOwnPlayWhateverTheNumberOfThreads) {
     EXPECT_EQ(stats.bestProgress, outcome.bestProgress);
     EXPECT_EQ(stats.lastMoves, outcome.last.moves);
   }
-  EXPECT_EQ(cli::RunStatsGames(SmallRun(3)), single);
-  EXPECT_EQ(cli::RunStatsGames(SmallRun(64)), single);
+  EXPECT_EQ(cli::RunStatsGames(SmallRun(3)).games, single);
+  EXPECT_EQ(cli::RunStatsGames(SmallRun(64)).games, single);
 }
 
 TEST(StatsRun, ProgressIsReportedUpToTheWholeRange) {
@@ -81,7 +81,7 @@ TEST_F(StatsCommand, ReportsAndWritesOneCsvRowPerGame) {
       {"stats", "30-41", "--versuche", "6", "--seed", "11", "--jobs", "2", "--csv", "games.csv"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
-  const auto games = cli::RunStatsGames(SmallRun(1));
+  const auto games = cli::RunStatsGames(SmallRun(1)).games;
   const cli::StatsSummary summary = cli::Summarise(games);
   const auto lines = SplitLines(run.out);
   ASSERT_GE(lines.size(), 5u);

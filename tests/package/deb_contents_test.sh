@@ -15,8 +15,8 @@ fail() {
 }
 
 expected=(
-  ./usr/bin/zeilade
-  ./usr/bin/zeilade-cli
+  ./usr/games/zeilade
+  ./usr/games/zeilade-cli
   "./usr/share/applications/$id.desktop"
   "./usr/share/metainfo/$id.metainfo.xml"
   "./usr/share/mime/packages/$id.xml"
@@ -25,6 +25,7 @@ expected=(
   ./usr/share/man/man6/zeilade-cli.6.gz
   ./usr/share/bash-completion/completions/zeilade-cli
   ./usr/share/doc/zeilade/copyright
+  ./usr/share/doc/zeilade/changelog.gz
 )
 for size in "${sizes[@]}"; do
   expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
@@ -33,7 +34,7 @@ files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort)
 want=$(printf '%s\n' "${expected[@]}" | sort)
 [[ $files == "$want" ]] || fail "file list differs:$(diff <(echo "$want") <(echo "$files") | grep '^[<>]' | tr '\n' ' ')"
 executables=$(dpkg-deb -c "$deb" | awk '$1 ~ /^-..x/ {print $6}' | sort)
-[[ $executables == $'./usr/bin/zeilade\n./usr/bin/zeilade-cli' ]] || fail "executables are: $executables"
+[[ $executables == $'./usr/games/zeilade\n./usr/games/zeilade-cli' ]] || fail "executables are: $executables"
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [[ $(field Package) == zeilade ]] || fail "Package is $(field Package)"
@@ -49,11 +50,21 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 dpkg-deb -x "$deb" "$work"
 for program in zeilade zeilade-cli; do
-  [[ $(file "$work/usr/bin/$program") == *", stripped"* ]] || fail "$program is not stripped"
+  [[ $(file "$work/usr/games/$program") == *", stripped"* ]] || fail "$program is not stripped"
 done
-for page in "$work"/usr/share/man/man6/*.gz; do
+for page in "$work"/usr/share/man/man6/*.gz "$work"/usr/share/doc/zeilade/changelog.gz; do
   gzip -t "$page" || fail "$page is no gzip file"
 done
+
+# What lintian says of the package's place and papers. Its checks of the
+# compiler's hardening are left out: the test tree is built with sanitizers.
+if command -v lintian >/dev/null; then
+  tags=$(lintian --tag-display-limit 0 "$deb" 2>&1 | awk '{print $3}' | sort -u)
+  for tag in no-changelog package-section-games-but-contains-no-game \
+    debian-changelog-file-missing-or-wrong-name binary-without-manpage; do
+    grep -qx "$tag" <<<"$tags" && fail "lintian: $tag"
+  done
+fi
 
 ((failures == 0)) || exit 1
 echo "package contents: all checks passed"

@@ -46,7 +46,7 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
 
 # Starts the Exec line with %f as the given file, at 12:07 (game 1207).
 start() {
-  local command=${exec_line/#zeilade/$work/root/usr/bin/zeilade}
+  local command=${exec_line/#zeilade/$work/root/usr/games/zeilade}
   read -ra words <<<"${command% %f}"
   TZ=UTC faketime "2026-12-15 12:07:10" "${words[@]}" "$1" &
   pid=$!

@@ -17,7 +17,7 @@ namespace zeilade::testing {
 // just before the fault, where a test can end the process as a crash would.
 class FaultyFileSystem final : public PosixFileSystem {
  public:
-  enum class Call { None, Open, Read, Write, Fsync, Close, Fstat, Lstat, Access, Rename };
+  enum class Call { None, Open, Read, Write, Fsync, Close, Fstat, Lstat, Access, Rename, Fchmod };
   struct Fault {
     Call call = Call::None;
     int nth = 1;  // the first call of that kind is 1
@@ -64,6 +64,19 @@ class FaultyFileSystem final : public PosixFileSystem {
   }
   int Rename(const char* from, const char* to) override {
     return Strikes(Call::Rename) ? Fail() : PosixFileSystem::Rename(from, to);
+  }
+  // The calls relative to a folder count as their plain kind.
+  int OpenAt(int folder, const char* name, int flags, mode_t mode) override {
+    return Strikes(Call::Open) ? Fail() : PosixFileSystem::OpenAt(folder, name, flags, mode);
+  }
+  int AccessAt(int folder, const char* name, int mode) override {
+    return Strikes(Call::Access) ? Fail() : PosixFileSystem::AccessAt(folder, name, mode);
+  }
+  int RenameAt(int folder, const char* from, const char* to) override {
+    return Strikes(Call::Rename) ? Fail() : PosixFileSystem::RenameAt(folder, from, to);
+  }
+  int Fchmod(int fd, mode_t mode) override {
+    return Strikes(Call::Fchmod) ? Fail() : PosixFileSystem::Fchmod(fd, mode);
   }
 
  private:

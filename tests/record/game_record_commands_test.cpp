@@ -13,6 +13,7 @@
 #include "model/game.h"
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_dialogs.h"
+#include "record/ordinary_user.h"
 #include "record/run_command.h"
 #include "record/temp_folder.h"
 #include "support/board_text.h"
@@ -331,6 +332,50 @@ TEST_F(RecordCommands, FailedSaveLeavesTheOldFileWhole) {
                             "wird zu groß; die vorhandene Datei bleibt unverändert."});
   EXPECT_EQ(ReadBytes("NR001207.ZLD"), "Nr. 1207");
   EXPECT_EQ(Names(), Lines{"NR001207.ZLD"});
+}
+
+// A game started from the desktop's menu works in "/", which an ordinary
+// player may not write: the record goes to the fallback folder, made on
+// first use, and only the first such save says where. The open dialog then
+// starts where the record went.
+TEST_F(RecordCommands, AWorkingFolderThatRefusesTheFileSendsTheRecordToTheFallback) {
+  std::filesystem::create_directory("home");
+  ::chmod("home", 0777);
+  ::chmod(".", 0755);  // the ordinary user may not write here
+  const std::string fallback = (Folder() / "home/Dokumente/Grosse Zeilade").string();
+  PlayWorkedExample();
+  const std::string answer = testing::AsOrdinaryUser([&] {
+    GameRecordCommands refused(game, dialogs, fallback);
+    std::string seen;
+    for (int save = 0; save < 2; ++save) {
+      testing::RunCommand(dialogs, [&] { refused.SaveRecord(); });
+      seen += std::to_string(dialogs.boxes.size()) + " ";
+    }
+    refused.OpenRecord();  // cancelled
+    for (const FakeDialogs::Box& box : dialogs.boxes)
+      seen += (box.kind == FakeDialogs::Kind::Notice ? "notice: " : "error: ") + box.text + "\n";
+    return seen + "dialog in: " + dialogs.openFolders.back();
+  });
+  const std::string saved = fallback + "/NR001207.ZLD";
+  EXPECT_EQ(answer, "1 1 notice: Im Arbeitsordner \"" + Folder().string() +
+                        "\" kann nicht gespeichert werden (Zugriff verweigert). Die Aufzeichnung "
+                        "wurde darum als \"" +
+                        saved +
+                        "\" gespeichert; weitere Aufzeichnungen folgen in diesen Ordner.\n" +
+                        "dialog in: " + fallback);
+  EXPECT_EQ(ReadBytes(saved), kWorkedExample);
+  EXPECT_EQ(Names(), Lines{"home"});
+
+  // Where the working folder takes the file, the save stays as designed:
+  // there, and nothing said.
+  ::chmod(".", 0700);
+  GameRecordCommands allowed(game, dialogs, fallback);
+  dialogs.boxes.clear();
+  allowed.SaveRecord();
+  EXPECT_TRUE(dialogs.boxes.empty());
+  EXPECT_EQ(ReadBytes("NR001207.ZLD"), kWorkedExample);
+  allowed.OpenRecord();
+  EXPECT_EQ(dialogs.openFolders.back(), Folder().string());
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ using OpenRecordFile = testing::TempFolder;
 
 // The FILE argument takes the road of "Oeffnen": whatever the file, the game
 // opened from its path ends exactly where the game that chose the same file in
-// the dialog ends (board, record, caption, buffer, error boxes).
+// the dialog ends (board, record, caption, buffer, error boxes but one).
 TEST_F(OpenRecordFile, EndsWhereTheDialogsOpenEnds) {
   std::filesystem::create_directory("folder.zld");
   WriteBytes("worked.zld", testing::kWorkedExampleBytes);
@@ -62,8 +62,14 @@ TEST_F(OpenRecordFile, EndsWhereTheDialogsOpenEnds) {
     EXPECT_EQ(byPath.game.record, byDialog.game.record);
     EXPECT_EQ(byPath.outlet.caption, byDialog.outlet.caption);
     EXPECT_EQ(byPath.commands.RecordBuffer(), byDialog.commands.RecordBuffer());
-    EXPECT_EQ(byPath.dialogs.Texts(FakeDialogs::Kind::Error),
-              byDialog.dialogs.Texts(FakeDialogs::Kind::Error));
+    // Only a file that is no record at all is said to be none when the
+    // player named it; the dialog passes over it silently.
+    std::vector<std::string> errors = byDialog.dialogs.Texts(FakeDialogs::Kind::Error);
+    if (std::string_view(path) == "other.txt")
+      errors.push_back(
+          "Die Datei \"other.txt\" ist keine Spielaufzeichnung: die erste Zeile beginnt nicht mit "
+          "\"Nr. \".");
+    EXPECT_EQ(byPath.dialogs.Texts(FakeDialogs::Kind::Error), errors);
     EXPECT_TRUE(byPath.dialogs.openFilters.empty()) << "no dialog for a given path";
     if (std::string_view(path) == "worked.zld") {
       EXPECT_EQ(byPath.game.record.LastMove, 4);

@@ -2,13 +2,19 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/time.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
+#include <csignal>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <new>
@@ -145,6 +151,11 @@ TEST_F(TextFile, CreateErrorsNameTheFileAndTheReasonInGerman) {
 TEST_F(TextFile, OpenErrorsNameTheFileAndTheReasonInGerman) {
   std::filesystem::create_directory("folder.zld");
   ASSERT_EQ(::mkfifo("pipe.zld", 0600), 0);
+  const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strcpy(address.sun_path, "socket.zld");
+  ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
   const struct {
     const char* path;
     const char* message;
@@ -155,6 +166,8 @@ TEST_F(TextFile, OpenErrorsNameTheFileAndTheReasonInGerman) {
        "Die Datei \"folder.zld\" kann nicht geöffnet werden. Der Name bezeichnet einen Ordner"},
       {"pipe.zld",
        "Die Datei \"pipe.zld\" kann nicht geöffnet werden. Das ist keine gewöhnliche Datei"},
+      {"socket.zld",
+       "Die Datei \"socket.zld\" kann nicht geöffnet werden. Das ist keine gewöhnliche Datei"},
   };
   for (const auto& c : cases) {
     try {
@@ -164,6 +177,7 @@ TEST_F(TextFile, OpenErrorsNameTheFileAndTheReasonInGerman) {
       EXPECT_STREQ(error.what(), c.message);
     }
   }
+  ::close(listener);
 }
 
 // --- Saving under faults: nothing may damage the file already there. ---
@@ -214,6 +228,7 @@ TEST_F(TextFile, NoFaultOfTheFileSystemDamagesTheOldFile) {
       {"no room for a temporary file", {Call::Open, 1, ENOSPC}, full + noTemporary},
       {"a read-only file system", {Call::Access, 1, EROFS}, "Der Datenträger ist schreibgeschützt"},
       {"a file that cannot be looked at", {Call::Lstat, 1, EIO}, broken},
+      {"a mode that cannot be kept", {Call::Fchmod, 1, EIO}, broken + kept},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -364,6 +379,216 @@ TEST_F(TextFile, WhatIsNoOrdinaryFileIsWrittenIntoOrRefusedButNeverReplaced) {
   EXPECT_EQ(std::string(bytes, static_cast<std::size_t>(std::max<ssize_t>(got, 0))),
             JoinTextLines(kNewRecord));
   EXPECT_EQ(TypeOf("read.fifo"), std::filesystem::file_type::fifo);
+}
+
+// --- Descriptors, checks before the work, leftovers, long names. ---
+
+std::string Slurp(int fd) {
+  std::string bytes;
+  char chunk[256];
+  for (ssize_t got; (got = ::read(fd, chunk, sizeof chunk)) > 0;)
+    bytes.append(chunk, static_cast<std::size_t>(got));
+  return bytes;
+}
+
+// A shell's ">> all.csv" with "--csv /dev/stdout": the name leads to the
+// open file, which is appended to, never renamed over.
+TEST_F(TextFile, ADescriptorsNameIsWrittenIntoAtItsPlaceNeverReplaced) {
+  WriteBytes("all.csv", "earlier\n");
+  const int appending = ::open("all.csv", O_WRONLY | O_APPEND);
+  ASSERT_GE(appending, 0);
+  struct stat before {};
+  ASSERT_EQ(::stat("all.csv", &before), 0);
+  const std::string fd = std::to_string(appending);
+  ASSERT_EQ(::symlink(("/proc/self/fd/" + fd).c_str(), "stdout.link"), 0);  // as /dev/stdout
+  std::string expected = "earlier\n";
+  for (const std::string& name :
+       {"/dev/fd/" + fd, "/proc/self/fd/" + fd, "/proc/" + std::to_string(::getpid()) + "/fd/" + fd,
+        std::string("stdout.link")}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(SaveOutcome(name), "saved");
+    expected += JoinTextLines(kNewRecord);
+    EXPECT_EQ(ReadBytes("all.csv"), expected);
+  }
+  struct stat after {};
+  ASSERT_EQ(::stat("all.csv", &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  ::close(appending);
+
+  // A pipe's name leads nowhere in the file system and is still written.
+  int pipeEnds[2];
+  ASSERT_EQ(::pipe(pipeEnds), 0);
+  EXPECT_EQ(SaveOutcome("/dev/fd/" + std::to_string(pipeEnds[1])), "saved");
+  ::close(pipeEnds[1]);
+  EXPECT_EQ(Slurp(pipeEnds[0]), JoinTextLines(kNewRecord));
+  ::close(pipeEnds[0]);
+  EXPECT_EQ(Names(), (Lines{"all.csv", "stdout.link"}));
+}
+
+TEST_F(TextFile, AnOutputIsCheckedBeforeAnyWorkAndFailsWithTheTrueReason) {
+  const auto previous = std::signal(SIGPIPE, SIG_IGN);
+  WriteBytes("read-only.csv", "kept");
+  const int readOnly = ::open("read-only.csv", O_RDONLY);
+  const int closed = ::dup(readOnly);
+  ::close(closed);
+  ASSERT_EQ(::mkfifo("unread.fifo", 0600), 0);
+  const struct {
+    std::string path;
+    std::string reason;
+  } refusedAtOnce[] = {
+      {"missing/table.csv", "Der Ordner existiert nicht"},
+      {"/dev/fd/" + std::to_string(closed), "Die Datei ist nicht geöffnet"},
+      {"/dev/fd/" + std::to_string(readOnly), "Sie ist nur zum Lesen geöffnet"},
+      {"unread.fifo", "Das Gerät ist nicht bereit oder niemand liest"},
+  };
+  for (const auto& c : refusedAtOnce) {
+    SCOPED_TRACE(c.path);
+    try {
+      TextFileOutput output(c.path);
+      ADD_FAILURE() << "accepted " << c.path;
+    } catch (const FileError& error) {
+      EXPECT_EQ(error.what(),
+                "Die Datei \"" + c.path + "\" kann nicht erstellt werden. " + c.reason);
+    }
+  }
+  ::close(readOnly);
+
+  // A reader that goes away while the work runs: the write says so.
+  int pipeEnds[2];
+  ASSERT_EQ(::pipe(pipeEnds), 0);
+  const std::string name = "/dev/fd/" + std::to_string(pipeEnds[1]);
+  TextFileOutput output(name);
+  ::close(pipeEnds[0]);
+  try {
+    output.Write(kNewRecord);
+    ADD_FAILURE() << "wrote into a pipe nobody reads";
+  } catch (const FileError& error) {
+    EXPECT_EQ(error.what(), "Die Datei \"" + name +
+                                "\" kann nicht erstellt werden. Die Gegenseite der Pipe ist "
+                                "geschlossen");
+  }
+  ::close(pipeEnds[1]);
+  std::signal(SIGPIPE, previous);
+  EXPECT_EQ(ReadBytes("read-only.csv"), "kept");
+  EXPECT_EQ(Names(), (Lines{"read-only.csv", "unread.fifo"}));
+}
+
+// A table is checked when the run starts and written when it ends: what is
+// there by then decides, so a file made meanwhile keeps its mode and a
+// folder put in its place is not replaced.
+TEST_F(TextFile, AnOutputCheckedEarlyMeetsTheFileAsItIsWhenWritten) {
+  TextFileOutput madeMeanwhile("made.csv");
+  WriteBytes("made.csv", "someone else's");
+  ASSERT_EQ(::chmod("made.csv", 0640), 0);
+  madeMeanwhile.Write(kNewRecord);
+  EXPECT_EQ(ReadBytes("made.csv"), JoinTextLines(kNewRecord));
+  struct stat info {};
+  ASSERT_EQ(::stat("made.csv", &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+
+  WriteBytes("swapped.csv", "");
+  TextFileOutput swapped("swapped.csv");
+  std::filesystem::remove("swapped.csv");
+  std::filesystem::create_directory("swapped.csv");
+  try {
+    swapped.Write(kNewRecord);
+    ADD_FAILURE() << "replaced a folder";
+  } catch (const FileError& error) {
+    EXPECT_STREQ(error.what(),
+                 "Die Datei \"swapped.csv\" kann nicht erstellt werden. Die Datei wurde während "
+                 "des Speicherns ausgetauscht");
+  }
+  EXPECT_TRUE(std::filesystem::is_directory("swapped.csv"));
+  EXPECT_EQ(Names(), (Lines{"made.csv", "swapped.csv"}));
+}
+
+TEST_F(TextFile, TablesEndWithALineEndRecordsDoNot) {
+  WriteTextFileLines("table.csv", {"a,b", "1,2"}, {.endAfterLastLine = true});
+  EXPECT_EQ(ReadBytes("table.csv"), "a,b\r\n1,2\r\n");
+  WriteTextFileLines("record.zld", {"Nr. 7"});
+  EXPECT_EQ(ReadBytes("record.zld"), "Nr. 7");
+}
+
+void SetAge(const char* path, int days, bool followLink = true) {
+  const timespec times[2] = {{std::time(nullptr) - days * 24 * 3600 - 60, 0},
+                             {std::time(nullptr) - days * 24 * 3600 - 60, 0}};
+  ::utimensat(AT_FDCWD, path, times, followLink ? 0 : AT_SYMLINK_NOFOLLOW);
+}
+
+// A save killed half-way (kill -9) leaves its temporary file; the next save
+// into that folder removes ours once they are a day old, and nothing else.
+TEST_F(TextFile, StaleTemporaryFilesOfOursAreRemovedByTheNextSave) {
+  const struct {
+    const char* name;
+    int days;
+    bool removed;
+  } cases[] = {
+      {".zeilade-4242-0-0.tmp", 2, true},
+      {".zeilade-4242-1-0.tmp", 0, false},      // a save may still be writing it
+      {".zeilade-4242-x-0.tmp", 2, false},      // not our naming
+      {".zeilade-4242-2-0.tmp.bak", 2, false},  // nor this
+      {"notes.tmp", 2, false},
+      {".zeilade-4242-3-0.tmp", 2, false},  // another user's
+      {".zeilade-4242-4-0.tmp", 2, false},  // a folder
+  };
+  for (const auto& c : cases) WriteBytes(c.name, "left over");
+  ASSERT_EQ(::chown(".zeilade-4242-3-0.tmp", 65534, 65534), 0);
+  std::filesystem::remove(".zeilade-4242-4-0.tmp");
+  std::filesystem::create_directory(".zeilade-4242-4-0.tmp");
+  for (const auto& c : cases) SetAge(c.name, c.days);
+
+  EXPECT_EQ(SaveOutcome("NR007.ZLD"), "saved");
+  for (const auto& c : cases) EXPECT_EQ(std::filesystem::exists(c.name), !c.removed) << c.name;
+}
+
+// The temporary name is short and made in the folder itself, so a file
+// whose path is near the system's limit saves like any other.
+TEST_F(TextFile, AFileNearThePathLimitIsReplacedLikeAnyOther) {
+  // The name is short, so that the folder's path alone is near the limit.
+  std::string path = Folder().string();
+  while (PATH_MAX - 5 - path.size() > 2 + 255 + 12) path += "/" + std::string(200, 'o');
+  path += "/" + std::string(PATH_MAX - 5 - path.size() - 2 - 12, 'd');
+  std::filesystem::create_directories(path);
+  path += "/NR001207.ZLD";
+  ASSERT_EQ(path.size(), std::size_t{PATH_MAX - 5});
+  WriteBytes(path, kOldRecord);
+  EXPECT_EQ(SaveOutcome(path), "saved");
+  EXPECT_EQ(ReadBytes(path), JoinTextLines(kNewRecord));
+  EXPECT_EQ(
+      std::distance(std::filesystem::directory_iterator(std::filesystem::path(path).parent_path()),
+                    std::filesystem::directory_iterator()),
+      1);
+}
+
+// The folder of a range is opened once: moved away meanwhile, it still gets
+// every file, and nothing is left where it was.
+TEST_F(TextFile, AnOutputFolderFollowsItsFolderAndNamesTheTrueFault) {
+  std::filesystem::create_directory("records");
+  OutputFolder folder("records");
+  std::filesystem::rename("records", "moved");
+  folder.WriteFile("NR001.ZLD", kNewRecord);
+  EXPECT_EQ(ReadBytes("moved/NR001.ZLD"), JoinTextLines(kNewRecord));
+  EXPECT_EQ(Names(), Lines{"moved"});
+
+  WriteBytes("plain-file", "");
+  const std::string longName(3000, 'x');
+  const struct {
+    std::string path;
+    std::string message;
+  } cases[] = {
+      {"missing", "Der Ordner \"missing\" kann nicht verwendet werden. Der Ordner existiert nicht"},
+      {"plain-file", "Der Ordner \"plain-file\" kann nicht verwendet werden. Das ist kein Ordner"},
+      {longName, "Der Ordner \"" + std::string(120, 'x') +
+                     "\u2026\" kann nicht verwendet werden. Der Name ist zu lang"},
+  };
+  for (const auto& c : cases) {
+    try {
+      OutputFolder refused(c.path);
+      ADD_FAILURE() << "accepted " << c.path.substr(0, 20);
+    } catch (const FileError& error) {
+      EXPECT_EQ(error.what(), c.message);
+    }
+  }
 }
 
 // --- Reading: bounded whatever the file. ---

@@ -1,38 +1,99 @@
 #include "app/record/game_record_commands.h"
 
+#include <cerrno>
+#include <filesystem>
 #include <optional>
+#include <system_error>
 
 #include "model/record_text.h"
+#include "model/safe_text.h"
+#include "platform/files/file_error.h"
 #include "platform/files/text_file.h"
 
 namespace zeilade {
+namespace {
 
-GameRecordCommands::GameRecordCommands(Game& game, Dialogs& dialogs)
-    : game_(game), dialogs_(dialogs) {}
+// How much of a folder's name the note on the fallback quotes.
+constexpr std::size_t kShownFolderCharacters = 240;
+
+// Errors that mean the folder (or the file in it) is not the player's to
+// write, as opposed to a fault of the disk.
+bool IsRefusal(int error) {
+  return error == EACCES || error == EPERM || error == EROFS;
+}
+
+std::string FolderOfPath(const std::string& path) {
+  std::error_code ignored;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, ignored);
+  return absolute.parent_path().string();
+}
+
+std::string Quoted(const std::string& path) {
+  return "\"" + QuotedExcerpt(path, kShownFolderCharacters) + "\"";
+}
+
+}  // namespace
+
+GameRecordCommands::GameRecordCommands(Game& game, Dialogs& dialogs, std::string fallbackFolder)
+    : game_(game), dialogs_(dialogs), fallbackFolder_(std::move(fallbackFolder)) {}
 
 void GameRecordCommands::SaveRecord() {
   recordBuffer_ = RecordLines(game_.GameNumber, game_.record);
-  WriteTextFileLines(RecordFileName(game_.GameNumber), recordBuffer_);
+  const std::string name = RecordFileName(game_.GameNumber);
+  try {
+    WriteTextFileLines(name, recordBuffer_);
+    lastFolder_ = FolderOfPath(name);
+  } catch (const FileError& error) {
+    if (fallbackFolder_.empty() || !IsRefusal(error.SystemError())) throw;
+    SaveIntoFallbackFolder(name, GermanReason(error.SystemError()));
+  }
+}
+
+void GameRecordCommands::SaveIntoFallbackFolder(const std::string& name,
+                                                const std::string& refusal) {
+  std::error_code error;
+  std::filesystem::create_directories(fallbackFolder_, error);
+  const std::string path = (std::filesystem::path(fallbackFolder_) / name).string();
+  if (error && error.category() == std::generic_category())
+    throw MakeFileError(FileAction::Create, path, error.value());
+  WriteTextFileLines(path, recordBuffer_);
+  lastFolder_ = fallbackFolder_;
+  if (fallbackTold_) return;
+  fallbackTold_ = true;
+  std::error_code ignored;
+  const std::string workingFolder = std::filesystem::current_path(ignored).string();
+  dialogs_.Notify("Im Arbeitsordner " + Quoted(workingFolder) + " kann nicht gespeichert werden (" +
+                  refusal + "). Die Aufzeichnung wurde darum als " + Quoted(path) +
+                  " gespeichert; weitere Aufzeichnungen folgen in diesen Ordner.");
 }
 
 void GameRecordCommands::OpenRecord() {
-  const std::optional<std::string> path = dialogs_.ChooseFileToOpen("Zeilade-Files", "*.zld");
+  const std::optional<std::string> path =
+      dialogs_.ChooseFileToOpen("Zeilade-Files", "*.zld", lastFolder_);
   // A cancelled dialog changes nothing: the game being played is kept, with
   // every move since the last save.
-  if (path) OpenRecordFile(*path);
+  if (path) TakeOverRecordFile(*path);
 }
 
 void GameRecordCommands::OpenRecordFile(const std::string& path) {
+  if (!TakeOverRecordFile(path))
+    throw FileError("Die Datei \"" + QuotedExcerpt(path, kQuotedPathCharacters) +
+                    "\" ist keine Spielaufzeichnung: die erste Zeile beginnt nicht mit \"Nr. \"");
+}
+
+bool GameRecordCommands::TakeOverRecordFile(const std::string& path) {
   // The buffer changes only once reading has succeeded.
   recordBuffer_ = ReadTextFileLines(path, {kRecordFileMaxBytes, RecordWantsMoreLines});
+  lastFolder_ = FolderOfPath(path);
   // Parsed into a record of its own: a bad line throws before the game is
   // touched, so the previous game, record and caption stay as they were.
   const std::optional<ParsedRecord> parsed = ParseRecordLines(recordBuffer_);
   if (!parsed) {
     recordBuffer_.clear();
-    return;
+    return false;
   }
   game_.DealForReplay(parsed->GameNumber, parsed->record);
+  return true;
 }
 
 }  // namespace zeilade

@@ -16,28 +16,42 @@ namespace zeilade {
 // failed load has changed nothing of the game.
 class GameRecordCommands {
  public:
-  GameRecordCommands(Game& game, Dialogs& dialogs);
+  // `fallbackFolder` takes the records the working folder refuses (a game
+  // started from the desktop's menu works in "/"); empty: none.
+  GameRecordCommands(Game& game, Dialogs& dialogs, std::string fallbackFolder = {});
 
   // Writes the record of the current game (all moves up to LastMove, also
-  // those taken back) into the current folder as NR00<number>.ZLD. The buffer
-  // holds the record afterwards even when the file cannot be created.
+  // those taken back) into the current folder as NR00<number>.ZLD. Where
+  // that folder refuses the file (no right, a read-only disk), the record
+  // goes into the fallback folder, made when first needed, and the first
+  // such save says where. The buffer holds the record afterwards even when
+  // the file cannot be created.
   void SaveRecord();
 
   // Lets the player choose a record, deals its game afresh and leaves its
   // moves for the forward step. A cancelled dialog changes nothing at all.
-  // A file without the "Nr. " header empties the buffer silently.
+  // A file without the "Nr. " header empties the buffer silently. The
+  // dialog starts in the folder of the last record saved or opened.
   void OpenRecord();
 
-  // Opens the record at `path` as OpenRecord opens the file chosen in its
-  // dialog: the same reading, the same refusals, the same takeover. The
-  // game's FILE argument comes here.
+  // Opens the record the player named on the command line (or by a double
+  // click) as OpenRecord opens the file chosen in its dialog: the same
+  // reading, the same refusals, the same takeover; but a file that is no
+  // record at all is said to be none, since the player asked for this one.
   void OpenRecordFile(const std::string& path);
 
   const std::vector<std::string>& RecordBuffer() const { return recordBuffer_; }
 
  private:
+  // True when the file held a record and the game took it over.
+  bool TakeOverRecordFile(const std::string& path);
+  void SaveIntoFallbackFolder(const std::string& name, const std::string& refusal);
+
   Game& game_;
   Dialogs& dialogs_;
+  std::string fallbackFolder_;
+  bool fallbackTold_ = false;
+  std::string lastFolder_;  // of the last record saved or opened
   std::vector<std::string> recordBuffer_;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/desktop/qt_dialogs.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -74,8 +75,10 @@ QString CaseInsensitivePattern(std::string_view pattern) {
 }
 
 std::unique_ptr<QFileDialog> MakeOpenDialog(QWidget* parent, std::string_view filterName,
-                                            std::string_view pattern) {
+                                            std::string_view pattern,
+                                            const std::string& startFolder) {
   auto dialog = std::make_unique<QFileDialog>(parent);
+  if (!startFolder.empty()) dialog->setDirectory(QFile::decodeName(startFolder.c_str()));
   dialog->setFileMode(QFileDialog::ExistingFile);
   dialog->setAcceptMode(QFileDialog::AcceptOpen);
   // Qt's own dialog, so the German translation and the letter-case-blind
@@ -99,10 +102,12 @@ std::unique_ptr<QFileDialog> MakeOpenDialog(QWidget* parent, std::string_view fi
 }
 
 std::optional<std::string> QtDialogs::ChooseFileToOpen(std::string_view filterName,
-                                                       std::string_view pattern) {
-  const std::unique_ptr<QFileDialog> dialog = MakeOpenDialog(parent_, filterName, pattern);
+                                                       std::string_view pattern,
+                                                       const std::string& startFolder) {
+  const std::unique_ptr<QFileDialog> dialog =
+      MakeOpenDialog(parent_, filterName, pattern, startFolder);
   if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
-  return dialog->selectedFiles().constFirst().toStdString();
+  return QFile::encodeName(dialog->selectedFiles().constFirst()).toStdString();
 }
 
 }  // namespace zeilade

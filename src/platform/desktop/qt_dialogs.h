@@ -20,8 +20,8 @@ class QtDialogs final : public Dialogs {
   void Notify(std::string_view text) override;
   void InfoBox(std::string_view title, std::string_view text) override;
   void ErrorBox(std::string_view text) override;
-  std::optional<std::string> ChooseFileToOpen(std::string_view filterName,
-                                              std::string_view pattern) override;
+  std::optional<std::string> ChooseFileToOpen(std::string_view filterName, std::string_view pattern,
+                                              const std::string& startFolder) override;
 
  private:
   QWidget* parent_;
@@ -36,6 +36,7 @@ QString CaseInsensitivePattern(std::string_view pattern);
 // type column wide enough for German file types.
 inline constexpr int kTypeColumn = 2;
 std::unique_ptr<QFileDialog> MakeOpenDialog(QWidget* parent, std::string_view filterName,
-                                            std::string_view pattern);
+                                            std::string_view pattern,
+                                            const std::string& startFolder = {});
 
 }  // namespace zeilade

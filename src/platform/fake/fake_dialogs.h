@@ -26,6 +26,7 @@ class FakeDialogs final : public Dialogs {
   std::vector<Box> boxes;
   std::deque<std::optional<std::string>> openAnswers;
   std::vector<std::string> openFilters;  // "name|pattern" of each open dialog shown
+  std::vector<std::string> openFolders;  // the folder each open dialog started in
   // Runs while a box is "open", as the event loop of a real modal box would.
   std::function<void()> whileBoxOpen;
 
@@ -35,9 +36,10 @@ class FakeDialogs final : public Dialogs {
     Show(Kind::Info, title, text);
   }
   void ErrorBox(std::string_view text) override { Show(Kind::Error, "", text); }
-  std::optional<std::string> ChooseFileToOpen(std::string_view filterName,
-                                              std::string_view pattern) override {
+  std::optional<std::string> ChooseFileToOpen(std::string_view filterName, std::string_view pattern,
+                                              const std::string& startFolder) override {
     openFilters.push_back(std::string(filterName) + "|" + std::string(pattern));
+    openFolders.push_back(startFolder);
     if (openAnswers.empty()) return std::nullopt;
     auto answer = openAnswers.front();
     openAnswers.pop_front();

@@ -95,17 +95,30 @@ std::string GermanReason(int errorNumber) {
 
 FileError MakeFileError(FileAction action, std::string_view path, int errorNumber) {
   // A file being created is missing by nature; what is missing is its folder.
-  if (action == FileAction::Create && errorNumber == ENOENT)
-    return MakeFileError(action, path, std::string_view("Der Ordner existiert nicht"));
-  return MakeFileError(action, path, GermanReason(errorNumber));
+  if ((action == FileAction::Create || action == FileAction::UseFolder) && errorNumber == ENOENT)
+    return MakeFileError(action, path, std::string_view("Der Ordner existiert nicht"), errorNumber);
+  if (action == FileAction::UseFolder && errorNumber == ENOTDIR)
+    return MakeFileError(action, path, std::string_view("Das ist kein Ordner"), errorNumber);
+  return MakeFileError(action, path, GermanReason(errorNumber), errorNumber);
 }
 
-FileError MakeFileError(FileAction action, std::string_view path, std::string_view reason) {
+FileError MakeFileError(FileAction action, std::string_view path, std::string_view reason,
+                        int systemError) {
+  // Built by appending: "literal" + std::string&& trips a false -Wrestrict
+  // warning of g++ 12 at -O3.
+  std::string quoted = "\"";
+  quoted += QuotedExcerpt(path, kQuotedPathCharacters);
+  quoted += '"';
+  if (action == FileAction::UseFolder)
+    return FileError(
+        "Der Ordner " + quoted + " kann nicht verwendet werden. " + std::string(reason),
+        systemError);
   const char* verb = action == FileAction::Create ? "erstellt"
                      : action == FileAction::Open ? "geöffnet"
                                                   : "gelesen";
-  return FileError("Die Datei \"" + QuotedExcerpt(path, kQuotedPathCharacters) + "\" kann nicht " +
-                   verb + " werden. " + std::string(reason));
+  return FileError(
+      "Die Datei " + quoted + " kann nicht " + verb + " werden. " + std::string(reason),
+      systemError);
 }
 
 }  // namespace zeilade

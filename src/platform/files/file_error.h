@@ -13,10 +13,16 @@ namespace zeilade {
 // (the window's error box adds the full stop).
 class FileError : public GermanError {
  public:
-  using GermanError::GermanError;
+  explicit FileError(const std::string& message, int systemError = 0)
+      : GermanError(message), systemError_(systemError) {}
+  // The errno behind it, or 0 when the reason is our own.
+  int SystemError() const { return systemError_; }
+
+ private:
+  int systemError_;
 };
 
-enum class FileAction { Create, Open, Read };
+enum class FileAction { Create, Open, Read, UseFolder };
 
 // How many characters of a file's name a message quotes at most.
 inline constexpr std::size_t kQuotedPathCharacters = 120;
@@ -26,6 +32,7 @@ inline constexpr std::size_t kQuotedPathCharacters = 120;
 std::string GermanReason(int errorNumber);
 
 FileError MakeFileError(FileAction action, std::string_view path, int errorNumber);
-FileError MakeFileError(FileAction action, std::string_view path, std::string_view reason);
+FileError MakeFileError(FileAction action, std::string_view path, std::string_view reason,
+                        int systemError = 0);
 
 }  // namespace zeilade

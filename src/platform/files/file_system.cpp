@@ -1,9 +1,12 @@
 #include "platform/files/file_system.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <string_view>
 
 namespace zeilade {
 
@@ -49,6 +52,52 @@ int PosixFileSystem::Rename(const char* from, const char* to) {
 }
 int PosixFileSystem::Unlink(const char* path) {
   return ::unlink(path);
+}
+int PosixFileSystem::OpenAt(int folder, const char* name, int flags, mode_t mode) {
+  return ::openat(folder, name, flags, mode);
+}
+int PosixFileSystem::FstatAt(int folder, const char* name, struct stat* info) {
+  return ::fstatat(folder, name, info, AT_SYMLINK_NOFOLLOW);
+}
+int PosixFileSystem::AccessAt(int folder, const char* name, int mode) {
+  return ::faccessat(folder, name, mode, 0);
+}
+int PosixFileSystem::RenameAt(int folder, const char* from, const char* to) {
+  return ::renameat(folder, from, folder, to);
+}
+int PosixFileSystem::UnlinkAt(int folder, const char* name) {
+  return ::unlinkat(folder, name, 0);
+}
+int PosixFileSystem::Stat(const char* path, struct stat* info) {
+  return ::stat(path, info);
+}
+int PosixFileSystem::Duplicate(int fd) {
+  return ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+}
+int PosixFileSystem::StatusFlags(int fd) {
+  return ::fcntl(fd, F_GETFL);
+}
+int PosixFileSystem::FolderNames(int folder, std::vector<std::string>& names) {
+  // fdopendir takes the descriptor over, so it gets a copy of its own.
+  const int copy = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
+  if (copy < 0) return -1;
+  DIR* listing = ::fdopendir(copy);
+  if (!listing) {
+    const int error = errno;
+    ::close(copy);
+    errno = error;
+    return -1;
+  }
+  ::rewinddir(listing);
+  errno = 0;
+  while (const dirent* entry = ::readdir(listing)) {
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != "..") names.emplace_back(name);
+  }
+  const int error = errno;
+  ::closedir(listing);
+  errno = error;
+  return error == 0 ? 0 : -1;
 }
 
 }  // namespace zeilade

@@ -4,6 +4,8 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <string>
+#include <vector>
 
 namespace zeilade {
 
@@ -29,6 +31,20 @@ class FileSystem {
   virtual int ClearNonBlocking(int fd) = 0;
   virtual int Rename(const char* from, const char* to) = 0;
   virtual int Unlink(const char* path) = 0;
+  // The same, relative to an open folder: names stay short however long
+  // the folder's own path is. FstatAt does not follow a link.
+  virtual int OpenAt(int folder, const char* name, int flags, mode_t mode) = 0;
+  virtual int FstatAt(int folder, const char* name, struct stat* info) = 0;
+  virtual int AccessAt(int folder, const char* name, int mode) = 0;
+  virtual int RenameAt(int folder, const char* from, const char* to) = 0;
+  virtual int UnlinkAt(int folder, const char* name) = 0;
+  virtual int Stat(const char* path, struct stat* info) = 0;
+  // A second descriptor of the same open file (close-on-exec).
+  virtual int Duplicate(int fd) = 0;
+  // fcntl(F_GETFL).
+  virtual int StatusFlags(int fd) = 0;
+  // The names in an open folder, "." and ".." left out; 0 or -1 with errno.
+  virtual int FolderNames(int folder, std::vector<std::string>& names) = 0;
 };
 
 // The real system calls.
@@ -48,6 +64,15 @@ class PosixFileSystem : public FileSystem {
   int ClearNonBlocking(int fd) override;
   int Rename(const char* from, const char* to) override;
   int Unlink(const char* path) override;
+  int OpenAt(int folder, const char* name, int flags, mode_t mode) override;
+  int FstatAt(int folder, const char* name, struct stat* info) override;
+  int AccessAt(int folder, const char* name, int mode) override;
+  int RenameAt(int folder, const char* from, const char* to) override;
+  int UnlinkAt(int folder, const char* name) override;
+  int Stat(const char* path, struct stat* info) override;
+  int Duplicate(int fd) override;
+  int StatusFlags(int fd) override;
+  int FolderNames(int folder, std::vector<std::string>& names) override;
 };
 
 }  // namespace zeilade

@@ -13,6 +13,8 @@
 namespace zeilade {
 namespace {
 
+constexpr std::string_view kNoOrdinaryFile = "Das ist keine gewöhnliche Datei";
+
 std::string SizeText(std::size_t bytes) {
   if (bytes % (1u << 20) == 0) return std::to_string(bytes >> 20) + " MiB";
   if (bytes % (1u << 10) == 0) return std::to_string(bytes >> 10) + " KiB";
@@ -56,13 +58,18 @@ std::vector<std::string> ReadTextFileLines(const std::string& path, const TextRe
   // ordinary files are read.
   FileDescriptor file(
       files, OpenRetrying(files, path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-  if (file.get() < 0) throw MakeFileError(FileAction::Open, path, errno);
+  if (file.get() < 0) {
+    const int error = errno;
+    // A socket cannot be opened at all; what matters is that it is no file.
+    struct stat info {};
+    if (error == ENXIO && files.Stat(path.c_str(), &info) == 0 && S_ISSOCK(info.st_mode))
+      throw MakeFileError(FileAction::Open, path, kNoOrdinaryFile, error);
+    throw MakeFileError(FileAction::Open, path, error);
+  }
   struct stat info {};
   if (files.Fstat(file.get(), &info) != 0) throw MakeFileError(FileAction::Open, path, errno);
   if (S_ISDIR(info.st_mode)) throw MakeFileError(FileAction::Open, path, EISDIR);
-  if (!S_ISREG(info.st_mode))
-    throw MakeFileError(FileAction::Open, path,
-                        std::string_view("Das ist keine gewöhnliche Datei"));
+  if (!S_ISREG(info.st_mode)) throw MakeFileError(FileAction::Open, path, kNoOrdinaryFile);
   // Refused unread by its size, and read no further than that size if it
   // grows meanwhile or reports less than it holds.
   if (static_cast<std::uintmax_t>(info.st_size) > reading.maxBytes)
