@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "app/record/game_record_commands.h"
+#include "record/game_record_commands.h"
 #include "model/board.h"
 #include "model/game.h"
 #include "model/record_parse.h"
@@ -27,9 +27,9 @@
 #include "model/safe_text.h"
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_dialogs.h"
-#include "platform/files/file_error.h"
-#include "platform/files/text_file.h"
-#include "platform/files/text_lines.h"
+#include "files/file_error.h"
+#include "files/text_file.h"
+#include "files/text_lines.h"
 #include "support/board_text.h"
 
 namespace {

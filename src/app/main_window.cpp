@@ -11,7 +11,7 @@
 
 #include "app/client_area.h"
 #include "app/game_number_panel.h"
-#include "app/record/game_record_commands.h"
+#include "record/game_record_commands.h"
 #include "app/rules_text.h"
 #include "hints/hint.h"
 #include "hints/solver_run.h"
@@ -19,12 +19,12 @@
 #include "platform/desktop/qt_clock.h"
 #include "platform/desktop/qt_dialogs.h"
 #include "platform/desktop/qt_event_pump.h"
-#include "platform/files/failure_text.h"
+#include "files/failure_text.h"
 #include "platform/picture/qt_picture_element.h"
 #include "platform/picture/qt_picture_loader.h"
 #include "platform/picture/qt_timer.h"
 #include "view/board_view.h"
-#include "view/selection/pointer_selection.h"
+#include "app/selection/pointer_selection.h"
 
 namespace zeilade {
 namespace {

@@ -6,7 +6,7 @@
 #include "about/program_identity.h"
 #include "cli/commands.h"
 #include "model/safe_text.h"
-#include "platform/files/failure_text.h"
+#include "files/failure_text.h"
 
 namespace zeilade::cli {
 namespace {

@@ -6,8 +6,8 @@
 #include "model/move_rule.h"
 #include "model/record_text.h"
 #include "model/safe_text.h"
-#include "platform/files/file_error.h"
-#include "platform/files/text_file.h"
+#include "files/file_error.h"
+#include "files/text_file.h"
 
 namespace zeilade::cli {
 namespace {

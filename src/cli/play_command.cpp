@@ -11,7 +11,7 @@
 #include "model/game.h"
 #include "model/record_text.h"
 #include "model/safe_text.h"
-#include "platform/files/text_file.h"
+#include "files/text_file.h"
 
 namespace zeilade::cli {
 namespace {

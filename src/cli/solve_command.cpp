@@ -15,7 +15,7 @@
 #include "cli/usage_error.h"
 #include "model/game.h"
 #include "model/record_text.h"
-#include "platform/files/text_file.h"
+#include "files/text_file.h"
 
 namespace zeilade::cli {
 namespace {

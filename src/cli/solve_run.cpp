@@ -16,7 +16,7 @@
 #include "model/game.h"
 #include "model/layout.h"
 #include "model/record_text.h"
-#include "platform/files/text_file.h"
+#include "files/text_file.h"
 
 namespace zeilade::cli {
 namespace {

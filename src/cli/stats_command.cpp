@@ -8,7 +8,7 @@
 #include "cli/stats_run.h"
 #include "cli/usage_error.h"
 #include "model/safe_text.h"
-#include "platform/files/text_file.h"
+#include "files/text_file.h"
 
 namespace zeilade::cli {
 namespace {

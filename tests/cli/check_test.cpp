@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/record/game_record_commands.h"
+#include "record/game_record_commands.h"
 #include "cli_run.h"
 #include "model/game.h"
 #include "platform/fake/fake_clock.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/record/game_record_commands.h"
+#include "record/game_record_commands.h"
 #include "cli/fixed_clock.h"
 #include "cli/game_attempts.h"
 #include "cli_run.h"

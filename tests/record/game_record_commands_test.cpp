@@ -1,4 +1,4 @@
-#include "app/record/game_record_commands.h"
+#include "record/game_record_commands.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>

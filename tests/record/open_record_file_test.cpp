@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/record/game_record_commands.h"
+#include "record/game_record_commands.h"
 #include "model/game.h"
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_dialogs.h"

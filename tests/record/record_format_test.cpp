@@ -6,7 +6,7 @@
 #include "model/record_errors.h"
 #include "model/record_parse.h"
 #include "model/record_text.h"
-#include "platform/files/text_lines.h"
+#include "files/text_lines.h"
 #include "support/worked_example_record.h"
 
 namespace zeilade {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/dialogs.h"
-#include "platform/files/failure_text.h"
+#include "files/failure_text.h"
 
 namespace zeilade::testing {
 

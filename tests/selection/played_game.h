@@ -6,7 +6,7 @@
 #include "platform/fake/fake_clock.h"
 #include "platform/pointer.h"
 #include "selection/recording_frames.h"
-#include "view/selection/pointer_selection.h"
+#include "app/selection/pointer_selection.h"
 
 namespace zeilade::testing {
 

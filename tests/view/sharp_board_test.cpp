@@ -25,7 +25,7 @@
 #include "view/colours.h"
 #include "view/geometry.h"
 #include "view/plain_picture_element.h"
-#include "view/selection/pressed_cell.h"
+#include "app/selection/pressed_cell.h"
 
 namespace zeilade::testing {
 namespace {

@@ -1,9 +1,9 @@
-#include "app/record/game_record_commands.h"
+#include "record/game_record_commands.h"
 
 #include <optional>
 
 #include "model/record_text.h"
-#include "platform/files/text_file.h"
+#include "files/text_file.h"
 
 namespace zeilade {
 

@@ -1,8 +1,8 @@
-#include "view/selection/pointer_selection.h"
+#include "app/selection/pointer_selection.h"
 
 #include "model/move_rule.h"
 #include "view/colours.h"
-#include "view/selection/pressed_cell.h"
+#include "app/selection/pressed_cell.h"
 
 namespace zeilade {
 

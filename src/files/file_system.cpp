@@ -1,4 +1,4 @@
-#include "platform/files/file_system.h"
+#include "files/file_system.h"
 
 #include <fcntl.h>
 #include <unistd.h>
