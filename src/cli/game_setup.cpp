@@ -2,12 +2,12 @@
 
 #include "cli/card_names.h"
 #include "cli/usage_error.h"
+#include "files/file_error.h"
+#include "files/text_file.h"
 #include "model/german_error.h"
 #include "model/move_rule.h"
 #include "model/record_text.h"
 #include "model/safe_text.h"
-#include "files/file_error.h"
-#include "files/text_file.h"
 
 namespace zeilade::cli {
 namespace {
@@ -17,13 +17,6 @@ std::string CellText(int col, int row) {
 }
 
 }  // namespace
-
-void DealFresh(Game& game, std::uint16_t number) {
-  game.GameNumber = number;
-  game.record.LastMove = 0;
-  game.choice.SelectionFlags = 0;
-  game.RestartGame();
-}
 
 LoadedRecord LoadRecordFile(const std::string& path) {
   LoadedRecord loaded;
@@ -57,13 +50,13 @@ std::optional<std::string> WhyIllegal(const Board& board, int sc, int sr, int tc
          CardName(static_cast<CardCode>(left - 1)) + ")";
 }
 
-std::optional<IllegalMove> ReplayRecord(Game& game, const LoadedRecord& loaded) {
+std::optional<IllegalMove> ReplayRecord(GameSession& session, const LoadedRecord& loaded) {
   const MoveRecord& moves = loaded.parsed.record;
-  DealFresh(game, loaded.parsed.GameNumber);
+  session.StartGame(loaded.parsed.GameNumber);
   for (int i = 1; i <= moves.LastMove; ++i) {
     const int sc = PackedColumn(moves.MoveFrom[i]), sr = PackedRow(moves.MoveFrom[i]);
     const int tc = PackedColumn(moves.MoveTo[i]), tr = PackedRow(moves.MoveTo[i]);
-    if (const auto reason = WhyIllegal(game.board, sc, sr, tc, tr)) {
+    if (const auto reason = WhyIllegal(session.board(), sc, sr, tc, tr)) {
       // Line i + 1 of the file holds move i.
       const std::size_t lineIndex = static_cast<std::size_t>(i);
       const std::string line = lineIndex < loaded.lines.size()
@@ -72,7 +65,7 @@ std::optional<IllegalMove> ReplayRecord(Game& game, const LoadedRecord& loaded) 
       return IllegalMove{i, "Zeile " + std::to_string(i + 1) + " (\"" + QuotedExcerpt(line) +
                                 "\"): Zug " + std::to_string(i) + " ist nicht erlaubt: " + *reason};
     }
-    game.DoMove(sc, sr, tc, tr);
+    session.Play({{sc, sr}, {tc, tr}});
   }
   return std::nullopt;
 }

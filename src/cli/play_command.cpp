@@ -8,10 +8,10 @@
 #include "cli/fixed_clock.h"
 #include "cli/game_attempts.h"
 #include "cli/usage_error.h"
-#include "model/game.h"
+#include "files/text_file.h"
+#include "model/game_session.h"
 #include "model/record_text.h"
 #include "model/safe_text.h"
-#include "files/text_file.h"
 
 namespace zeilade::cli {
 namespace {
@@ -53,11 +53,11 @@ int RunPlay(Words words, Console& console) {
   // error line is all the command prints.
   std::ostringstream report;
   FixedClock clock;
-  Game game(clock);
+  GameSession session(clock);
   report << "Spiel " << number << ", Startwert " << seed << ", höchstens " << maxAttempts
          << " Versuche\n";
-  const GameAttempts outcome =
-      PlayGameAttempts(game, number, seed, maxAttempts, [&](int attempt, const AttemptResult& r) {
+  const GameAttempts outcome = PlayGameAttempts(
+      session, number, seed, maxAttempts, [&](int attempt, const AttemptResult& r) {
         report << "Versuch " << attempt << " (Startwert " << AttemptSeed(seed, attempt)
                << "): " << r.moves << " Züge, Fortschritt " << int{r.progress} << ", "
                << (r.solved ? "gelöst" : "nicht gelöst") << '\n';
@@ -72,7 +72,7 @@ int RunPlay(Words words, Console& console) {
            << outcome.failedProgressSum / outcome.attempts << ".\n";
   }
   if (outPath) {
-    WriteTextFileLines(*outPath, RecordLines(number, game.record));
+    WriteTextFileLines(*outPath, RecordLines(number, session.record()));
     report << "Aufzeichnung des letzten Versuchs: " << EscapeControlCharacters(*outPath) << '\n';
   }
   console.out << report.str();

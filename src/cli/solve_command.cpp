@@ -13,9 +13,9 @@
 #include "cli/progress_bar.h"
 #include "cli/solve_run.h"
 #include "cli/usage_error.h"
-#include "model/game.h"
-#include "model/record_text.h"
 #include "files/text_file.h"
+#include "model/game_session.h"
+#include "model/record_text.h"
 
 namespace zeilade::cli {
 namespace {
@@ -120,12 +120,12 @@ int SolveOne(const SolveStart& start, const SearchBudget& budget, const std::str
 SolveStart RecordStart(const std::string& path) {
   const LoadedRecord loaded = LoadRecordFile(path);
   FixedClock clock;
-  Game game(clock);
-  if (const auto illegal = ReplayRecord(game, loaded)) throw UsageError(illegal->message);
+  GameSession session(clock);
+  if (const auto illegal = ReplayRecord(session, loaded)) throw UsageError(illegal->message);
   SolveStart start;
   start.gameNumber = loaded.parsed.GameNumber;
   start.record = loaded.parsed.record;
-  start.board = game.board;
+  start.board = session.board();
   return start;
 }
 

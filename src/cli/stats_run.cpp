@@ -7,7 +7,7 @@
 
 #include "cli/fixed_clock.h"
 #include "cli/game_attempts.h"
-#include "model/game.h"
+#include "model/game_session.h"
 
 namespace zeilade::cli {
 namespace {
@@ -17,11 +17,12 @@ namespace {
 void Work(const StatsOptions& options, std::vector<GameStats>& results, std::atomic<int>& next,
           std::atomic<int>& done) {
   FixedClock clock;
-  Game game(clock);
+  GameSession session(clock);
   const int total = static_cast<int>(results.size());
   for (int index = next.fetch_add(1); index < total; index = next.fetch_add(1)) {
     const auto number = static_cast<std::uint16_t>(options.range.first + index);
-    const GameAttempts outcome = PlayGameAttempts(game, number, options.seed, options.maxAttempts);
+    const GameAttempts outcome =
+        PlayGameAttempts(session, number, options.seed, options.maxAttempts);
     results[static_cast<std::size_t>(index)] = {number, outcome.solved, outcome.attempts,
                                                 outcome.bestProgress, outcome.last.moves};
     done.fetch_add(1, std::memory_order_release);

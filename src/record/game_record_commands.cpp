@@ -2,17 +2,17 @@
 
 #include <optional>
 
-#include "model/record_text.h"
 #include "files/text_file.h"
+#include "model/record_text.h"
 
 namespace zeilade {
 
-GameRecordCommands::GameRecordCommands(Game& game, Dialogs& dialogs)
-    : game_(game), dialogs_(dialogs) {}
+GameRecordCommands::GameRecordCommands(GameSession& session, Dialogs& dialogs)
+    : session_(session), dialogs_(dialogs) {}
 
 void GameRecordCommands::SaveRecord() {
-  recordBuffer_ = RecordLines(game_.GameNumber, game_.record);
-  WriteTextFileLines(RecordFileName(game_.GameNumber), recordBuffer_);
+  recordBuffer_ = RecordLines(session_.gameNumber(), session_.record());
+  WriteTextFileLines(RecordFileName(session_.gameNumber()), recordBuffer_);
 }
 
 void GameRecordCommands::OpenRecord() {
@@ -32,7 +32,7 @@ void GameRecordCommands::OpenRecordFile(const std::string& path) {
     recordBuffer_.clear();
     return;
   }
-  game_.DealForReplay(parsed->GameNumber, parsed->record);
+  session_.DealForReplay(parsed->GameNumber, parsed->record);
 }
 
 }  // namespace zeilade

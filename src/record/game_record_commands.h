@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "model/game.h"
+#include "model/game_session.h"
 #include "model/record_parse.h"
 #include "platform/dialogs.h"
 
@@ -16,7 +16,7 @@ namespace zeilade {
 // failed load has changed nothing of the game.
 class GameRecordCommands {
  public:
-  GameRecordCommands(Game& game, Dialogs& dialogs);
+  GameRecordCommands(GameSession& session, Dialogs& dialogs);
 
   // Writes the record of the current game (all moves up to LastMove, also
   // those taken back) into the current folder as NR00<number>.ZLD. The buffer
@@ -36,7 +36,7 @@ class GameRecordCommands {
   const std::vector<std::string>& RecordBuffer() const { return recordBuffer_; }
 
  private:
-  Game& game_;
+  GameSession& session_;
   Dialogs& dialogs_;
   std::vector<std::string> recordBuffer_;
 };
