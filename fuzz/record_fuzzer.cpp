@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/record_error_text.h"
 #include "files/file_error.h"
 #include "files/text_file.h"
 #include "files/text_lines.h"
@@ -89,6 +90,9 @@ std::string Load(GameRecordCommands& commands, FakeDialogs& dialogs,
   dialogs.openAnswers.push_back(std::move(answer));
   try {
     commands.OpenRecord();
+  } catch (const RecordError& error) {
+    // In the words of the command line, which match the window's.
+    return cli::RecordErrorText(error);
   } catch (const std::runtime_error& error) {
     std::string text = error.what();
     return text.empty() ? std::string("(empty message)") : text;
@@ -119,6 +123,8 @@ std::string ParseOutcome(const std::vector<std::string>& lines) {
     if (!parsed) return "no record";
     return std::to_string(parsed->GameNumber) + ":" +
            JoinTextLines(RecordLines(parsed->GameNumber, parsed->record));
+  } catch (const RecordError& error) {
+    return cli::RecordErrorText(error);
   } catch (const std::runtime_error& error) {
     return error.what();
   }

@@ -14,7 +14,6 @@
 #include "app/rules_text.h"
 #include "app/selection/selection_controller.h"
 #include "app/texts.h"
-#include "files/failure_text.h"
 #include "hints/hint.h"
 #include "hints/solver_run.h"
 #include "model/record_parse.h"
@@ -174,9 +173,7 @@ void MainWindow::Run(const std::function<void()>& command) {
   try {
     command();
   } catch (...) {
-    // Out of memory or a library's English text too ends as a German box.
-    desktop_.dialogs->ErrorBox(
-        texts::ErrorBoxText(QString::fromStdString(CurrentFailureText())).toStdString());
+    desktop_.dialogs->ErrorBox(texts::CurrentErrorBoxText().toStdString());
   }
 }
 

@@ -3,6 +3,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "model/record_errors.h"
+
 // Every text the window shows the player, built in one place each from what
 // the session returns. The leading blanks of the captions push them away from
 // the menu items and belong to the text.
@@ -23,7 +25,11 @@ QString Finished();
 QString NoMoveLeft();
 QString InfoTitle();
 QString InfoText();
-// The error box's text for a failure described by `failure`.
-QString ErrorBoxText(const QString& failure);
+// A refused record or typed number, without the closing full stop.
+QString RecordErrorText(const RecordError& error);
+// Inside a catch block: the error box's text for the failure being handled.
+// A refused record or number in the window's words, anything else as the
+// file layer tells it (files/failure_text.h), with the closing full stop.
+QString CurrentErrorBoxText();
 
 }  // namespace zeilade::texts

@@ -1,10 +1,10 @@
 #include "cli/game_setup.h"
 
 #include "cli/card_names.h"
+#include "cli/record_error_text.h"
 #include "cli/usage_error.h"
 #include "files/file_error.h"
 #include "files/text_file.h"
-#include "model/german_error.h"
 #include "model/move_rule.h"
 #include "model/record_text.h"
 #include "model/safe_text.h"
@@ -25,9 +25,9 @@ LoadedRecord LoadRecordFile(const std::string& path) {
   std::optional<ParsedRecord> parsed;
   try {
     parsed = ParseRecordLines(loaded.lines);
-  } catch (const GermanError& error) {
+  } catch (const RecordError& error) {
     throw UsageError("Datei \"" + QuotedExcerpt(path, kQuotedPathCharacters) +
-                     "\": " + error.what());
+                     "\": " + RecordErrorText(error));
   }
   if (!parsed)
     throw UsageError("Die Datei \"" + QuotedExcerpt(path, kQuotedPathCharacters) +

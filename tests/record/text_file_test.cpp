@@ -17,10 +17,10 @@
 #include <system_error>
 #include <vector>
 
-#include "model/record_parse.h"
 #include "files/failure_text.h"
 #include "files/file_error.h"
 #include "files/text_lines.h"
+#include "model/record_parse.h"
 #include "record/faulty_file_system.h"
 #include "record/ordinary_user.h"
 #include "record/temp_folder.h"
