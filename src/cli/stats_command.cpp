@@ -7,8 +7,8 @@
 #include "cli/progress_bar.h"
 #include "cli/stats_run.h"
 #include "cli/usage_error.h"
-#include "model/safe_text.h"
 #include "files/text_file.h"
+#include "model/safe_text.h"
 
 namespace zeilade::cli {
 namespace {

@@ -4,8 +4,8 @@
 #include <new>
 #include <system_error>
 
-#include "model/german_error.h"
 #include "files/file_error.h"
+#include "model/german_error.h"
 
 namespace zeilade {
 
