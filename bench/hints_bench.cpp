@@ -7,30 +7,30 @@
 #include "hints/move_evaluator.h"
 #include "hints/solver_run.h"
 #include "platform/fake/fake_clock.h"
+#include "platform/fake/fake_dialogs.h"
 #include "platform/fake/fake_event_pump.h"
 
 namespace zeilade {
 namespace {
 
-struct Position {
+struct SeededBoard {
   Board board;
   std::uint32_t seed;
 };
 
 // Every position a hint met in one seeded attempt on each of games 1..100.
-const std::vector<Position>& AttemptPositions() {
-  static const std::vector<Position> positions = [] {
-    std::vector<Position> all;
+const std::vector<SeededBoard>& AttemptPositions() {
+  static const std::vector<SeededBoard> positions = [] {
+    std::vector<SeededBoard> all;
     FakeClock clock;
-    Game game(clock);
+    GameSession session(clock);
     for (std::uint16_t number = 1; number <= 100; ++number) {
-      game.GameNumber = number;
-      game.RestartGame();
-      game.random.RandomSeed = number;
-      game.solve.SolveState = SolverState::kAttemptRunning;
-      while (game.solve.SolveState == SolverState::kAttemptRunning) {
-        all.push_back({game.board, game.random.RandomSeed});
-        PlayHint(game);
+      session.StartGame(number);
+      session.random().RandomSeed = number;
+      for (;;) {
+        all.push_back({session.board(), session.random().RandomSeed});
+        const HintResult hint = PlayHint(session);
+        if (!hint.move.moved || hint.move.finished) break;
       }
     }
     return all;
@@ -39,12 +39,12 @@ const std::vector<Position>& AttemptPositions() {
 }
 
 void BM_Hint(benchmark::State& state) {
-  const std::vector<Position>& positions = AttemptPositions();
+  const std::vector<SeededBoard>& positions = AttemptPositions();
   std::size_t next = 0;
   long hints = 0;
   const long allocationsBefore = bench::allocations.load();
   for (auto _ : state) {
-    const Position& position = positions[next];
+    const SeededBoard& position = positions[next];
     next = next + 1 == positions.size() ? 0 : next + 1;
     RandomGenerator random;
     random.RandomSeed = position.seed;
@@ -67,13 +67,14 @@ void BM_SolverRunOfHundredAttempts(benchmark::State& state) {
   clock.SetTime(9, 6);
   clock.counterStep = 1;
   FakeEventPump pump;
-  Game game(clock);
-  SolverRun solver(game, pump);
+  FakeDialogs dialogs;
+  GameSession session(clock);
+  SolverRun solver(session, pump, dialogs);
   for (auto _ : state) {
     clock.counter = 1;
     pump.calls = 0;
     solver.Run();
-    benchmark::DoNotOptimize(game.solve.SolveProgressSum);
+    benchmark::DoNotOptimize(solver.State().SolveProgressSum);
   }
   state.counters["attempts"] = pump.calls;
 }

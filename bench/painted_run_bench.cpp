@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "app/main_window.h"
+#include "hints/solver_run.h"
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_dialogs.h"
 
@@ -23,7 +24,7 @@ void BM_PaintedSolverRunOfHundredAttempts(benchmark::State& state) {
   for (auto _ : state) {
     clock.counter = 1;
     window.RunSolver();
-    benchmark::DoNotOptimize(window.game().solve.SolveProgressSum);
+    benchmark::DoNotOptimize(window.solverRun().State().SolveProgressSum);
   }
   state.counters["summaries"] = static_cast<double>(dialogs.boxes.size());
 }
@@ -34,7 +35,7 @@ void BM_PaintBoard(benchmark::State& state) {
   FakeClock clock;
   FakeDialogs dialogs;
   MainWindow window(Desktop{&clock, &dialogs, nullptr, nullptr});
-  for (auto _ : state) window.game().RestartGame();
+  for (auto _ : state) window.session().Restart();
 }
 BENCHMARK(BM_PaintBoard)->Unit(benchmark::kMicrosecond);
 

@@ -19,17 +19,18 @@
 #include <string>
 #include <vector>
 
-#include "app/record/game_record_commands.h"
+#include "cli/record_error_text.h"
+#include "files/file_error.h"
+#include "files/text_file.h"
+#include "files/text_lines.h"
 #include "model/board.h"
-#include "model/game.h"
+#include "model/game_session.h"
 #include "model/record_parse.h"
 #include "model/record_text.h"
 #include "model/safe_text.h"
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_dialogs.h"
-#include "platform/files/file_error.h"
-#include "platform/files/text_file.h"
-#include "platform/files/text_lines.h"
+#include "record/game_record_commands.h"
 #include "support/board_text.h"
 
 namespace {
@@ -45,14 +46,22 @@ void Require(bool condition, const char* what) {
   if (!condition) Fail(what);
 }
 
-// The screen side of the game: every cell the game names must be on the board.
-class CheckingOutlet final : public GameOutlet {
+// The screen side of the game: every cell the session reports must be on the
+// board, and every report counts, so a failed load that told anyone shows.
+class CheckingObserver final : public SessionObserver {
  public:
-  std::string caption;
-  void LiftCard(int c, int r) override { Require(IsOnBoard(c, r), "lift off the board"); }
-  void PaintGap(int c, int r) override { Require(IsOnBoard(c, r), "gap off the board"); }
-  void LaunchCard(int c, int r) override { Require(IsOnBoard(c, r), "flight off the board"); }
-  void ShowCaption(std::string_view text) override { caption = text; }
+  int events = 0;
+  void OnDealt(const DealResult&) override { ++events; }
+  void OnMoveMade(const MoveResult& move) override { Check(move.move); }
+  void OnUndone(const StepResult& step) override { Check(step.move); }
+  void OnRedone(const StepResult& step) override { Check(step.move); }
+
+ private:
+  void Check(Move move) {
+    ++events;
+    Require(IsOnBoard(move.from), "move from off the board");
+    Require(IsOnBoard(move.to), "move to off the board");
+  }
 };
 
 struct Snapshot {
@@ -60,12 +69,13 @@ struct Snapshot {
   MoveRecord record;
   std::uint16_t gameNumber;
   std::uint32_t seed;
-  std::string caption;
+  int events;
   friend bool operator==(const Snapshot&, const Snapshot&) = default;
 };
 
-Snapshot Take(const Game& game, const CheckingOutlet& outlet) {
-  return {game.board, game.record, game.GameNumber, game.random.RandomSeed, outlet.caption};
+Snapshot Take(GameSession& session, const CheckingObserver& observer) {
+  return {session.board(), session.record(), session.gameNumber(), session.random().RandomSeed,
+          observer.events};
 }
 
 std::string ReadAll(const std::string& path) {
@@ -80,6 +90,9 @@ std::string Load(GameRecordCommands& commands, FakeDialogs& dialogs,
   dialogs.openAnswers.push_back(std::move(answer));
   try {
     commands.OpenRecord();
+  } catch (const RecordError& error) {
+    // In the words of the command line, which match the window's.
+    return cli::RecordErrorText(error);
   } catch (const std::runtime_error& error) {
     std::string text = error.what();
     return text.empty() ? std::string("(empty message)") : text;
@@ -87,8 +100,8 @@ std::string Load(GameRecordCommands& commands, FakeDialogs& dialogs,
   return {};
 }
 
-void CheckTakenOver(const Game& game) {
-  const MoveRecord& record = game.record;
+void CheckTakenOver(const GameSession& session) {
+  const MoveRecord& record = session.record();
   Require(record.MoveIndex == 1, "MoveIndex after a load");
   Require(record.LastMove <= MoveRecord::kCapacity, "LastMove beyond the record");
   for (int i = 1; i <= MoveRecord::kCapacity; ++i) {
@@ -100,7 +113,7 @@ void CheckTakenOver(const Game& game) {
       Require(from == 0 && to == 0, "entry beyond LastMove not cleared");
     }
   }
-  Require(testing::HoldsTwoFullPacks(game.board), "fresh deal lost a card");
+  Require(testing::HoldsTwoFullPacks(session.board()), "fresh deal lost a card");
 }
 
 // The outcome of parsing: the record, or the error's text.
@@ -110,6 +123,8 @@ std::string ParseOutcome(const std::vector<std::string>& lines) {
     if (!parsed) return "no record";
     return std::to_string(parsed->GameNumber) + ":" +
            JoinTextLines(RecordLines(parsed->GameNumber, parsed->record));
+  } catch (const RecordError& error) {
+    return cli::RecordErrorText(error);
   } catch (const std::runtime_error& error) {
     return error.what();
   }
@@ -141,21 +156,22 @@ void CheckReadingRules(const std::string& path, const std::string& bytes) {
 }
 
 // Forward through every replayable move, then back to the deal.
-void ReplayAndUndo(Game& game) {
-  const Board dealt = game.board;
-  for (int step = 0; step < game.record.LastMove; ++step) {
-    const auto before = game.record.MoveIndex;
-    game.RedoMove();
-    if (game.record.MoveIndex == before) break;  // an entry that does not fit this deal
-    Require(testing::HoldsTwoFullPacks(game.board), "replay lost or doubled a card");
+void ReplayAndUndo(GameSession& session) {
+  const Board dealt = session.board();
+  for (int step = 0; step < session.history().Last(); ++step) {
+    const int before = session.history().Cursor();
+    const bool moved = session.Redo().moved;
+    Require(moved == (session.history().Cursor() == before + 1), "redo and cursor disagree");
+    if (!moved) break;  // an entry that does not fit this deal
+    Require(testing::HoldsTwoFullPacks(session.board()), "replay lost or doubled a card");
   }
-  while (game.record.MoveIndex > 1) {
-    const auto before = game.record.MoveIndex;
-    game.UndoMove();
-    Require(game.record.MoveIndex == before - 1, "undo of a replayed move refused");
-    Require(testing::HoldsTwoFullPacks(game.board), "undo lost or doubled a card");
+  while (session.history().Cursor() > 1) {
+    const int before = session.history().Cursor();
+    session.Undo();
+    Require(session.history().Cursor() == before - 1, "undo of a replayed move refused");
+    Require(testing::HoldsTwoFullPacks(session.board()), "undo lost or doubled a card");
   }
-  Require(game.board == dealt, "undo did not return to the deal");
+  Require(session.board() == dealt, "undo did not return to the deal");
 }
 
 }  // namespace
@@ -183,39 +199,37 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FakeClock clock;
   clock.counterStep = 12345;
   FakeDialogs dialogs;
-  CheckingOutlet outlet;
-  Game game{clock};
-  game.SetOutlet(&outlet);
-  game.SetNotices(&dialogs);
+  CheckingObserver observer;
+  GameSession session{clock};
+  session.AddObserver(observer);
   // A game under way with a move taken back, so an unwanted change shows.
-  game.GameNumber = 1207;
-  game.RestartGame();
-  game.DoMove(4, 1, 1, 1);
-  game.DoMove(2, 8, 4, 1);
-  game.UndoMove();
-  GameRecordCommands commands{game, dialogs};
+  session.StartGame(1207);
+  session.Play({{4, 1}, {1, 1}});
+  session.Play({{2, 8}, {4, 1}});
+  session.Undo();
+  GameRecordCommands commands{session, dialogs};
 
   CheckReadingRules(input, std::string(reinterpret_cast<const char*>(data), size));
 
-  const Snapshot before = Take(game, outlet);
+  const Snapshot before = Take(session, observer);
   const std::string error = Load(commands, dialogs, input);
   // The error box quotes a bounded excerpt, with every control escaped.
   Require(error.size() <= 512, "error text too long");
   Require(EscapeControlCharacters(error) == error, "control character in an error text");
   if (!error.empty() || commands.RecordBuffer().empty()) {
-    Require(Take(game, outlet) == before, "failed load changed the game");
+    Require(Take(session, observer) == before, "failed load changed the game");
     // A cancelled dialog afterwards changes nothing and reports nothing.
     const std::vector<std::string> buffer = commands.RecordBuffer();
     Require(Load(commands, dialogs, std::nullopt).empty(), "cancel reported an error");
     Require(commands.RecordBuffer() == buffer, "cancel changed the buffer");
-    Require(Take(game, outlet) == before, "cancel changed the game");
+    Require(Take(session, observer) == before, "cancel changed the game");
     return 0;
   }
 
-  CheckTakenOver(game);
-  const MoveRecord loaded = game.record;
-  const std::uint16_t number = game.GameNumber;
-  ReplayAndUndo(game);
+  CheckTakenOver(session);
+  const MoveRecord loaded = session.record();
+  const std::uint16_t number = session.gameNumber();
+  ReplayAndUndo(session);
 
   // What was loaded saves as plain CR LF text and loads back the same.
   commands.SaveRecord();
@@ -224,7 +238,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(bytes == JoinTextLines(RecordLines(number, loaded)),
           "saved bytes differ from the record");
   Require(Load(commands, dialogs, saved).empty(), "own record refused");
-  Require(game.GameNumber == number && game.record == loaded, "record changed by save and load");
+  Require(session.gameNumber() == number && session.record() == loaded,
+          "record changed by save and load");
   std::filesystem::remove(saved);
   return 0;
 }

@@ -11,28 +11,28 @@
 
 #include "app/client_area.h"
 #include "app/game_number_panel.h"
-#include "app/record/game_record_commands.h"
 #include "app/record_fallback_folder.h"
+#include "record/game_record_commands.h"
 #include "app/rules_text.h"
+#include "app/selection/selection_controller.h"
+#include "app/texts.h"
 #include "hints/hint.h"
 #include "hints/solver_run.h"
 #include "model/record_parse.h"
 #include "platform/desktop/qt_clock.h"
 #include "platform/desktop/qt_dialogs.h"
 #include "platform/desktop/qt_event_pump.h"
-#include "platform/files/failure_text.h"
 #include "platform/picture/qt_picture_element.h"
 #include "platform/picture/qt_picture_loader.h"
 #include "platform/picture/qt_timer.h"
+#include "record/game_record_commands.h"
 #include "view/board_view.h"
-#include "view/selection/pointer_selection.h"
 
 namespace zeilade {
 namespace {
 
 constexpr int kClientWidth = 863;
 constexpr int kClientHeight = 629;
-const QString kTitle = QStringLiteral("   GROSSE ZEILADE");
 
 }  // namespace
 
@@ -45,20 +45,22 @@ struct MainWindow::Owned {
 
 MainWindow::MainWindow(Desktop desktop) : owned_(std::make_unique<Owned>()), desktop_(desktop) {
   setObjectName(QStringLiteral("mainWindow"));
-  setWindowTitle(kTitle);
+  setWindowTitle(texts::WindowTitle());
   if (!desktop_.clock) desktop_.clock = (owned_->clock = std::make_unique<QtClock>()).get();
   if (!desktop_.dialogs)
-    desktop_.dialogs = (owned_->dialogs = std::make_unique<QtDialogs>(this, kTitle)).get();
+    desktop_.dialogs =
+        (owned_->dialogs = std::make_unique<QtDialogs>(this, texts::WindowTitle())).get();
   if (!desktop_.pump) desktop_.pump = (owned_->pump = std::make_unique<QtEventPump>()).get();
   if (!desktop_.flightTimer)
     desktop_.flightTimer = (owned_->timer = std::make_unique<QtTimer>()).get();
 
-  game_ = std::make_unique<Game>(*desktop_.clock);
-  game_->SetNotices(desktop_.dialogs);
-  game_->SetOutlet(this);
-  recordFile_ =
-      std::make_unique<GameRecordCommands>(*game_, *desktop_.dialogs, RecordFallbackFolder());
-  solverRun_ = std::make_unique<SolverRun>(*game_, *desktop_.pump);
+  session_ = std::make_unique<GameSession>(*desktop_.clock);
+  // The window is told first, so a card flies before the selection takes
+  // its frames away.
+  session_->AddObserver(*this);
+  recordFile_ = std::make_unique<GameRecordCommands>(*session_, *desktop_.dialogs,
+                                                     RecordFallbackFolder());
+  solverRun_ = std::make_unique<SolverRun>(*session_, *desktop_.pump, *desktop_.dialogs);
 
   client_ = new ClientArea(this);
   setCentralWidget(client_);
@@ -75,9 +77,10 @@ MainWindow::MainWindow(Desktop desktop) : owned_(std::make_unique<Owned>()), des
   boardPicture_ = CreatePictureElement(client_);
   boardPicture_->Surface();  // created before the flying card, so it lies below it
   flyingCard_ = CreatePictureElement(client_);
-  view_ = std::make_unique<BoardView>(game_->board, *boardPicture_, *flyingCard_,
+  view_ = std::make_unique<BoardView>(session_->board(), *boardPicture_, *flyingCard_,
                                       *desktop_.flightTimer, QtPictureLoader());
-  selection_ = std::make_unique<PointerSelection>(*game_, *view_);
+  selection_ =
+      std::make_unique<SelectionController>(*session_, *view_, [this] { return FlightRunning(); });
   boardPicture_->OnPress = [this](MouseButton button, int x, int y) {
     Run([=, this] { selection_->OnBoardPress(button, x, y); });
   };
@@ -100,7 +103,6 @@ MainWindow::MainWindow(Desktop desktop) : owned_(std::make_unique<Owned>()), des
   QPalette silver = rulesText_->palette();
   silver.setColor(QPalette::Base, QColor(192, 192, 192));
   rulesText_->setPalette(silver);
-  rulesText_->setGeometry(10, 470, 871, 161);
   rulesText_->viewport()->installEventFilter(this);
   client_->installEventFilter(this);
   rulesText_->hide();
@@ -116,12 +118,13 @@ MainWindow::MainWindow(Desktop desktop) : owned_(std::make_unique<Owned>()), des
   resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
   setFocusPolicy(Qt::StrongFocus);
   // The first game is the clock's, with nothing to replay.
-  game_->NewGame();
+  session_->NewGame();
 }
 
 MainWindow::~MainWindow() {
-  // The game must not call back into a half-destroyed window.
-  game_->SetOutlet(nullptr);
+  // The session must not call back into a half-destroyed window.
+  selection_.reset();
+  session_->RemoveObserver(*this);
 }
 
 // --- menu ---
@@ -173,8 +176,7 @@ void MainWindow::Run(const std::function<void()>& command) {
   try {
     command();
   } catch (...) {
-    // Out of memory or a library's English text too ends as a German box.
-    desktop_.dialogs->ErrorBox(CurrentFailureText() + ".");
+    desktop_.dialogs->ErrorBox(texts::CurrentErrorBoxText().toStdString());
   }
 }
 
@@ -191,7 +193,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 
 void MainWindow::OnKeyTyped(QChar key) {
   // Any key ends a running solver after its current attempt.
-  game_->solve.StopAfterThisAttempt();
+  solverRun_->StopAfterThisAttempt();
   switch (key.unicode()) {
     case 27:
       showMinimized();
@@ -229,8 +231,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     OnRulesTextClick();
     return true;
   }
-  // Once shown, the rules text stays aligned to the whole client area.
-  if (watched == client_ && event->type() == QEvent::Resize && rulesAligned_) {
+  // The rules text covers the whole client area, whatever its size.
+  if (watched == client_ && event->type() == QEvent::Resize) {
     rulesText_->setGeometry(client_->rect());
   }
   return QMainWindow::eventFilter(watched, event);
@@ -242,11 +244,10 @@ void MainWindow::Quit() {
 
 void MainWindow::ShowInfo() {
   rulesText_->hide();
-  desktop_.dialogs->InfoBox("Informationen", "Große Zeilade für Windows \r\nVersion 2004-07-13");
+  desktop_.dialogs->InfoBox(texts::InfoTitle().toStdString(), texts::InfoText().toStdString());
 }
 
 void MainWindow::ShowRules() {
-  rulesAligned_ = true;
   rulesText_->setGeometry(client_->rect());
   rulesText_->show();
   rulesText_->raise();
@@ -268,7 +269,7 @@ void MainWindow::OnStatusItemClick() {
 void MainWindow::ShowGameNumberPanel() {
   numberPanel_->show();
   numberPanel_->raise();
-  numberPanel_->numberField->setText(QString::number(game_->GameNumber));
+  numberPanel_->numberField->setText(QString::number(session_->gameNumber()));
   numberPanel_->numberField->setFocus();
   numberPanel_->numberField->selectAll();
 }
@@ -283,7 +284,7 @@ void MainWindow::DealTypedNumber() {
   const int number = StrToInt(numberPanel_->numberField->text().toStdString());
   CloseGameNumberPanel();
   if (number < 1 || number > 9999) return;
-  game_->ChooseGameNumber(static_cast<std::uint16_t>(number));
+  session_->ChooseNumber(static_cast<std::uint16_t>(number));
 }
 
 void MainWindow::OnNumberFieldKey(int character) {
@@ -294,22 +295,30 @@ void MainWindow::OnNumberFieldKey(int character) {
 // --- game commands ---
 
 void MainWindow::UndoMove() {
-  game_->UndoMove();
+  session_->Undo();
 }
 void MainWindow::RedoMove() {
-  game_->RedoMove();
+  rulesText_->hide();
+  // The flying card's target must land before the next card can leave.
+  if (FlightRunning()) return;
+  session_->Redo();
 }
 void MainWindow::PlayHint() {
-  zeilade::PlayHint(*game_);
+  rulesText_->hide();
+  const HintResult hint = zeilade::PlayHint(*session_);
+  if (hint.outcome == HintOutcome::NoMove) {
+    desktop_.dialogs->Beep();
+    desktop_.dialogs->Notify(texts::NoMoveLeft().toStdString());
+  }
 }
 void MainWindow::RunSolver() {
   solverRun_->Run();
 }
 void MainWindow::RestartGame() {
-  game_->RestartGame();
+  session_->Restart();
 }
 void MainWindow::NewGame() {
-  game_->NewGame();
+  session_->NewGame();
 }
 void MainWindow::SaveRecord() {
   recordFile_->SaveRecord();
@@ -323,29 +332,43 @@ void MainWindow::OpenRecordFile(const std::string& path) {
 
 // --- what the game shows ---
 
-void MainWindow::ResetView() {
+void MainWindow::OnDealt(const DealResult& deal) {
+  ShowCaption(texts::CaptionAfterDeal(deal.gameNumber));
   view_->ResetView();
-}
-void MainWindow::PaintBoard() {
   view_->PaintBoard();
 }
-void MainWindow::LiftCard(int col, int row) {
-  view_->LiftCard(col, row);
+
+void MainWindow::OnMoveMade(const MoveResult& move) {
+  FlyCard(move.move);
+  ShowCaption(texts::CaptionAfterMove(move.gameNumber, move.number, move.progressBefore));
 }
-void MainWindow::PaintGap(int col, int row) {
-  view_->PaintGap(col, row);
+
+void MainWindow::OnUndone(const StepResult& step) {
+  FlyCard(step.move);
+  ShowCaption(texts::CaptionAfterUndo(step.gameNumber, step.cursor, step.progress));
 }
-void MainWindow::LaunchCard(int col, int row) {
-  view_->LaunchCard(col, row);
+
+void MainWindow::OnRedone(const StepResult& step) {
+  FlyCard(step.move);
 }
-void MainWindow::EraseFrames() {
-  view_->EraseFrames();
+
+void MainWindow::OnFinished(const MoveResult&) {
+  desktop_.dialogs->Beep();
+  desktop_.dialogs->Notify(texts::Finished().toStdString());
 }
+
+void MainWindow::FlyCard(Move move) {
+  view_->LiftCard(move.from.col, move.from.row);
+  view_->PaintGap(move.from.col, move.from.row);
+  view_->LaunchCard(move.to.col, move.to.row);
+}
+
 bool MainWindow::FlightRunning() const {
   return view_->FlightRunning();
 }
-void MainWindow::ShowCaption(std::string_view text) {
-  caption_ = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+
+void MainWindow::ShowCaption(const QString& text) {
+  caption_ = text;
   // Every new text lays the whole menu bar out again, which costs far more
   // than the move itself; a solver attempt makes hundreds of moves without
   // a turn of the event loop, so the bar takes only the last text of a turn.
@@ -358,9 +381,6 @@ void MainWindow::ShowCaption(std::string_view text) {
         statusItem_->setText(caption_);
       },
       Qt::QueuedConnection);
-}
-void MainWindow::HideRules() {
-  rulesText_->hide();
 }
 
 }  // namespace zeilade

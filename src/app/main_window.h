@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "model/game.h"
+#include "model/game_session.h"
 
 class QAction;
 class QPlainTextEdit;
@@ -20,7 +20,7 @@ class GameRecordCommands;
 class SolverRun;
 class BoardView;
 class PictureElement;
-class PointerSelection;
+class SelectionController;
 
 // The platform services a window uses. Null means the real desktop ones;
 // tests pass fakes.
@@ -32,14 +32,17 @@ struct Desktop {
 };
 
 // The program's only window: the board, the menu bar with every command,
-// the rules text and the game-number panel. It owns the game and turns
-// keys, presses and menu choices into the game's commands.
-class MainWindow final : public QMainWindow, private GameOutlet {
+// the rules text and the game-number panel. It owns the game session, turns
+// keys, presses and menu choices into its commands, and watches it to show
+// what each command did: the card's flight, the caption, the boxes.
+class MainWindow final : public QMainWindow, private SessionObserver {
  public:
   explicit MainWindow(Desktop desktop = {});
   ~MainWindow() override;
 
-  Game& game() { return *game_; }
+  GameSession& session() { return *session_; }
+  const SelectionController& selection() const { return *selection_; }
+  SolverRun& solverRun() { return *solverRun_; }
   const GameRecordCommands& recordFile() const { return *recordFile_; }
   BoardView& boardView() { return *view_; }
   PictureElement& boardPicture() { return *boardPicture_; }
@@ -90,27 +93,27 @@ class MainWindow final : public QMainWindow, private GameOutlet {
   // Runs one command; an error it raises ends it and shows the error box.
   void Run(const std::function<void()>& command);
 
-  // GameOutlet: what the game shows.
-  void ResetView() override;
-  void PaintBoard() override;
-  void LiftCard(int col, int row) override;
-  void PaintGap(int col, int row) override;
-  void LaunchCard(int col, int row) override;
-  void EraseFrames() override;
-  bool FlightRunning() const override;
-  void ShowCaption(std::string_view text) override;
-  void HideRules() override;
+  // SessionObserver: what each change of the game shows.
+  void OnDealt(const DealResult& deal) override;
+  void OnMoveMade(const MoveResult& move) override;
+  void OnUndone(const StepResult& step) override;
+  void OnRedone(const StepResult& step) override;
+  void OnFinished(const MoveResult& move) override;
+  // The card of a move or step flies from its cell to its target.
+  void FlyCard(Move move);
+  void ShowCaption(const QString& text);
+  bool FlightRunning() const;
 
   struct Owned;  // the real platform services, where no fakes were given
   std::unique_ptr<Owned> owned_;
   Desktop desktop_;
-  std::unique_ptr<Game> game_;
+  std::unique_ptr<GameSession> session_;
   std::unique_ptr<GameRecordCommands> recordFile_;
   std::unique_ptr<SolverRun> solverRun_;
   std::unique_ptr<PictureElement> boardPicture_;
   std::unique_ptr<PictureElement> flyingCard_;  // the flying card
   std::unique_ptr<BoardView> view_;
-  std::unique_ptr<PointerSelection> selection_;
+  std::unique_ptr<SelectionController> selection_;
 
   ClientArea* client_ = nullptr;
   QPlainTextEdit* rulesText_ = nullptr;
@@ -118,7 +121,6 @@ class MainWindow final : public QMainWindow, private GameOutlet {
   QAction* statusItem_ = nullptr;
   QString caption_;
   bool captionPending_ = false;
-  bool rulesAligned_ = false;  // the rules text has been shown and fills the client area
 };
 
 }  // namespace zeilade

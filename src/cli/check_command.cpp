@@ -6,7 +6,7 @@
 #include "cli/fixed_clock.h"
 #include "cli/game_setup.h"
 #include "cli/usage_error.h"
-#include "model/game.h"
+#include "model/game_session.h"
 #include "model/layout.h"
 
 namespace zeilade::cli {
@@ -33,13 +33,13 @@ int RunCheck(Words words, Console& console) {
   const LoadedRecord loaded = LoadRecordFile(arguments.positional[0]);
 
   FixedClock clock;
-  Game game(clock);
-  if (const auto illegal = ReplayRecord(game, loaded)) throw UsageError(illegal->message);
+  GameSession session(clock);
+  if (const auto illegal = ReplayRecord(session, loaded)) throw UsageError(illegal->message);
 
-  const bool finished = IsFinished(game.board);
-  console.out << "Spiel-Nr.: " << game.GameNumber << '\n'
-              << "Züge: " << game.record.LastMove << '\n'
-              << "Fortschritt: " << int{CountProgressOf(game.board)} << '\n'
+  const bool finished = session.position().Finished();
+  console.out << "Spiel-Nr.: " << session.gameNumber() << '\n'
+              << "Züge: " << session.history().Last() << '\n'
+              << "Fortschritt: " << session.progress() << '\n'
               << "Fertig: " << (finished ? "ja" : "nein") << '\n';
   return finished ? kExitOk : kExitNo;
 }

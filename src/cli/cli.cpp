@@ -5,8 +5,8 @@
 
 #include "about/program_identity.h"
 #include "cli/commands.h"
+#include "files/failure_text.h"
 #include "model/safe_text.h"
-#include "platform/files/failure_text.h"
 
 namespace zeilade::cli {
 namespace {

@@ -6,7 +6,7 @@
 #include "cli/commands.h"
 #include "cli/fixed_clock.h"
 #include "cli/game_setup.h"
-#include "model/game.h"
+#include "model/game_session.h"
 
 namespace zeilade::cli {
 namespace {
@@ -32,13 +32,13 @@ int RunDeal(Words words, Console& console) {
   const std::uint16_t number = ParseGameNumber(arguments.positional[0]);
 
   FixedClock clock;
-  Game game(clock);
-  DealFresh(game, number);
+  GameSession session(clock);
+  session.StartGame(number);
   if (arguments.Has("--karten")) {
     console.out << "Spiel " << number << '\n';
-    WriteBoardCards(game.board, console.out);
+    WriteBoardCards(session.board(), console.out);
   } else {
-    WriteBoardHex(game.board, console.out);
+    WriteBoardHex(session.board(), console.out);
   }
   return kExitOk;
 }

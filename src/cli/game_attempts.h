@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "hints/solver_attempt.h"
-#include "model/game.h"
+#include "model/game_session.h"
 
 namespace zeilade::cli {
 
@@ -27,8 +27,9 @@ using AttemptObserver = std::function<void(int attempt, const AttemptResult& res
 // Plays solver attempts on game `number` as the solver run does, except that
 // each deal is followed by the generator state AttemptSeed(seed, i) instead of
 // a reseed from the clock. Stops at the first finished attempt or after
-// maxAttempts. Afterwards `game` holds the last attempt's board and record.
-GameAttempts PlayGameAttempts(Game& game, std::uint16_t number, std::uint32_t seed, int maxAttempts,
-                              const AttemptObserver& observer = {});
+// maxAttempts. Afterwards `session` holds the last attempt's position and
+// history.
+GameAttempts PlayGameAttempts(GameSession& session, std::uint16_t number, std::uint32_t seed,
+                              int maxAttempts, const AttemptObserver& observer = {});
 
 }  // namespace zeilade::cli

@@ -1,14 +1,14 @@
 #include "cli/game_setup.h"
 
 #include "cli/card_names.h"
+#include "cli/record_error_text.h"
 #include "cli/usage_error.h"
-#include "model/german_error.h"
+#include "files/file_error.h"
+#include "files/text_file.h"
 #include "model/move_rule.h"
 #include "model/record_errors.h"
 #include "model/record_text.h"
 #include "model/safe_text.h"
-#include "platform/files/file_error.h"
-#include "platform/files/text_file.h"
 
 namespace zeilade::cli {
 namespace {
@@ -17,33 +17,27 @@ std::string CellText(int col, int row) {
   return std::to_string(col) + "." + std::to_string(row);
 }
 
-// The line a conversion error comes from, which the parser does not say:
-// the first line whose record, cut after it, no longer parses. The error's
-// own text quotes the bad field, and for a missing field that is an empty
-// quote; the line says more.
-std::string ConversionProblem(const std::vector<std::string>& lines, const ConversionError& error) {
+// The line a number that is no number comes from, which the parser does not
+// say: the first line whose record, cut after it, no longer parses. The
+// error's own text quotes the bad field, and for a missing field that is an
+// empty quote; the line says more.
+std::string ConversionProblem(const std::vector<std::string>& lines, const RecordError& error) {
+  if (error.fault() != RecordError::Fault::NotANumber) return RecordErrorText(error);
   for (std::size_t count = 1; count <= lines.size(); ++count) {
     try {
       ParseRecordLines({lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(count)});
-    } catch (const GermanError&) {
+    } catch (const RecordError&) {
       const std::string label =
           "Zeile " + std::to_string(count) + " (\"" + QuotedExcerpt(lines[count - 1]) + "\"): ";
-      if (!std::string_view(error.what()).starts_with("''''")) return label + error.what();
+      if (!error.text().empty()) return label + RecordErrorText(error);
       if (count == 1) return label + "die Spielnummer fehlt";
       return label + "ein Feld fehlt oder ist leer (erwartet: Spalte.Reihe -> Spalte.Reihe)";
     }
   }
-  return error.what();
+  return RecordErrorText(error);
 }
 
 }  // namespace
-
-void DealFresh(Game& game, std::uint16_t number) {
-  game.GameNumber = number;
-  game.record.LastMove = 0;
-  game.choice.SelectionFlags = 0;
-  game.RestartGame();
-}
 
 LoadedRecord LoadRecordFile(const std::string& path) {
   LoadedRecord loaded;
@@ -52,12 +46,9 @@ LoadedRecord LoadRecordFile(const std::string& path) {
   std::optional<ParsedRecord> parsed;
   try {
     parsed = ParseRecordLines(loaded.lines);
-  } catch (const ConversionError& error) {
+  } catch (const RecordError& error) {
     throw UsageError("Datei \"" + QuotedExcerpt(path, kQuotedPathCharacters) +
                      "\": " + ConversionProblem(loaded.lines, error));
-  } catch (const GermanError& error) {
-    throw UsageError("Datei \"" + QuotedExcerpt(path, kQuotedPathCharacters) +
-                     "\": " + error.what());
   }
   if (!parsed)
     throw UsageError("Die Datei \"" + QuotedExcerpt(path, kQuotedPathCharacters) +
@@ -80,13 +71,13 @@ std::optional<std::string> WhyIllegal(const Board& board, int sc, int sr, int tc
          CardName(static_cast<CardCode>(left - 1)) + ")";
 }
 
-std::optional<IllegalMove> ReplayRecord(Game& game, const LoadedRecord& loaded) {
+std::optional<IllegalMove> ReplayRecord(GameSession& session, const LoadedRecord& loaded) {
   const MoveRecord& moves = loaded.parsed.record;
-  DealFresh(game, loaded.parsed.GameNumber);
+  session.StartGame(loaded.parsed.GameNumber);
   for (int i = 1; i <= moves.LastMove; ++i) {
     const int sc = PackedColumn(moves.MoveFrom[i]), sr = PackedRow(moves.MoveFrom[i]);
     const int tc = PackedColumn(moves.MoveTo[i]), tr = PackedRow(moves.MoveTo[i]);
-    if (const auto reason = WhyIllegal(game.board, sc, sr, tc, tr)) {
+    if (const auto reason = WhyIllegal(session.board(), sc, sr, tc, tr)) {
       // Line i + 1 of the file holds move i.
       const std::size_t lineIndex = static_cast<std::size_t>(i);
       const std::string line = lineIndex < loaded.lines.size()
@@ -95,7 +86,7 @@ std::optional<IllegalMove> ReplayRecord(Game& game, const LoadedRecord& loaded) 
       return IllegalMove{i, "Zeile " + std::to_string(i + 1) + " (\"" + QuotedExcerpt(line) +
                                 "\"): Zug " + std::to_string(i) + " ist nicht erlaubt: " + *reason};
     }
-    game.DoMove(sc, sr, tc, tr);
+    session.Play({{sc, sr}, {tc, tr}});
   }
   return std::nullopt;
 }

@@ -5,15 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "model/game.h"
+#include "model/game_session.h"
 #include "model/record_parse.h"
 
 namespace zeilade::cli {
-
-// Deals game `number` the way the game's restart does, with an empty record.
-// The caller sets the generator afterwards; the deal leaves it at the
-// clock's value.
-void DealFresh(Game& game, std::uint16_t number);
 
 // A record file read and parsed exactly as the game's loader does, with its
 // lines kept so a refusal can quote the line it concerns.
@@ -37,7 +32,7 @@ struct IllegalMove {
 
 // Deals the record's game and carries out its moves one by one, each tested
 // against the move rule first. Stops at the first illegal move and reports
-// it; the game then shows the position before it.
-std::optional<IllegalMove> ReplayRecord(Game& game, const LoadedRecord& loaded);
+// it; the session then holds the position before it.
+std::optional<IllegalMove> ReplayRecord(GameSession& session, const LoadedRecord& loaded);
 
 }  // namespace zeilade::cli

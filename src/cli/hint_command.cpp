@@ -74,26 +74,26 @@ class ExplanationWriter final : public HintExplainer {
 
 }  // namespace
 
-HintAnswer PlayOneHint(Game& game, std::uint32_t seed, std::ostream* explanation) {
-  game.random.RandomSeed = seed;
-  const int before = game.record.MoveIndex;
+HintAnswer PlayOneHint(GameSession& session, std::uint32_t seed, std::ostream* explanation) {
+  session.random().RandomSeed = seed;
+  HintResult hint;
   if (explanation) {
     *explanation << "Kandidaten in der Reihenfolge der Suche:\n";
     ExplanationWriter writer(*explanation);
-    PlayHint(game, &writer);
-    if (game.record.Full())
+    hint = PlayHint(session, &writer);
+    if (session.history().Full())
       *explanation << "Die Aufzeichnung ist voll (" << MoveRecord::kCapacity
                    << " Züge): der Tipp spielt keinen Zug mehr.\n";
     else if (writer.Count() == 0)
       *explanation << "Kein Kandidat.\n";
   } else {
-    PlayHint(game);
+    hint = PlayHint(session);
   }
   HintAnswer answer;
-  if (game.record.MoveIndex == before) return answer;
+  if (!hint.move.moved) return answer;
   answer.moved = true;
-  answer.from = game.record.MoveFrom[static_cast<std::size_t>(before)];
-  answer.to = game.record.MoveTo[static_cast<std::size_t>(before)];
+  answer.from = PackCell(hint.move.move.from);
+  answer.to = PackCell(hint.move.move.to);
   return answer;
 }
 
@@ -106,15 +106,15 @@ int RunHint(Words words, Console& console) {
   const std::string& target = arguments.positional[0];
 
   FixedClock clock;
-  Game game(clock);
+  GameSession session(clock);
   if (LooksLikeNumber(target)) {
-    DealFresh(game, ParseGameNumber(target));
-  } else if (const auto illegal = ReplayRecord(game, LoadRecordFile(target))) {
+    session.StartGame(ParseGameNumber(target));
+  } else if (const auto illegal = ReplayRecord(session, LoadRecordFile(target))) {
     throw UsageError(illegal->message);
   }
 
   const HintAnswer answer =
-      PlayOneHint(game, seed, arguments.Has("--erklaeren") ? &console.out : nullptr);
+      PlayOneHint(session, seed, arguments.Has("--erklaeren") ? &console.out : nullptr);
   if (!answer.moved) {
     console.out << "keine\n";
     return kExitNo;

@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "model/board.h"
-#include "model/game.h"
+#include "model/game_session.h"
 
 namespace zeilade::cli {
 
@@ -15,8 +15,8 @@ struct HintAnswer {
 };
 
 // Sets the generator's state to `seed` and runs the game's hint once on the
-// position as it stands. With `explanation`, every candidate is listed there
-// first, in the order the hint meets them.
-HintAnswer PlayOneHint(Game& game, std::uint32_t seed, std::ostream* explanation);
+// position as it stands; the answer is the move the evaluator chose. With `explanation`, every
+// candidate is listed there first, in the order the hint meets them.
+HintAnswer PlayOneHint(GameSession& session, std::uint32_t seed, std::ostream* explanation);
 
 }  // namespace zeilade::cli

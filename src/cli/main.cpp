@@ -7,7 +7,7 @@
 
 #include "cli/cli.h"
 #include "cli/standard_streams.h"
-#include "platform/files/failure_text.h"
+#include "files/failure_text.h"
 
 int main(int argc, char** argv) {
   zeilade::cli::OccupyClosedStandardStreams();

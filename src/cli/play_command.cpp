@@ -9,10 +9,10 @@
 #include "cli/fixed_clock.h"
 #include "cli/game_attempts.h"
 #include "cli/usage_error.h"
-#include "model/game.h"
+#include "files/text_file.h"
+#include "model/game_session.h"
 #include "model/record_text.h"
 #include "model/safe_text.h"
-#include "platform/files/text_file.h"
 
 namespace zeilade::cli {
 namespace {
@@ -57,11 +57,11 @@ int RunPlay(Words words, Console& console) {
   // error line is all the command prints.
   std::ostringstream report;
   FixedClock clock;
-  Game game(clock);
+  GameSession session(clock);
   report << "Spiel " << number << ", Startwert " << seed << ", höchstens " << maxAttempts
          << " Versuche\n";
-  const GameAttempts outcome =
-      PlayGameAttempts(game, number, seed, maxAttempts, [&](int attempt, const AttemptResult& r) {
+  const GameAttempts outcome = PlayGameAttempts(
+      session, number, seed, maxAttempts, [&](int attempt, const AttemptResult& r) {
         report << "Versuch " << attempt << " (Startwert " << AttemptSeed(seed, attempt)
                << "): " << r.moves << " Züge, Fortschritt " << int{r.progress} << ", "
                << (r.solved ? "gelöst" : "nicht gelöst") << '\n';
@@ -76,7 +76,7 @@ int RunPlay(Words words, Console& console) {
            << outcome.failedProgressSum / outcome.attempts << ".\n";
   }
   if (out) {
-    out->Write(RecordLines(number, game.record));
+    out->Write(RecordLines(number, session.record()));
     report << "Aufzeichnung des letzten Versuchs: " << EscapeControlCharacters(*outPath) << '\n';
   }
   console.out << report.str();

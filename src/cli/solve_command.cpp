@@ -13,10 +13,10 @@
 #include "cli/range_report.h"
 #include "cli/solve_run.h"
 #include "cli/usage_error.h"
-#include "model/game.h"
+#include "files/text_file.h"
+#include "model/game_session.h"
 #include "model/record_text.h"
 #include "model/safe_text.h"
-#include "platform/files/text_file.h"
 
 namespace zeilade::cli {
 namespace {
@@ -126,12 +126,12 @@ int SolveOne(const SolveStart& start, const SearchBudget& budget, const std::str
 SolveStart RecordStart(const std::string& path) {
   const LoadedRecord loaded = LoadRecordFile(path);
   FixedClock clock;
-  Game game(clock);
-  if (const auto illegal = ReplayRecord(game, loaded)) throw UsageError(illegal->message);
+  GameSession session(clock);
+  if (const auto illegal = ReplayRecord(session, loaded)) throw UsageError(illegal->message);
   SolveStart start;
   start.gameNumber = loaded.parsed.GameNumber;
   start.record = loaded.parsed.record;
-  start.board = game.board;
+  start.board = session.board();
   return start;
 }
 

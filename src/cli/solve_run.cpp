@@ -12,10 +12,10 @@
 #include "cli/fixed_clock.h"
 #include "cli/game_setup.h"
 #include "cli/progress_bar.h"
-#include "model/game.h"
+#include "files/text_file.h"
+#include "model/game_session.h"
 #include "model/layout.h"
 #include "model/record_text.h"
-#include "platform/files/text_file.h"
 
 namespace zeilade::cli {
 namespace {
@@ -23,11 +23,11 @@ namespace {
 // The whole record replayed from the deal as "check" does it.
 bool RecordFinishesGame(std::uint16_t gameNumber, const MoveRecord& record) {
   FixedClock clock;
-  Game game(clock);
+  GameSession session(clock);
   LoadedRecord loaded;
   loaded.parsed.GameNumber = gameNumber;
   loaded.parsed.record = record;
-  return !ReplayRecord(game, loaded) && IsFinished(game.board);
+  return !ReplayRecord(session, loaded) && session.Finished();
 }
 
 double NearestRank(const std::vector<double>& sorted, double percent) {
@@ -40,11 +40,11 @@ double NearestRank(const std::vector<double>& sorted, double percent) {
 
 SolveStart DealtStart(std::uint16_t gameNumber) {
   FixedClock clock;
-  Game game(clock);
-  DealFresh(game, gameNumber);
+  GameSession session(clock);
+  session.StartGame(gameNumber);
   SolveStart start;
   start.gameNumber = gameNumber;
-  start.board = game.board;
+  start.board = session.board();
   return start;
 }
 

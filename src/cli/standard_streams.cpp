@@ -9,7 +9,7 @@
 #include <string>
 
 #include "cli/console.h"
-#include "platform/files/file_error.h"
+#include "files/file_error.h"
 
 namespace zeilade::cli {
 namespace {

@@ -9,8 +9,8 @@
 #include "cli/range_report.h"
 #include "cli/stats_run.h"
 #include "cli/usage_error.h"
+#include "files/text_file.h"
 #include "model/safe_text.h"
-#include "platform/files/text_file.h"
 
 namespace zeilade::cli {
 namespace {

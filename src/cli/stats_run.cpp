@@ -7,7 +7,7 @@
 
 #include "cli/fixed_clock.h"
 #include "cli/game_attempts.h"
-#include "model/game.h"
+#include "model/game_session.h"
 
 namespace zeilade::cli {
 namespace {
@@ -29,11 +29,11 @@ StatsRun RunStatsGames(const StatsOptions& options, const ProgressSink& progress
   // games it took.
   const auto setup = [&]() -> ItemWork {
     auto clock = std::make_shared<FixedClock>();
-    auto game = std::make_shared<Game>(*clock);
-    return [&, clock, game](int index) {
+    auto session = std::make_shared<GameSession>(*clock);
+    return [&, clock, session](int index) {
       const auto number = static_cast<std::uint16_t>(options.range.first + index);
       const GameAttempts outcome =
-          PlayGameAttempts(*game, number, options.seed, options.maxAttempts);
+          PlayGameAttempts(*session, number, options.seed, options.maxAttempts);
       results[static_cast<std::size_t>(index)] = {number, outcome.solved, outcome.attempts,
                                                   outcome.bestProgress, outcome.last.moves};
       return true;

@@ -324,14 +324,6 @@ int ListCandidates(const Board& board, ScoredCandidate* out) {
   return count;
 }
 
-void ScoreGap(HintScan& scan, const Board& board, RandomGenerator& random, int gapCol, int gapRow,
-              HintExplainer* explainer) {
-  if (explainer)
-    Gap(scan, board, ColumnWords(board), random, gapCol, gapRow, Telling{*explainer});
-  else
-    Gap(scan, board, ColumnWords(board), random, gapCol, gapRow, Silent{});
-}
-
 void ScoreCandidate(HintScan& scan, const Board& board, RandomGenerator& random, int gapCol,
                     int gapRow, int cardCol, int cardRow, HintExplainer* explainer) {
   if (explainer)

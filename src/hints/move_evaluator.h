@@ -28,11 +28,6 @@ inline constexpr int kMostCandidates = 64;
 // hint meets them, into out (room for kMostCandidates). Returns the count.
 int ListCandidates(const Board& board, ScoredCandidate* out);
 
-// Scores every candidate for the empty cell (gapCol, gapRow) and lets each
-// compete for the best move in scan.
-void ScoreGap(HintScan& scan, const Board& board, RandomGenerator& random, int gapCol, int gapRow,
-              HintExplainer* explainer = nullptr);
-
 // Scores the card at (cardCol, cardRow) moving into the gap, on scan.GapBase
 // and scan.WantedCard, and keeps it in scan if it beats the best so far.
 void ScoreCandidate(HintScan& scan, const Board& board, RandomGenerator& random, int gapCol,

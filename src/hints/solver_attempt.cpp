@@ -1,21 +1,24 @@
 #include "hints/solver_attempt.h"
 
 #include "hints/hint.h"
-#include "model/layout.h"
 
 namespace zeilade {
 
-AttemptResult PlayAttempt(Game& game, HintExplainer* explainer) {
-  const int firstMove = game.record.MoveIndex;
-  game.solve.SolveState = SolverState::kAttemptRunning;
-  // Ends: every hint in an attempt either records a move or leaves the
-  // attempt state, and the record takes at most 500 moves.
-  while (game.solve.SolveState == SolverState::kAttemptRunning) PlayHint(game, explainer);
-
+AttemptResult PlayAttempt(GameSession& session, HintExplainer* explainer) {
+  const int firstMove = session.history().Cursor();
   AttemptResult result;
-  result.solved = game.solve.SolveState == SolverState::kFinished;
-  result.progress = CountProgressOf(game.board);
-  result.moves = static_cast<std::uint16_t>(game.record.MoveIndex - firstMove);
+  // Ends: every hint either records a move or ends the attempt, and the
+  // history takes at most 500 moves.
+  for (;;) {
+    const HintResult hint = PlayHint(session, explainer);
+    if (hint.outcome != HintOutcome::Moved || !hint.move.moved) break;
+    if (hint.move.finished) {
+      result.solved = true;
+      break;
+    }
+  }
+  result.progress = static_cast<std::uint8_t>(session.progress());
+  result.moves = static_cast<std::uint16_t>(session.history().Cursor() - firstMove);
   return result;
 }
 

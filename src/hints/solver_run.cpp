@@ -33,7 +33,7 @@ std::string SolverSummaryText(int best, int average) {
 
 RunEnd SolverRun::Run() {
   if (running_) return RunEnd::Refused;
-  SolverState& solve = game_.solve;
+  SolverState& solve = solve_;
   RunScope scope(running_, solve);
   closeRequested_ = false;
 
@@ -45,12 +45,19 @@ RunEnd SolverRun::Run() {
 
   bool solved = false;
   do {
-    game_.NewGame();
+    session_.NewGame();
     ++solve.SolveAttempts;
     ++attemptsPlayed_;
     // The outcome is taken before any event is handled: a move or a game
     // finished by hand in between must not pass for the attempt's result.
-    solved = PlayAttempt(game_).solved;
+    solve.SolveState = SolverState::kAttemptRunning;
+    const AttemptResult attempt = PlayAttempt(session_);
+    solved = attempt.solved;
+    if (!solved) {
+      solve.SolveProgressSum += attempt.progress;
+      if (attempt.progress > solve.SolveBest) solve.SolveBest = attempt.progress;
+    }
+    solve.SolveState = solved ? SolverState::kFinished : SolverState::kAttemptDue;
     RememberLastAttempt();
 
     pump_.ProcessPendingEvents();
@@ -60,19 +67,19 @@ RunEnd SolverRun::Run() {
 
   if (!solved) {
     const int average = solve.SolveProgressSum / attemptsPlayed_;
-    game_.Notifier().Beep();
-    game_.Notifier().Notify(SolverSummaryText(solve.SolveBest, average));
+    notices_.Beep();
+    notices_.Notify(SolverSummaryText(solve.SolveBest, average));
     // The box handles events while it is open; the window may have been closed.
     if (closeRequested_) return RunEnd::WindowClosed;
   }
   solve.SolveState = SolverState::kIdle;
-  game_.DealForReplay(lastGameNumber_, lastRecord_);
+  session_.DealForReplay(lastGameNumber_, lastRecord_);
   return solved ? RunEnd::Solved : RunEnd::GaveUp;
 }
 
 void SolverRun::RememberLastAttempt() {
-  lastGameNumber_ = game_.GameNumber;
-  lastRecord_ = game_.record;
+  lastGameNumber_ = session_.gameNumber();
+  lastRecord_ = session_.record();
 }
 
 }  // namespace zeilade

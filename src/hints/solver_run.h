@@ -3,11 +3,29 @@
 #include <cstdint>
 #include <string>
 
-#include "model/game.h"
+#include "model/game_session.h"
 #include "model/move_record.h"
 #include "model/ports.h"
 
 namespace zeilade {
+
+// The run's state between attempts; a key press during a run sets the
+// attempt count to its end.
+struct SolverState {
+  static constexpr std::uint8_t kIdle = 0;
+  static constexpr std::uint8_t kAttemptRunning = 1;
+  static constexpr std::uint8_t kAttemptDue = 99;
+  static constexpr std::uint8_t kFinished = 104;
+  static constexpr std::int32_t kMaxAttempts = 100;
+
+  // A key press during a run: the attempt being played is the last one.
+  void StopAfterThisAttempt() { SolveAttempts = kMaxAttempts; }
+
+  std::uint8_t SolveState = kIdle;
+  std::int32_t SolveAttempts = 0;
+  std::uint8_t SolveBest = 0;
+  std::int32_t SolveProgressSum = 0;
+};
 
 // How a solver run ended.
 enum class RunEnd {
@@ -28,11 +46,15 @@ class SolverRun {
  public:
   static constexpr int kMaxAttempts = SolverState::kMaxAttempts;
 
-  SolverRun(Game& game, EventPump& pump) : game_(game), pump_(pump) {}
+  SolverRun(GameSession& session, EventPump& pump, Notices& notices)
+      : session_(session), pump_(pump), notices_(notices) {}
 
   RunEnd Run();
 
   bool Running() const { return running_; }
+  const SolverState& State() const { return solve_; }
+  // A key press: the attempt being played is the last one.
+  void StopAfterThisAttempt() { solve_.StopAfterThisAttempt(); }
   // For the window's close event: the run stops right after the pending
   // events are handled, with no summary and no restart.
   void RequestClose() {
@@ -47,8 +69,10 @@ class SolverRun {
   // they did.
   void RememberLastAttempt();
 
-  Game& game_;
+  GameSession& session_;
   EventPump& pump_;
+  Notices& notices_;
+  SolverState solve_;
   bool running_ = false;
   bool closeRequested_ = false;
   int attemptsPlayed_ = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/board.h"
+#include "model/position.h"
 
 namespace zeilade {
 
@@ -25,6 +26,20 @@ constexpr bool IsLegalMove(const Board& board, int srcCol, int srcRow, int tgtCo
   return IsOnBoard(srcCol, srcRow) && IsOnBoard(tgtCol, tgtRow) &&
          board.at(srcCol, srcRow) != kEmpty && board.at(tgtCol, tgtRow) == kEmpty &&
          MoveFits(board, srcCol, srcRow, tgtCol, tgtRow);
+}
+
+constexpr bool IsLegalMove(const Board& board, Move move) {
+  return IsLegalMove(board, move.from.col, move.from.row, move.to.col, move.to.row);
+}
+
+inline bool IsLegalMove(const Position& position, Move move) {
+  return IsLegalMove(position.board(), move);
+}
+
+// The move rule as one step: the move made when the rule allows it, and
+// false with nothing changed when it does not.
+inline bool ApplyMove(Position& position, Move move) {
+  return IsLegalMove(position, move) && position.Carry(move);
 }
 
 }  // namespace zeilade

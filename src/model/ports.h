@@ -21,8 +21,8 @@ class Clock {
   virtual std::uint64_t HighResolutionCounter() = 0;
 };
 
-// The player-facing notices the rules themselves give: the warning sound and
-// a modal information box with one OK button.
+// The warning sound and a modal information box with one OK button, for
+// those who tell the player something; the rules themselves never do.
 class Notices {
  public:
   virtual ~Notices() = default;
@@ -36,30 +36,6 @@ class EventPump {
  public:
   virtual ~EventPump() = default;
   virtual void ProcessPendingEvents() = 0;
-};
-
-// What a change of the game shows on screen. The game calls these at the
-// points where the picture must follow the Board; every call defaults to
-// nothing, so the game runs without a screen (solver statistics, tests).
-class GameOutlet {
- public:
-  virtual ~GameOutlet() = default;
-
-  // The view's geometry back to its start values and every frame mark cleared.
-  virtual void ResetView() {}
-  // The whole board picture painted anew from a freshly dealt Board.
-  virtual void PaintBoard() {}
-  // The card flight: lift the picture of a cell, show that cell empty, fly to a cell.
-  virtual void LiftCard(int /*col*/, int /*row*/) {}
-  virtual void PaintGap(int /*col*/, int /*row*/) {}
-  virtual void LaunchCard(int /*col*/, int /*row*/) {}
-  virtual void EraseFrames() {}
-  // True while a card is in flight.
-  virtual bool FlightRunning() const { return false; }
-  // The status item at the right end of the menu bar.
-  virtual void ShowCaption(std::string_view /*text*/) {}
-  // The rules text, which the forward step and the hint hide first.
-  virtual void HideRules() {}
 };
 
 }  // namespace zeilade

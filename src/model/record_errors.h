@@ -1,28 +1,50 @@
 #pragma once
 
+#include <cstddef>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
-#include "model/german_error.h"
-#include "model/safe_text.h"
-
 namespace zeilade {
 
-// Text that should have been a whole number. The window's error box adds the
-// closing full stop, so the message carries none. A long or unruly text is
-// quoted shortened and escaped (safe_text.h).
-class ConversionError : public GermanError {
+// Why text read as a record, or typed as a number, was refused. The parser
+// says only what it found where; the words for the player are the caller's
+// (the window's texts, the command line's).
+class RecordError : public std::runtime_error {
  public:
-  explicit ConversionError(std::string_view text)
-      : GermanError("''" + QuotedExcerpt(text) + "'' ist kein gültiger Integer-Wert") {}
-};
+  enum class Fault {
+    NotANumber,            // `text` is no whole number
+    GameNumberOutOfRange,  // the header of line 1 names `number`, outside 0..65535
+    CellOffBoard,          // line `lineNumber` names the cell `col`.`row` off the board
+    TooManyMoves,          // line `lineNumber` holds a move beyond the record's capacity
+  };
 
-// A record that parses but cannot be replayed on the board: a cell off the
-// board, more moves than the record holds, or a game number beyond 16 bits.
-// The message names the line so the player can find it in the file.
-class RecordRefused : public GermanError {
- public:
-  using GermanError::GermanError;
+  static RecordError NotANumber(std::string_view text);
+  static RecordError GameNumberOutOfRange(std::string_view line, int number);
+  static RecordError CellOffBoard(std::size_t lineNumber, std::string_view line, int col, int row);
+  static RecordError TooManyMoves(std::size_t lineNumber);
+
+  Fault fault() const { return fault_; }
+  // The text that should have been a whole number, and the refused line,
+  // each as a short excerpt safe to show (safe_text.h), so a huge field
+  // costs no huge copy and no control character reaches a terminal.
+  const std::string& text() const { return text_; }
+  std::size_t lineNumber() const { return lineNumber_; }
+  const std::string& line() const { return line_; }
+  int number() const { return number_; }
+  int col() const { return col_; }
+  int row() const { return row_; }
+
+ private:
+  explicit RecordError(Fault fault);
+
+  Fault fault_;
+  std::string text_;
+  std::size_t lineNumber_ = 0;
+  std::string line_;
+  int number_ = 0;
+  int col_ = 0;
+  int row_ = 0;
 };
 
 }  // namespace zeilade

@@ -6,7 +6,6 @@
 #include "model/board.h"
 #include "model/record_errors.h"
 #include "model/record_text.h"
-#include "model/safe_text.h"
 
 namespace zeilade {
 namespace {
@@ -22,15 +21,9 @@ std::string_view TakeField(std::string_view& rest, std::string_view separator) {
   return field;
 }
 
-std::string LineLabel(std::size_t lineNumber, std::string_view text) {
-  return "Zeile " + std::to_string(lineNumber) + " (\"" + QuotedExcerpt(text) + "\")";
-}
-
 void RequireOnBoard(int col, int row, std::size_t lineNumber, std::string_view line) {
   if (IsOnBoard(col, row)) return;
-  throw RecordRefused(LineLabel(lineNumber, line) + ": Das Feld " + std::to_string(col) + "." +
-                      std::to_string(row) +
-                      " liegt nicht auf dem Spielbrett (Spalte 1 bis 14, Reihe 1 bis 8)");
+  throw RecordError::CellOffBoard(lineNumber, line, col, row);
 }
 
 struct ParsedMove {
@@ -58,15 +51,15 @@ int StrToInt(std::string_view text) {
   std::size_t pos = 0;
   bool negative = false;
   if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) negative = text[pos++] == '-';
-  if (pos == text.size()) throw ConversionError(text);
+  if (pos == text.size()) throw RecordError::NotANumber(text);
   // One beyond int's range in magnitude, so INT_MIN parses too.
   const std::int64_t limit = std::int64_t{std::numeric_limits<int>::max()} + (negative ? 1 : 0);
   std::int64_t value = 0;
   for (; pos < text.size(); ++pos) {
     const char c = text[pos];
-    if (c < '0' || c > '9') throw ConversionError(text);
+    if (c < '0' || c > '9') throw RecordError::NotANumber(text);
     value = value * 10 + (c - '0');
-    if (value > limit) throw ConversionError(text);
+    if (value > limit) throw RecordError::NotANumber(text);
   }
   return static_cast<int>(negative ? -value : value);
 }
@@ -100,17 +93,13 @@ std::optional<ParsedRecord> ParseRecordLines(const std::vector<std::string>& lin
   const std::string& header = lines.front();
   const int gameNumber = StrToInt(std::string_view(header).substr(kRecordHeader.size()));
   if (gameNumber < 0 || gameNumber > std::numeric_limits<std::uint16_t>::max())
-    throw RecordRefused(LineLabel(1, header) + ": Die Spielnummer " + std::to_string(gameNumber) +
-                        " liegt nicht zwischen 0 und 65535");
+    throw RecordError::GameNumberOutOfRange(header, gameNumber);
   parsed.GameNumber = static_cast<std::uint16_t>(gameNumber);
 
   int moves = 0;
   // Line i + 1 (1-based) holds move i.
   for (std::size_t at = 1; at < lines.size() && IsMoveLine(lines[at]); ++at) {
-    if (moves == MoveRecord::kCapacity)
-      throw RecordRefused("Zeile " + std::to_string(at + 1) +
-                          ": Eine Aufzeichnung fasst höchstens " +
-                          std::to_string(MoveRecord::kCapacity) + " Züge");
+    if (moves == MoveRecord::kCapacity) throw RecordError::TooManyMoves(at + 1);
     const ParsedMove move = ParseMoveLine(lines[at], at + 1);
     ++moves;
     parsed.record.MoveFrom[moves] = move.from;

@@ -21,7 +21,8 @@ struct ParsedRecord {
 };
 
 // A whole decimal number: an optional sign and at least one digit, nothing
-// else (no blanks, no hex), within 32 bits. Throws ConversionError otherwise.
+// else (no blanks, no hex), within 32 bits. Throws RecordError::NotANumber
+// otherwise.
 int StrToInt(std::string_view text);
 
 // The header test: the first line begins with exactly "Nr. ".
@@ -44,11 +45,10 @@ inline constexpr std::size_t kRecordFileMaxBytes = std::size_t{1} << 20;
 bool RecordWantsMoreLines(const std::vector<std::string>& linesSoFar);
 
 // The record held by the lines, or nothing when the header test fails (a
-// file that is no record at all, which the game ignores silently). Throws
-// ConversionError for a number field that is not a whole number, and
-// RecordRefused, naming the line, for a game number outside 0..65535, a cell
-// off the board, or more move lines than the record holds. Lines after the
-// stop are not looked at.
+// file that is no record at all, which the game ignores silently). Throws a
+// RecordError: NotANumber for a number field that is not a whole number, and,
+// naming the line, GameNumberOutOfRange, CellOffBoard or TooManyMoves. Lines
+// after the stop are not looked at.
 std::optional<ParsedRecord> ParseRecordLines(const std::vector<std::string>& lines);
 
 }  // namespace zeilade

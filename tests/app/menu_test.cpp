@@ -3,6 +3,7 @@
 
 #include "app/rules_text.h"
 #include "app/window_fixture.h"
+#include "hints/solver_run.h"
 #include "platform/desktop/german_texts.h"
 
 namespace zeilade {
@@ -12,12 +13,12 @@ using Window = testing::WindowTest;
 
 TEST_F(Window, StartsWithTheClocksGameAndNothingToReplay) {
   EXPECT_EQ(window->windowTitle(), "   GROSSE ZEILADE");
-  EXPECT_EQ(game().GameNumber, 1207);
+  EXPECT_EQ(session().gameNumber(), 1207);
   EXPECT_EQ(Caption(), "                     Spiel-Nr. 1207");
   EXPECT_EQ(window->MenuItem("statusItem")->text(), "                     Spiel-Nr. 1207");
-  EXPECT_EQ(game().record.MoveIndex, 1);
-  EXPECT_EQ(game().record.LastMove, 0);
-  EXPECT_EQ(game().solve.SolveState, 0);
+  EXPECT_EQ(session().record().MoveIndex, 1);
+  EXPECT_EQ(session().record().LastMove, 0);
+  EXPECT_EQ(window->solverRun().State().SolveState, 0);
   EXPECT_EQ(window->centralWidget()->size(), QSize(863, 629));
 }
 
@@ -42,7 +43,7 @@ TEST_F(Window, MenuBarHasItsItemsInOrder) {
 
 TEST_F(Window, StatusItemShowsTheLastCaptionOfATurnUncut) {
   TypeKey('T');
-  const int progressAfterFirst = game().Progress;
+  const int progressAfterFirst = session().progress();
   TypeKey('T');
   QTest::qWait(1);
   const QString shown = window->MenuItem("statusItem")->text();
@@ -126,19 +127,30 @@ TEST_F(Window, RulesTextFollowsTheWindowsSize) {
 }
 
 TEST_F(Window, AnyKeyEndsARunningSolverAfterItsAttempt) {
+  // At 9:06, with the counter stepping by one, no attempt finishes its game.
+  clock.SetTime(9, 6);
+  clock.counterStep = 1;
   for (char key : {'Q', 'x', '1'}) {
-    game().solve.SolveAttempts = 3;
-    TypeKey(key);
-    EXPECT_EQ(game().solve.SolveAttempts, 100) << key;
+    pump.onProcess = [this, key](int call) {
+      if (call == 1) TypeKey(key);
+    };
+    pump.calls = 0;
+    window->RunSolver();
+    EXPECT_EQ(window->solverRun().AttemptsPlayed(), 1) << key;
+    EXPECT_EQ(window->solverRun().State().SolveAttempts, 100) << key;
   }
+  pump.onProcess = nullptr;
 }
 
 TEST_F(Window, NewGameFromTheMenuTakesTheClockAndClearsTheReplay) {
-  game().record.LastMove = 4;
+  for (const Move move :
+       {Move{{4, 1}, {1, 1}}, Move{{2, 8}, {4, 1}}, Move{{10, 2}, {1, 8}}, Move{{13, 7}, {2, 8}}})
+    ASSERT_TRUE(session().Play(move).moved);
+  ASSERT_EQ(session().record().LastMove, 4);
   clock.SetTime(9, 5);
   ClickMenuEntry("gameMenu", "newGame");
-  EXPECT_EQ(game().GameNumber, 905);
-  EXPECT_EQ(game().record.LastMove, 0);
+  EXPECT_EQ(session().gameNumber(), 905);
+  EXPECT_EQ(session().record().LastMove, 0);
   EXPECT_EQ(Caption(), "                     Spiel-Nr. 905");
 }
 

@@ -30,14 +30,15 @@ TEST_F(Panel, OpensWithTheCurrentNumberSelected) {
 }
 
 TEST_F(Panel, TypedNumberAndEnterDealsThatGameKeepingTheRecord) {
-  game().record.LastMove = 3;
+  for (const Move move : {Move{{4, 1}, {1, 1}}, Move{{2, 8}, {4, 1}}, Move{{10, 2}, {1, 8}}})
+    ASSERT_TRUE(session().Play(move).moved);
   Open();
   QTest::keyClicks(Field(), "77");
   QTest::keyClick(Field(), Qt::Key_Return);
   EXPECT_FALSE(window->numberPanel()->isVisible());
-  EXPECT_EQ(game().GameNumber, 77);
-  EXPECT_EQ(game().record.LastMove, 3);
-  EXPECT_EQ(game().record.MoveIndex, 1);
+  EXPECT_EQ(session().gameNumber(), 77);
+  EXPECT_EQ(session().record().LastMove, 3);
+  EXPECT_EQ(session().record().MoveIndex, 1);
   EXPECT_EQ(Caption(), "                     Spiel-Nr. 77");
 }
 
@@ -47,7 +48,7 @@ TEST_F(Panel, NumbersOutOfRangeCloseThePanelSilently) {
     Field()->setText(text);
     QTest::mouseClick(window->numberPanel()->okButton, Qt::LeftButton);
     EXPECT_FALSE(window->numberPanel()->isVisible()) << text;
-    EXPECT_EQ(game().GameNumber, 1207) << text;
+    EXPECT_EQ(session().gameNumber(), 1207) << text;
     EXPECT_TRUE(dialogs.boxes.empty()) << text;
   }
 }
@@ -60,7 +61,7 @@ TEST_F(Panel, TextThatIsNoNumberShowsTheErrorAndKeepsThePanel) {
   EXPECT_EQ(dialogs.boxes[0].kind, FakeDialogs::Kind::Error);
   EXPECT_EQ(dialogs.boxes[0].text, "''abc'' ist kein gültiger Integer-Wert.");
   EXPECT_TRUE(window->numberPanel()->isVisible());
-  EXPECT_EQ(game().GameNumber, 1207);
+  EXPECT_EQ(session().gameNumber(), 1207);
 }
 
 TEST_F(Panel, CtrlXInTheFieldQuitsInsteadOfCutting) {
@@ -79,7 +80,7 @@ TEST_F(Panel, RightPressOnThePanelTakesNothingBack) {
   for (QWidget* part : {static_cast<QWidget*>(window->numberPanel()->numberLabel),
                         static_cast<QWidget*>(window->numberPanel())}) {
     QTest::mouseClick(part, Qt::RightButton, {}, QPoint(5, 5));
-    EXPECT_EQ(game().record.MoveIndex, 2) << part->objectName().toStdString();
+    EXPECT_EQ(session().record().MoveIndex, 2) << part->objectName().toStdString();
   }
 }
 
@@ -91,7 +92,7 @@ TEST_F(Panel, CancelHidesAndEscMinimisesKeepingThePanel) {
   window->showNormal();
   QTest::mouseClick(window->numberPanel()->cancelButton, Qt::LeftButton);
   EXPECT_FALSE(window->numberPanel()->isVisible());
-  EXPECT_EQ(game().GameNumber, 1207);
+  EXPECT_EQ(session().gameNumber(), 1207);
 }
 
 // A framed group: an etched frame all round, its top line through the

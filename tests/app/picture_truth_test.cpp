@@ -29,7 +29,7 @@ class PictureTruth : public testing::WindowTest {
   QImage FreshPainting() {
     QtPictureSurface surface;
     surface.Resize(kFeldWidth, kFeldHeight);
-    BoardPainter painter(game().board, surface, pictures);
+    BoardPainter painter(session().board(), surface, pictures);
     painter.PaintBoard();
     for (int row = 1; row <= 8; ++row) painter.PaintCard(kAceColumn, row);
     return surface.Image();
@@ -56,7 +56,7 @@ TEST_F(PictureTruth, AfterAnyCommandsTheBoardPictureIsAFreshPaintingOfTheBoard) 
   for (unsigned seed = 1; seed <= 6; ++seed) {
     std::mt19937 random(seed);
     auto below = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
-    game().NewGame();
+    session().NewGame();
     const int solverStep = below(150);
     // A real modal box lets the ticks through, so the last card lands under it.
     dialogs.whileBoxOpen = [this] { timer.RunOut(); };
@@ -68,15 +68,16 @@ TEST_F(PictureTruth, AfterAnyCommandsTheBoardPictureIsAFreshPaintingOfTheBoard) 
       if (step == solverStep) {
         // One or two attempts, then the summary box over the last attempt's board.
         pump.onProcess = [this, &below](int) {
-          if (below(2) == 0) game().solve.StopAfterThisAttempt();
+          if (below(2) == 0) window->solverRun().StopAfterThisAttempt();
         };
         dialogs.whileBoxOpen = [this, &where, &checkedUnderBox] {
           timer.RunOut();
-          if (game().solve.SolveState == SolverState::kIdle) return;  // not the run's box
+          if (window->solverRun().State().SolveState == SolverState::kIdle)
+            return;  // not the run's box
           ExpectPictureTrue(where + " under the solver's closing box");
           int gaps = 0;
           for (int col = 1; col <= 14; ++col)
-            for (int row = 1; row <= 8; ++row) gaps += game().board.at(col, row) == kEmpty;
+            for (int row = 1; row <= 8; ++row) gaps += session().board().at(col, row) == kEmpty;
           EXPECT_EQ(gaps, 8);
           checkedUnderBox = true;
         };
@@ -100,7 +101,7 @@ TEST_F(PictureTruth, AfterAnyCommandsTheBoardPictureIsAFreshPaintingOfTheBoard) 
       } else if (roll < 82) {
         window->RestartGame();
       } else if (roll < 83) {
-        game().ChooseGameNumber(static_cast<std::uint16_t>(1 + below(9999)));
+        session().ChooseNumber(static_cast<std::uint16_t>(1 + below(9999)));
       } else {
         // Some ticks: none, a few, or enough to land.
         const int ticks = below(12);

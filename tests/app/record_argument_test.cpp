@@ -15,14 +15,14 @@ using RecordArgument = testing::WindowTest;
 TEST_F(RecordArgument, OpensTheRecordOrShowsTheErrorBoxOverTheWindow) {
   const std::filesystem::path folder = std::filesystem::temp_directory_path();
   const std::string missing = (folder / "zeilade-no-such-record.zld").string();
-  const Board before = game().board;
+  const Board before = session().board();
   window->OpenRecordFile(missing);
   EXPECT_EQ(dialogs.Texts(FakeDialogs::Kind::Error),
             std::vector<std::string>{"Die Datei \"" + missing +
                                      "\" kann nicht geöffnet werden. Datei oder Ordner nicht "
                                      "gefunden."});
-  EXPECT_EQ(game().GameNumber, 1207);
-  EXPECT_EQ(game().board, before);
+  EXPECT_EQ(session().gameNumber(), 1207);
+  EXPECT_EQ(session().board(), before);
 
   // A file the player named that holds no record: said so, the game kept.
   const std::string picture = (folder / "zeilade-picture.zld").string();
@@ -39,16 +39,16 @@ TEST_F(RecordArgument, OpensTheRecordOrShowsTheErrorBoxOverTheWindow) {
   const std::string record = (folder / "zeilade-record-argument.zld").string();
   std::ofstream(record, std::ios::binary) << testing::kWorkedExampleBytes;
   clock.SetTime(9, 30, 0);
-  game().NewGame();
+  session().NewGame();
   window->OpenRecordFile(record);
   std::filesystem::remove(record);
   EXPECT_EQ(dialogs.boxes.size(), 1u);
-  EXPECT_EQ(game().GameNumber, 1207);
-  EXPECT_EQ(game().record.LastMove, 4);
-  EXPECT_EQ(game().board, before);
+  EXPECT_EQ(session().gameNumber(), 1207);
+  EXPECT_EQ(session().record().LastMove, 4);
+  EXPECT_EQ(session().board(), before);
   TypeKey('V');
   timer.RunOut();
-  EXPECT_EQ(game().record.MoveIndex, 2) << "V replays the opened record";
+  EXPECT_EQ(session().record().MoveIndex, 2) << "V replays the opened record";
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ class WindowTest : public ::testing::Test {
     EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
   }
 
-  Game& game() { return window->game(); }
+  GameSession& session() { return window->session(); }
 
   // A click on an item of the menu bar itself, where a player clicks.
   void ClickBarItem(const char* name) {

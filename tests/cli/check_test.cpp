@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "app/record/game_record_commands.h"
 #include "cli_run.h"
-#include "model/game.h"
+#include "model/game_session.h"
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_dialogs.h"
+#include "record/game_record_commands.h"
 #include "record/run_command.h"
 #include "record/temp_folder.h"
 #include "support/worked_example_record.h"
@@ -144,14 +144,13 @@ TEST_F(CheckCommand, RefusesTheFilesTheGamesLoaderRefuses) {
     // The game itself: an error box or silence, and the game it had stays.
     FakeClock clock;
     FakeDialogs dialogs;
-    Game game(clock);
-    game.GameNumber = 4242;
-    game.RestartGame();
-    GameRecordCommands commands(game, dialogs);
+    GameSession session(clock);
+    session.StartGame(4242);
+    GameRecordCommands commands(session, dialogs);
     dialogs.openAnswers.push_back(std::string(c.path));
     testing::RunCommand(dialogs, [&] { commands.OpenRecord(); });
-    EXPECT_EQ(game.GameNumber, 4242);
-    EXPECT_EQ(game.record.LastMove, 0);
+    EXPECT_EQ(session.gameNumber(), 4242);
+    EXPECT_EQ(session.record().LastMove, 0);
   }
 }
 

@@ -22,14 +22,14 @@ TEST(HintCommand, WorkedExampleExplainsBothJacksAndPlaysTheOneBehindTheSeven) {
   for (std::uint32_t seed : {0u, 7u, 4294967295u}) {
     SCOPED_TRACE(seed);
     cli::FixedClock clock;
-    Game game(clock);
-    game.board = WorkedExampleBoard();
+    GameSession session(clock);
+    session.SetUp(Position(WorkedExampleBoard()));
     std::ostringstream explanation;
-    const cli::HintAnswer answer = cli::PlayOneHint(game, seed, &explanation);
+    const cli::HintAnswer answer = cli::PlayOneHint(session, seed, &explanation);
 
     ASSERT_TRUE(answer.moved);
     EXPECT_EQ(RecordMoveLine(answer.from, answer.to), "10.5 -> 6.3");
-    EXPECT_EQ(game.board.at(6, 3), 0x4B);
+    EXPECT_EQ(session.board().at(6, 3), 0x4B);
 
     // The draws shown are the generator's from `seed`, one per candidate.
     RandomGenerator random;
@@ -53,11 +53,10 @@ TEST(HintCommand, GameNumberGivesTheEvaluatorsChoiceForTheSeed) {
   for (std::uint32_t seed : {1u, 2u, 3u, 99u}) {
     SCOPED_TRACE(seed);
     cli::FixedClock clock;
-    Game game(clock);
-    game.GameNumber = 1437;
-    game.RestartGame();
-    game.random.RandomSeed = seed;
-    const HintScan best = FindBestMove(game.board, game.random);
+    GameSession session(clock);
+    session.StartGame(1437);
+    session.random().RandomSeed = seed;
+    const HintScan best = FindBestMove(session.board(), session.random());
     const std::string expected = RecordMoveLine(PackCell(best.BestSourceCol, best.BestSourceRow),
                                                 PackCell(best.BestTargetCol, best.BestTargetRow));
 
@@ -79,18 +78,20 @@ TEST_F(HintOnRecord, ContinuesFromTheRecordsLastPosition) {
   // The hint after move k of an attempt, seeded with the attempt's state at
   // that point, is the attempt's move k + 1.
   cli::FixedClock clock;
-  Game game(clock);
-  game.GameNumber = 1207;
-  game.RestartGame();
-  game.random.RandomSeed = 5;
-  for (int i = 0; i < 3; ++i) cli::PlayOneHint(game, game.random.RandomSeed, nullptr);
-  const std::uint32_t stateAfterThree = game.random.RandomSeed;
-  cli::PlayOneHint(game, stateAfterThree, nullptr);
-  const std::string fourth = RecordMoveLine(game.record.MoveFrom[4], game.record.MoveTo[4]);
+  GameSession session(clock);
+  session.StartGame(1207);
+  session.random().RandomSeed = 5;
+  for (int i = 0; i < 3; ++i) cli::PlayOneHint(session, session.random().RandomSeed, nullptr);
+  const std::uint32_t stateAfterThree = session.random().RandomSeed;
+  const cli::HintAnswer answer = cli::PlayOneHint(session, stateAfterThree, nullptr);
+  const std::string fourth =
+      RecordMoveLine(session.record().MoveFrom[4], session.record().MoveTo[4]);
+  EXPECT_EQ(RecordMoveLine(answer.from, answer.to), fourth) << "the answer is the move played";
 
-  game.record.LastMove = 3;
+  MoveRecord three = session.record();
+  three.LastMove = 3;
   std::string text;
-  for (const std::string& line : RecordLines(1207, game.record)) text += line + "\r\n";
+  for (const std::string& line : RecordLines(1207, three)) text += line + "\r\n";
   WriteBytes("three.zld", text);
   const auto run = RunCli({"hint", "three.zld", "--seed", std::to_string(stateAfterThree)});
   EXPECT_EQ(run.status, 0) << run.err;

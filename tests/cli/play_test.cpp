@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/record/game_record_commands.h"
 #include "cli/fixed_clock.h"
 #include "cli/game_attempts.h"
 #include "cli_run.h"
@@ -11,6 +10,7 @@
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_dialogs.h"
 #include "platform/fake/fake_event_pump.h"
+#include "record/game_record_commands.h"
 #include "record/temp_folder.h"
 
 namespace zeilade {
@@ -78,22 +78,21 @@ TEST_F(PlayCommand, AttemptsAreTheSolverRunsOnAFixedGame) {
     clock.counterStep = 1;
     FakeDialogs dialogs;
     FakeEventPump pump;
-    Game solverGame(clock);
-    solverGame.SetNotices(&dialogs);
-    SolverRun solver(solverGame, pump);
+    GameSession solverGame(clock);
+    SolverRun solver(solverGame, pump, dialogs);
     const RunEnd end = solver.Run();
 
     cli::FixedClock fixed;
-    Game game(fixed);
+    GameSession session(fixed);
     const cli::GameAttempts outcome =
-        cli::PlayGameAttempts(game, 1207, seed, SolverRun::kMaxAttempts);
+        cli::PlayGameAttempts(session, 1207, seed, SolverRun::kMaxAttempts);
     EXPECT_EQ(outcome.solved, end == RunEnd::Solved);
     EXPECT_EQ(outcome.attempts, solver.AttemptsPlayed());
-    EXPECT_EQ(game.record.LastMove, solverGame.record.LastMove);
-    EXPECT_EQ(game.record.MoveFrom, solverGame.record.MoveFrom);
-    EXPECT_EQ(game.record.MoveTo, solverGame.record.MoveTo);
+    EXPECT_EQ(session.record().LastMove, solverGame.record().LastMove);
+    EXPECT_EQ(session.record().MoveFrom, solverGame.record().MoveFrom);
+    EXPECT_EQ(session.record().MoveTo, solverGame.record().MoveTo);
     if (!outcome.solved) {
-      EXPECT_EQ(outcome.bestProgress, solverGame.solve.SolveBest);
+      EXPECT_EQ(outcome.bestProgress, solver.State().SolveBest);
     }
   }
 }
@@ -106,16 +105,16 @@ TEST_F(PlayCommand, TheGameLoadsTheRecordAndReplaysItToTheEnd) {
 
   FakeClock clock;
   FakeDialogs dialogs;
-  Game game(clock);
-  GameRecordCommands commands(game, dialogs);
+  GameSession session(clock);
+  GameRecordCommands commands(session, dialogs);
   dialogs.openAnswers.push_back("NR001.ZLD");
   commands.OpenRecord();
-  EXPECT_EQ(game.GameNumber, 1);
+  EXPECT_EQ(session.gameNumber(), 1);
   const std::string movesLine = SplitLines(check.out)[1];
-  EXPECT_EQ("Züge: " + std::to_string(game.record.LastMove), movesLine);
-  for (int i = 0; i < game.record.LastMove; ++i) game.RedoMove();
-  EXPECT_EQ(game.record.MoveIndex, game.record.LastMove + 1);
-  EXPECT_TRUE(IsFinished(game.board));
+  EXPECT_EQ("Züge: " + std::to_string(session.record().LastMove), movesLine);
+  for (int i = 0; i < session.record().LastMove; ++i) session.Redo();
+  EXPECT_EQ(session.record().MoveIndex, session.record().LastMove + 1);
+  EXPECT_TRUE(IsFinished(session.board()));
 
   // Saved again by the game under its own name, the record is the same bytes.
   const std::string written = ReadBytes("NR001.ZLD");

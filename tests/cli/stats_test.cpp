@@ -31,8 +31,8 @@ TEST(StatsRun, EachGameIsItsOwnPlayWhateverTheNumberOfThreads) {
   for (const cli::GameStats& stats : single) {
     SCOPED_TRACE(stats.number);
     cli::FixedClock clock;
-    Game game(clock);
-    const auto outcome = cli::PlayGameAttempts(game, stats.number, 11, 6);
+    GameSession session(clock);
+    const auto outcome = cli::PlayGameAttempts(session, stats.number, 11, 6);
     EXPECT_EQ(stats.solved, outcome.solved);
     EXPECT_EQ(stats.attempts, outcome.attempts);
     EXPECT_EQ(stats.bestProgress, outcome.bestProgress);

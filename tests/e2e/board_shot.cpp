@@ -53,8 +53,7 @@ struct OffscreenGame {
 
 QImage RenderGame(int gameNumber) {
   OffscreenGame game;
-  game.window.game().GameNumber = static_cast<std::uint16_t>(gameNumber);
-  game.window.game().RestartGame();
+  game.window.session().ChooseNumber(static_cast<std::uint16_t>(gameNumber));
   return game.Picture();
 }
 
@@ -64,12 +63,12 @@ std::optional<QImage> RenderRecord(const char* path) {
   game.dialogs.openAnswers.push_back(std::string(path));
   game.window.OpenRecord();
   if (!game.dialogs.boxes.empty()) return std::nullopt;
-  zeilade::Game& played = game.window.game();
-  while (played.record.MoveIndex <= played.record.LastMove) {
-    const auto before = played.record.MoveIndex;
+  const zeilade::MoveRecord& played = game.window.session().record();
+  while (played.MoveIndex <= played.LastMove) {
+    const auto before = played.MoveIndex;
     game.window.RedoMove();
     game.timer.RunOut();
-    if (played.record.MoveIndex == before) return std::nullopt;
+    if (played.MoveIndex == before) return std::nullopt;
   }
   return game.Picture();
 }

@@ -9,8 +9,8 @@
 #include "model/move_rule.h"
 #include "pinned_attempts.h"
 #include "platform/fake/fake_clock.h"
-#include "platform/fake/fake_dialogs.h"
 #include "support/dealt_board.h"
+#include "support/recording_observer.h"
 
 namespace zeilade {
 namespace {
@@ -30,61 +30,62 @@ std::string MovesText(const MoveRecord& record, int count) {
 
 class Attempt : public ::testing::Test {
  protected:
-  Attempt() { game.SetNotices(&dialogs); }
+  Attempt() { session.AddObserver(observer); }
 
   void Deal(std::uint16_t gameNumber, std::uint32_t seed) {
-    game.GameNumber = gameNumber;
-    game.RestartGame();
-    game.random.RandomSeed = seed;
+    session.StartGame(gameNumber);
+    session.random().RandomSeed = seed;
+    observer.events.clear();
   }
 
   FakeClock clock;
-  FakeDialogs dialogs;
-  Game game{clock};
+  testing::RecordingObserver observer;
+  GameSession session{clock};
 };
 
 TEST_F(Attempt, SeededAttemptsReplayThePinnedMovesAndEveryMoveIsLegal) {
   for (const auto& pinned : testing::kPinnedAttempts) {
     SCOPED_TRACE(pinned.game);
-    game.solve = SolverState{};
-    dialogs.boxes.clear();
     Deal(pinned.game, pinned.seed);
 
-    const AttemptResult result = PlayAttempt(game);
+    const AttemptResult result = PlayAttempt(session);
 
     EXPECT_EQ(result.solved, pinned.solved);
     EXPECT_EQ(result.progress, pinned.progress);
-    EXPECT_EQ(MovesText(game.record, result.moves), pinned.moves);
-    EXPECT_EQ(game.solve.SolveState, pinned.solved ? 104 : 99);
-    EXPECT_EQ(game.solve.SolveProgressSum, pinned.solved ? 0 : pinned.progress);
-    EXPECT_EQ(dialogs.Texts(FakeDialogs::Kind::Notice),
-              pinned.solved ? std::vector<std::string>{" FERTIG! "} : std::vector<std::string>{});
+    EXPECT_EQ(MovesText(session.record(), result.moves), pinned.moves);
+    EXPECT_EQ(session.Finished(), pinned.solved);
+    // Every move is told, and a finished game once.
+    EXPECT_EQ(observer.events.size(), result.moves + (pinned.solved ? 1u : 0u));
+    EXPECT_EQ(!observer.events.empty() && observer.events.back() == "Finished", pinned.solved);
 
     Board replay = DealtBoard(pinned.game);
     for (int i = 1; i <= result.moves; ++i) {
-      const int fc = PackedColumn(game.record.MoveFrom[i]), fr = PackedRow(game.record.MoveFrom[i]);
-      const int tc = PackedColumn(game.record.MoveTo[i]), tr = PackedRow(game.record.MoveTo[i]);
+      const MoveRecord& record = session.record();
+      const int fc = PackedColumn(record.MoveFrom[i]), fr = PackedRow(record.MoveFrom[i]);
+      const int tc = PackedColumn(record.MoveTo[i]), tr = PackedRow(record.MoveTo[i]);
       ASSERT_TRUE(IsLegalMove(replay, fc, fr, tc, tr)) << "move " << i;
       replay.at(tc, tr) = replay.at(fc, fr);
       replay.at(fc, fr) = kEmpty;
     }
-    EXPECT_EQ(replay, game.board);
+    EXPECT_EQ(replay, session.board());
     EXPECT_EQ(IsFinished(replay), pinned.solved);
   }
 }
 
 TEST_F(Attempt, EndsAsFailedWhenTheRecordIsFull) {
   Deal(1207, 42);
-  game.record.MoveIndex = MoveRecord::kCapacity - 1;
+  // 498 moves: the ace of (4,1) shuttles in the ace column, two places are left.
+  session.Play({{4, 1}, {1, 1}});
+  for (int row = 1; session.history().Cursor() < MoveRecord::kCapacity - 1; row = 3 - row)
+    ASSERT_TRUE(session.Play({{1, row}, {1, 3 - row}}).moved);
+  session.random().RandomSeed = 42;
 
-  const AttemptResult result = PlayAttempt(game);
+  const AttemptResult result = PlayAttempt(session);
 
   EXPECT_FALSE(result.solved);
   EXPECT_EQ(result.moves, 2);
-  EXPECT_TRUE(game.record.Full());
-  EXPECT_EQ(game.solve.SolveState, SolverState::kAttemptDue);
-  EXPECT_EQ(game.solve.SolveProgressSum, result.progress);
-  EXPECT_EQ(result.progress, CountProgressOf(game.board));
+  EXPECT_TRUE(session.history().Full());
+  EXPECT_EQ(result.progress, CountProgressOf(session.board()));
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "model/layout.h"
 #include "platform/fake/fake_clock.h"
-#include "platform/fake/fake_dialogs.h"
 #include "support/hand_board.h"
-#include "support/recording_outlet.h"
+#include "support/recording_observer.h"
 
 namespace zeilade {
 namespace {
@@ -16,10 +18,7 @@ using testing::WorkedExampleBoard;
 
 class Hint : public ::testing::Test {
  protected:
-  Hint() {
-    game.SetNotices(&dialogs);
-    game.SetOutlet(&outlet);
-  }
+  Hint() { session.AddObserver(observer); }
 
   // Seven aces home, one ace place and a field gap that can take nothing.
   static Board DeadBoard() {
@@ -32,110 +31,70 @@ class Hint : public ::testing::Test {
     return board;
   }
 
+  // Game 1207 with a full history: plenty of moves, but none can be recorded.
+  void FillHistory() {
+    session.StartGame(1207);
+    session.Play({{4, 1}, {1, 1}});
+    for (int row = 1; !session.history().Full(); row = 3 - row)
+      ASSERT_TRUE(session.Play({{1, row}, {1, 3 - row}}).moved);
+  }
+
   FakeClock clock;
-  FakeDialogs dialogs;
-  testing::RecordingOutlet outlet;
-  Game game{clock};
+  testing::RecordingObserver observer;
+  GameSession session{clock};
 };
 
-TEST_F(Hint, PlaysTheBestMoveThroughTheGameAndClearsTheSelection) {
-  game.board = WorkedExampleBoard();
-  game.choice.SelectionFlags = Choice::kBothChosen;
+TEST_F(Hint, PlaysTheBestMoveThroughTheSessionAndReportsIt) {
+  session.SetUp(Position(WorkedExampleBoard()));
 
-  PlayHint(game);
+  const HintResult result = PlayHint(session);
 
-  ASSERT_FALSE(outlet.calls.empty());
-  EXPECT_EQ(outlet.calls.front(), "HideRules");
-  EXPECT_EQ(game.board.at(6, 3), 0x4B);
-  EXPECT_EQ(game.board.at(10, 5), kEmpty);
-  EXPECT_EQ(game.record.MoveFrom[1], PackCell(10, 5));
-  EXPECT_EQ(game.record.MoveTo[1], PackCell(6, 3));
-  EXPECT_EQ(game.record.MoveIndex, 2);
-  EXPECT_EQ(game.choice.SourceCol, 10);
-  EXPECT_EQ(game.choice.SourceRow, 5);
-  EXPECT_EQ(game.choice.TargetCol, 6);
-  EXPECT_EQ(game.choice.TargetRow, 3);
-  EXPECT_EQ(game.choice.SelectionFlags, 0);
-  EXPECT_TRUE(dialogs.boxes.empty());
+  EXPECT_EQ(result.outcome, HintOutcome::Moved);
+  EXPECT_TRUE(result.move.moved);
+  EXPECT_EQ(result.move.move, (Move{{10, 5}, {6, 3}}));
+  EXPECT_EQ(result.move.by, MoveBy::Hint);
+  EXPECT_EQ(observer.events, std::vector<std::string>{"Moved 10,5-6,3"});
+  EXPECT_EQ(observer.lastMove.by, MoveBy::Hint);
+  EXPECT_EQ(session.board().at(6, 3), 0x4B);
+  EXPECT_EQ(session.board().at(10, 5), kEmpty);
+  EXPECT_EQ(session.record().MoveFrom[1], PackCell(10, 5));
+  EXPECT_EQ(session.record().MoveTo[1], PackCell(6, 3));
+  EXPECT_EQ(session.record().MoveIndex, 2);
 }
 
-TEST_F(Hint, NoMoveOutsideARunWarnsAndChangesNothing) {
-  game.board = DeadBoard();
-  game.random.RandomSeed = 77;
-  game.solve.SolveState = SolverState::kFinished;  // left from a game won by hand
-  game.solve.SolveProgressSum = 5;
-  const Board before = game.board;
-  const MoveRecord recordBefore = game.record;
-
-  PlayHint(game);
-
-  ASSERT_EQ(dialogs.boxes.size(), 1u);
-  EXPECT_EQ(dialogs.boxes[0].text, "Sorry - nichts geht mehr");
-  EXPECT_EQ(dialogs.boxes[0].beepsBefore, 1);
-  EXPECT_EQ(outlet.calls, std::vector<std::string>{"HideRules"});
-  EXPECT_EQ(game.board, before);
-  EXPECT_EQ(game.record, recordBefore);
-  EXPECT_EQ(game.random.RandomSeed, 77u);
-  EXPECT_EQ(game.solve.SolveState, SolverState::kFinished);
-  EXPECT_EQ(game.solve.SolveProgressSum, 5);
-}
-
-// In an attempt, "no move" and "record full" both end the attempt silently,
-// and only a better Progress raises the best.
-TEST_F(Hint, AttemptWithoutAMoveEndsSilentlyWithItsProgressCounted) {
+// With no move to play the hint changes nothing at all: not the position,
+// not the history, not the generator, and it tells no observer.
+TEST_F(Hint, WithoutAMoveChangesNothing) {
   struct Case {
     const char* name;
     bool recordFull;
-    std::uint8_t bestBefore;
+    HintOutcome outcome;
   };
   const Case cases[] = {
-      {"no candidate, best rises", false, 0},
-      {"no candidate, best stays", false, 100},
-      {"record full", true, 0},
+      {"no candidate", false, HintOutcome::NoMove},
+      {"record full", true, HintOutcome::RecordFull},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     if (c.recordFull) {
-      game.GameNumber = 1207;
-      game.RestartGame();  // plenty of moves, but none can be recorded
-      game.record.MoveIndex = MoveRecord::kCapacity + 1;
+      FillHistory();
     } else {
-      game.board = DeadBoard();
-      game.record = MoveRecord{};
+      session.SetUp(Position(DeadBoard()));
     }
-    const std::uint8_t progress = CountProgressOf(game.board);
-    ASSERT_LT(progress, 100);
-    game.solve.SolveState = SolverState::kAttemptRunning;
-    game.solve.SolveProgressSum = 1000;
-    game.solve.SolveBest = c.bestBefore;
-    game.random.RandomSeed = 5;
-    const Board before = game.board;
+    session.random().RandomSeed = 77;
+    const Board before = session.board();
+    const MoveRecord recordBefore = session.record();
+    observer.events.clear();
 
-    PlayHint(game);
+    const HintResult result = PlayHint(session);
 
-    EXPECT_EQ(game.solve.SolveState, SolverState::kAttemptDue);
-    EXPECT_EQ(game.solve.SolveProgressSum, 1000 + progress);
-    EXPECT_EQ(game.solve.SolveBest, std::max<std::uint8_t>(c.bestBefore, progress));
-    EXPECT_EQ(game.board, before);
-    EXPECT_EQ(game.random.RandomSeed, 5u);
-    EXPECT_EQ(dialogs.beeps, 0);
-    EXPECT_TRUE(dialogs.boxes.empty());
+    EXPECT_EQ(result.outcome, c.outcome);
+    EXPECT_FALSE(result.move.moved);
+    EXPECT_EQ(session.board(), before);
+    EXPECT_EQ(session.record(), recordBefore);
+    EXPECT_EQ(session.random().RandomSeed, 77u);
+    EXPECT_TRUE(observer.events.empty());
   }
-}
-
-TEST_F(Hint, FullRecordOutsideARunDoesNothingSilently) {
-  WriteOrderedLayout(game.board);
-  game.record.MoveIndex = MoveRecord::kCapacity + 1;
-  game.record.LastMove = MoveRecord::kCapacity;
-  const Board before = game.board;
-
-  PlayHint(game);
-
-  EXPECT_EQ(game.board, before);
-  EXPECT_EQ(game.record.MoveIndex, MoveRecord::kCapacity + 1);
-  EXPECT_EQ(game.solve.SolveState, SolverState::kIdle);
-  EXPECT_EQ(dialogs.beeps, 0);
-  EXPECT_TRUE(dialogs.boxes.empty());
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "platform/fake/fake_dialogs.h"
 #include "platform/fake/fake_event_pump.h"
 #include "support/dealt_board.h"
-#include "support/recording_outlet.h"
+#include "support/recording_observer.h"
 
 namespace zeilade {
 namespace {
@@ -31,10 +31,10 @@ struct SeenAttempt {
 class SolverRuns : public ::testing::Test {
  protected:
   SolverRuns() {
-    game.SetNotices(&dialogs);
-    game.SetOutlet(&outlet);
+    session.AddObserver(observer);
     pump.onProcess = [this](int call) {
-      seen.push_back({game.GameNumber, CountProgressOf(game.board), game.record.LastMove});
+      seen.push_back(
+          {session.gameNumber(), CountProgressOf(session.board()), session.history().Last()});
       if (betweenAttempts) betweenAttempts(call);
     };
   }
@@ -62,19 +62,19 @@ class SolverRuns : public ::testing::Test {
   void ExpectEndsOnLastAttempt() const {
     ASSERT_FALSE(seen.empty());
     EXPECT_FALSE(solver.Running());
-    EXPECT_EQ(game.solve.SolveState, SolverState::kIdle);
-    EXPECT_EQ(game.GameNumber, seen.back().gameNumber);
-    EXPECT_EQ(game.board, DealtBoard(seen.back().gameNumber));
-    EXPECT_EQ(game.record.MoveIndex, 1);
-    EXPECT_EQ(game.record.LastMove, seen.back().moves);
+    EXPECT_EQ(solver.State().SolveState, SolverState::kIdle);
+    EXPECT_EQ(session.gameNumber(), seen.back().gameNumber);
+    EXPECT_EQ(session.board(), DealtBoard(seen.back().gameNumber));
+    EXPECT_EQ(session.record().MoveIndex, 1);
+    EXPECT_EQ(session.record().LastMove, seen.back().moves);
   }
 
   FakeClock clock;
   FakeDialogs dialogs;
-  testing::RecordingOutlet outlet;
+  testing::RecordingObserver observer;
   FakeEventPump pump;
-  Game game{clock};
-  SolverRun solver{game, pump};
+  GameSession session{clock};
+  SolverRun solver{session, pump, dialogs};
   std::vector<SeenAttempt> seen;
   std::function<void(int)> betweenAttempts;
 };
@@ -86,20 +86,19 @@ TEST_F(SolverRuns, HundredFailedAttemptsEndWithTheSummary) {
 
   EXPECT_EQ(pump.calls, 100);
   EXPECT_EQ(solver.AttemptsPlayed(), 100);
-  EXPECT_EQ(game.solve.SolveAttempts, 100);
+  EXPECT_EQ(solver.State().SolveAttempts, 100);
   ASSERT_EQ(dialogs.boxes.size(), 1u);
   EXPECT_EQ(dialogs.boxes[0].text, ExpectedSummary());
   EXPECT_EQ(dialogs.boxes[0].beepsBefore, 1);
   EXPECT_EQ(dialogs.beeps, 1);
   ExpectEndsOnLastAttempt();
-  EXPECT_EQ(game.GameNumber, 906);
+  EXPECT_EQ(session.gameNumber(), 906);
 }
 
 TEST_F(SolverRuns, KeyPressDuringTheThirdAttemptAveragesOverThree) {
   ClockWithoutASolution();
-  game.solve.SolveState = SolverState::kFinished;  // a game won by hand before
   betweenAttempts = [this](int call) {
-    if (call == 3) game.solve.SolveAttempts = 100;
+    if (call == 3) solver.StopAfterThisAttempt();
   };
 
   EXPECT_EQ(solver.Run(), RunEnd::GaveUp);
@@ -118,13 +117,14 @@ TEST_F(SolverRuns, SolvedAttemptIsLeftForTheForwardStep) {
   EXPECT_EQ(solver.Run(), RunEnd::Solved);
 
   EXPECT_EQ(pump.calls, 1);
-  EXPECT_EQ(dialogs.Texts(FakeDialogs::Kind::Notice), std::vector<std::string>{" FERTIG! "});
-  EXPECT_EQ(dialogs.beeps, 1);
+  // The finished game is told once; the window turns that into its box.
+  EXPECT_EQ(std::count(observer.events.begin(), observer.events.end(), "Finished"), 1);
+  EXPECT_TRUE(dialogs.boxes.empty());
   ExpectEndsOnLastAttempt();
-  ASSERT_GT(game.record.LastMove, 0);
-  for (int i = 0; i < game.record.LastMove; ++i) game.RedoMove();
-  EXPECT_TRUE(IsFinished(game.board));
-  EXPECT_EQ(game.record.MoveIndex, game.record.LastMove + 1);
+  ASSERT_GT(session.record().LastMove, 0);
+  for (int i = 0; i < session.record().LastMove; ++i) session.Redo();
+  EXPECT_TRUE(IsFinished(session.board()));
+  EXPECT_EQ(session.record().MoveIndex, session.record().LastMove + 1);
 }
 
 TEST_F(SolverRuns, RunInsideARunIsRefused) {
@@ -132,12 +132,12 @@ TEST_F(SolverRuns, RunInsideARunIsRefused) {
   std::vector<RunEnd> nested;
   betweenAttempts = [&](int call) {
     EXPECT_TRUE(solver.Running());
-    const SolverState before = game.solve;
+    const SolverState before = solver.State();
     nested.push_back(solver.Run());
-    EXPECT_EQ(game.solve.SolveAttempts, before.SolveAttempts);
-    EXPECT_EQ(game.solve.SolveProgressSum, before.SolveProgressSum);
-    EXPECT_EQ(game.solve.SolveState, before.SolveState);
-    if (call == 2) game.solve.SolveAttempts = 100;
+    EXPECT_EQ(solver.State().SolveAttempts, before.SolveAttempts);
+    EXPECT_EQ(solver.State().SolveProgressSum, before.SolveProgressSum);
+    EXPECT_EQ(solver.State().SolveState, before.SolveState);
+    if (call == 2) solver.StopAfterThisAttempt();
   };
 
   EXPECT_EQ(solver.Run(), RunEnd::GaveUp);
@@ -148,7 +148,7 @@ TEST_F(SolverRuns, RunInsideARunIsRefused) {
   ExpectEndsOnLastAttempt();
 
   // The next run is not refused.
-  betweenAttempts = [this](int) { game.solve.SolveAttempts = 100; };
+  betweenAttempts = [this](int) { solver.StopAfterThisAttempt(); };
   EXPECT_EQ(solver.Run(), RunEnd::GaveUp);
 }
 
@@ -158,28 +158,25 @@ TEST_F(SolverRuns, CommandsBetweenAttemptsDoNotDisturbTheRun) {
   ClockWithoutASolution();
   std::vector<int> progressBeforeMeddling;
   betweenAttempts = [&](int call) {
-    const int sum = game.solve.SolveProgressSum;
-    const std::uint8_t best = game.solve.SolveBest;
+    const int sum = solver.State().SolveProgressSum;
+    const std::uint8_t best = solver.State().SolveBest;
     switch (call) {
       case 1:
-        game.NewGame();
-        PlayHint(game);
-        PlayHint(game);
+        session.NewGame();
+        PlayHint(session);
+        PlayHint(session);
         break;
       case 2:
-        game.UndoMove();
-        game.solve.SolveState = SolverState::kFinished;  // as if a game had been won
+        session.Undo();
         break;
       case 3:
-        game.solve.SolveAttempts = 100;  // the key press
-        PlayHint(game);                  // and its own action
-        game.GameNumber = 4711;          // a game loaded from a file
-        game.RestartGame();
-        game.record.LastMove = 0;
+        solver.StopAfterThisAttempt();  // the key press
+        PlayHint(session);              // and its own action
+        session.StartGame(4711);        // a game loaded from a file
         break;
     }
-    EXPECT_EQ(game.solve.SolveProgressSum, sum);
-    EXPECT_EQ(game.solve.SolveBest, best);
+    EXPECT_EQ(solver.State().SolveProgressSum, sum);
+    EXPECT_EQ(solver.State().SolveBest, best);
   };
 
   EXPECT_EQ(solver.Run(), RunEnd::GaveUp);
@@ -187,7 +184,7 @@ TEST_F(SolverRuns, CommandsBetweenAttemptsDoNotDisturbTheRun) {
   EXPECT_EQ(solver.AttemptsPlayed(), 3);
   int sum = 0;
   for (const SeenAttempt& a : seen) sum += a.progress;
-  EXPECT_EQ(game.solve.SolveProgressSum, sum);
+  EXPECT_EQ(solver.State().SolveProgressSum, sum);
   EXPECT_EQ(dialogs.Texts(FakeDialogs::Kind::Notice).back(), ExpectedSummary());
   ExpectEndsOnLastAttempt();
 }
@@ -203,9 +200,11 @@ TEST_F(SolverRuns, ClosingTheWindowEndsTheRunAtOnce) {
   EXPECT_EQ(pump.calls, 2);
   EXPECT_TRUE(dialogs.boxes.empty());
   EXPECT_EQ(dialogs.beeps, 0);
-  EXPECT_EQ(std::count(outlet.calls.begin(), outlet.calls.end(), "PaintBoard"), 2)
+  EXPECT_EQ(std::count_if(observer.events.begin(), observer.events.end(),
+                          [](const std::string& event) { return event.starts_with("Dealt"); }),
+            2)
       << "one deal per attempt and no restart";
-  EXPECT_EQ(game.solve.SolveState, SolverState::kIdle);
+  EXPECT_EQ(solver.State().SolveState, SolverState::kIdle);
   EXPECT_FALSE(solver.Running());
 }
 

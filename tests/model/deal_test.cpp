@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "model/game.h"
+#include <functional>
+
+#include "model/game_session.h"
 #include "model/layout.h"
 #include "platform/fake/fake_clock.h"
 #include "support/board_text.h"
@@ -58,7 +60,7 @@ TEST(Deal, EveryGameNumberLeavesTheAceColumnEmptyAndBothPacksWhole) {
 class GameDeal : public ::testing::Test {
  protected:
   FakeClock clock;
-  Game game{clock};
+  GameSession session{clock};
 };
 
 TEST_F(GameDeal, GameNumberComesFromHoursAndMinutes) {
@@ -69,58 +71,65 @@ TEST_F(GameDeal, GameNumberComesFromHoursAndMinutes) {
   for (const Case& c :
        {Case{14, 37, 59, 1437}, Case{9, 5, 0, 905}, Case{0, 0, 59, 0}, Case{23, 59, 59, 2359}}) {
     clock.SetTime(c.h, c.m, c.s);
-    game.PickGameNumber();
-    EXPECT_EQ(game.GameNumber, c.expected);
+    EXPECT_EQ(session.NewGame().gameNumber, c.expected);
+    EXPECT_EQ(session.gameNumber(), c.expected);
   }
 }
 
 TEST_F(GameDeal, DealReseedsFromTheCounterAndStartsTheRecord) {
   clock.counter = 0x1234567890ABCDEFull;
-  game.GameNumber = 1;
-  game.record.MoveIndex = 7;
-  game.InitLayout();
-  game.DealGame();
-  EXPECT_EQ(game.random.RandomSeed, 0x90ABCDEFu);
-  EXPECT_EQ(game.record.MoveIndex, 1);
-  EXPECT_EQ(FieldRowHex(game.board, 1), "85 13 2D 84 2D 1D 2C 12 45 8A 2C 89 43");
+  session.StartGame(1);
+  session.Play({{5, 4}, {1, 1}});
+  session.Play({{8, 6}, {1, 2}});
+  ASSERT_EQ(session.history().Cursor(), 3);
+  session.Restart();
+  EXPECT_EQ(session.random().RandomSeed, 0x90ABCDEFu);
+  EXPECT_EQ(session.history().Cursor(), 1);
+  EXPECT_EQ(FieldRowHex(session.board(), 1), "85 13 2D 84 2D 1D 2C 12 45 8A 2C 89 43");
 }
 
 TEST_F(GameDeal, SameNumberDealsSameBoardWhateverHappenedBefore) {
-  game.GameNumber = 1437;
-  game.RestartGame();
-  const Board first = game.board;
-  game.random.RandomSeed = 99;  // as if hints had drawn noise
-  game.DoMove(2, 1, 1, 1);
-  game.RestartGame();
-  EXPECT_EQ(game.board, first);
+  session.StartGame(1437);
+  const Board first = session.board();
+  session.random().RandomSeed = 99;  // as if hints had drawn noise
+  // The first ace of the deal into the ace column.
+  for (int col = kFirstFieldColumn; session.history().Last() == 0; ++col)
+    for (int row = 1; row <= kRows; ++row)
+      if (RankOf(first.at(col, row)) == kAce) session.Play({{col, row}, {1, 1}});
+  session.Restart();
+  EXPECT_EQ(session.board(), first);
 }
 
 TEST_F(GameDeal, NewGameInTheSameMinuteDealsTheSameBoardAndClearsTheReplay) {
   clock.SetTime(12, 7, 3);
-  game.NewGame();
-  const Board first = game.board;
-  game.record.LastMove = 5;
-  game.choice.SelectionFlags = 4;
+  session.NewGame();
+  const Board first = session.board();
+  session.Play({{4, 1}, {1, 1}});
+  ASSERT_EQ(session.history().Last(), 1);
   clock.SetTime(12, 7, 58);
-  game.NewGame();
-  EXPECT_EQ(game.GameNumber, 1207);
-  EXPECT_EQ(game.board, first);
-  EXPECT_EQ(game.record.LastMove, 0);
-  EXPECT_EQ(game.choice.SelectionFlags, 0);
+  const DealResult deal = session.NewGame();
+  EXPECT_EQ(deal.kind, DealKind::NewGame);
+  EXPECT_EQ(session.gameNumber(), 1207);
+  EXPECT_EQ(session.board(), first);
+  EXPECT_EQ(session.history().Last(), 0);
+  EXPECT_FALSE(session.Redo().moved);
 }
 
-TEST_F(GameDeal, RestartKeepsRecordAndChoiceAndRecountsProgress) {
-  game.GameNumber = 5;
-  game.record.LastMove = 3;
-  game.choice.SelectionFlags = 1;
-  game.Progress = 17;
-  game.choice.AcePlaced = 1;
-  game.RestartGame();
-  EXPECT_EQ(game.record.LastMove, 3);
-  EXPECT_EQ(game.record.MoveIndex, 1);
-  EXPECT_EQ(game.choice.SelectionFlags, 1);
-  EXPECT_EQ(game.Progress, CountProgressOf(game.board));
-  EXPECT_EQ(game.choice.AcePlaced, 0);
+TEST_F(GameDeal, RestartAndChosenNumberKeepTheRecordAndRecountProgress) {
+  session.StartGame(1207);
+  session.Play({{4, 1}, {1, 1}});
+  session.Play({{2, 8}, {4, 1}});
+  session.Play({{10, 2}, {1, 8}});
+  for (const auto& deal : {std::function<DealResult()>([&] { return session.Restart(); }),
+                           std::function<DealResult()>([&] { return session.ChooseNumber(5); })}) {
+    const DealResult result = deal();
+    EXPECT_NE(result.kind, DealKind::NewGame);
+    EXPECT_EQ(session.history().Last(), 3);
+    EXPECT_EQ(session.history().Cursor(), 1);
+    EXPECT_EQ(session.progress(), CountProgressOf(session.board()));
+  }
+  EXPECT_EQ(session.gameNumber(), 5);
+  EXPECT_EQ(session.board(), testing::DealtBoard(5));
 }
 
 }  // namespace

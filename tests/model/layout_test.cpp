@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "model/game.h"
+#include <string>
+#include <vector>
+
+#include "model/game_session.h"
 #include "platform/fake/fake_clock.h"
-#include "platform/fake/fake_dialogs.h"
-#include "support/recording_outlet.h"
+#include "support/dealt_board.h"
+#include "support/recording_observer.h"
 
 namespace zeilade {
 namespace {
@@ -20,51 +23,61 @@ Board FinishedBoard() {
   return board;
 }
 
+// The finished board but for its last move: the two of clubs of row 1 waits
+// in column 14 for its place behind the three.
+Board OneMoveShort(Board board) {
+  board.at(14, 1) = board.at(13, 1);
+  board.at(13, 1) = kEmpty;
+  return board;
+}
+
+constexpr Move kLastMove{{14, 1}, {13, 1}};
+
 class Layout : public ::testing::Test {
  protected:
-  Layout() {
-    game.SetNotices(&dialogs);
-    game.SetOutlet(&outlet);
+  Layout() { session.AddObserver(observer); }
+
+  MoveResult PlayLastMoveOn(const Board& finished) {
+    session.SetUp(Position(OneMoveShort(finished)));
+    observer.events.clear();
+    return session.Play(kLastMove);
   }
+
   FakeClock clock;
-  FakeDialogs dialogs;
-  testing::RecordingOutlet outlet;
-  Game game{clock};
+  testing::RecordingObserver observer;
+  GameSession session{clock};
 };
 
 TEST_F(Layout, OrderedLayoutHasFullProgressButIsNotFinished) {
-  game.GameNumber = 1437;
-  game.InitLayout();
-  EXPECT_EQ(game.board.at(2, 1), 0x8E);
-  EXPECT_EQ(game.board.at(14, 8), 0x12);
-  EXPECT_EQ(game.board.at(3, 6), 0x4D);
-  EXPECT_EQ(outlet.caption, "                     Spiel-Nr. 1437");
-  game.CheckFinished();
-  EXPECT_EQ(game.Progress, 104);
-  EXPECT_EQ(dialogs.beeps, 0);
-  EXPECT_TRUE(dialogs.boxes.empty());
-  EXPECT_EQ(game.solve.SolveState, 0);
+  const Position ordered = Position::Ordered();
+  EXPECT_EQ(ordered.board().at(2, 1), 0x8E);
+  EXPECT_EQ(ordered.board().at(14, 8), 0x12);
+  EXPECT_EQ(ordered.board().at(3, 6), 0x4D);
+  for (int row = 1; row <= kRows; ++row) EXPECT_EQ(ordered.board().at(kAceColumn, row), kEmpty);
+  EXPECT_EQ(ordered.Progress(), 104);
+  EXPECT_FALSE(ordered.Finished());
+  session.SetUp(ordered);
+  EXPECT_EQ(session.progress(), 104);
+  EXPECT_FALSE(session.Finished());
 }
 
-TEST_F(Layout, InitLayoutAfterPlayRestoresTheOrderedBoard) {
-  game.InitLayout();
-  const Board ordered = game.board;
-  game.GameNumber = 3;
-  game.DealGame();
-  game.board.at(1, 4) = game.board.at(5, 5);
-  game.board.at(5, 5) = kEmpty;
-  game.InitLayout();
-  EXPECT_EQ(game.board, ordered);
+TEST_F(Layout, EveryDealStartsFromTheOrderedBoard) {
+  session.StartGame(3);
+  session.Play({{2, 5}, {1, 4}});
+  RandomGenerator random;
+  EXPECT_EQ(Position::Dealt(3, random).board(), testing::DealtBoard(3));
+  session.Restart();
+  EXPECT_EQ(session.board(), testing::DealtBoard(3));
 }
 
 TEST_F(Layout, FinishedBoardIsAnnouncedOnce) {
-  game.board = FinishedBoard();
-  game.CheckFinished();
-  EXPECT_EQ(game.Progress, 104);
-  ASSERT_EQ(dialogs.boxes.size(), 1u);
-  EXPECT_EQ(dialogs.boxes[0].text, " FERTIG! ");
-  EXPECT_EQ(dialogs.boxes[0].beepsBefore, 1);
-  EXPECT_EQ(game.solve.SolveState, 104);
+  const MoveResult result = PlayLastMoveOn(FinishedBoard());
+  EXPECT_TRUE(result.moved);
+  EXPECT_TRUE(result.finished);
+  EXPECT_EQ(result.progress, 104);
+  EXPECT_EQ(session.progress(), 104);
+  EXPECT_TRUE(session.Finished());
+  EXPECT_EQ(observer.events, (std::vector<std::string>{"Moved 14,1-13,1", "Finished"}));
 }
 
 TEST_F(Layout, AlmostFinishedBoardsStaySilent) {
@@ -84,20 +97,19 @@ TEST_F(Layout, AlmostFinishedBoardsStaySilent) {
   for (const Case& c : cases) {
     Board board = FinishedBoard();
     c.spoil(board);
-    game.board = board;
-    game.CheckFinished();
-    EXPECT_TRUE(dialogs.boxes.empty()) << c.what;
-    EXPECT_EQ(game.solve.SolveState, 0) << c.what;
+    const MoveResult result = PlayLastMoveOn(board);
+    EXPECT_TRUE(result.moved) << c.what;
+    EXPECT_FALSE(result.finished) << c.what;
+    EXPECT_FALSE(session.Finished()) << c.what;
+    EXPECT_EQ(observer.events, std::vector<std::string>{"Moved 14,1-13,1"}) << c.what;
   }
-  EXPECT_EQ(CountProgressOf(game.board), 103) << "the ace moved to column 14 is out of place";
+  EXPECT_EQ(session.progress(), 103) << "the ace moved to column 14 is out of place";
 }
 
 TEST_F(Layout, EitherCopyOfACardCompletesARow) {
   Board board = FinishedBoard();
   std::swap(board.at(7, 1), board.at(7, 5));  // the two eights of clubs
-  game.board = board;
-  game.CheckFinished();
-  EXPECT_EQ(game.solve.SolveState, 104);
+  EXPECT_TRUE(PlayLastMoveOn(board).finished);
 }
 
 TEST(Progress, CountsRanksInEitherAlignmentNotSuits) {

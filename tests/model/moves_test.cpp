@@ -3,13 +3,13 @@
 #include <random>
 #include <vector>
 
-#include "model/game.h"
+#include "model/game_session.h"
 #include "model/layout.h"
 #include "model/move_rule.h"
 #include "platform/fake/fake_clock.h"
-#include "platform/fake/fake_dialogs.h"
 #include "support/board_text.h"
-#include "support/recording_outlet.h"
+#include "support/dealt_board.h"
+#include "support/recording_observer.h"
 
 namespace zeilade {
 namespace {
@@ -19,87 +19,82 @@ namespace {
 class Moves : public ::testing::Test {
  protected:
   Moves() {
-    game.SetNotices(&dialogs);
-    game.SetOutlet(&outlet);
-    game.GameNumber = 1207;
-    game.RestartGame();
+    session.AddObserver(observer);
+    session.StartGame(1207);
   }
 
-  void Choose(int sc, int sr, int tc, int tr) {
-    game.choice.SourceCol = static_cast<std::uint8_t>(sc);
-    game.choice.SourceRow = static_cast<std::uint8_t>(sr);
-    game.choice.TargetCol = static_cast<std::uint8_t>(tc);
-    game.choice.TargetRow = static_cast<std::uint8_t>(tr);
-    game.choice.SelectionFlags = 5;
-    game.TrySelectedMove();
-  }
+  MoveResult Play(int sc, int sr, int tc, int tr) { return session.Play({{sc, sr}, {tc, tr}}); }
 
   // The worked example's four moves.
   void PlayFourMoves() {
-    Choose(4, 1, 1, 1);
-    Choose(2, 8, 4, 1);
-    Choose(10, 2, 1, 8);
-    Choose(13, 7, 2, 8);
+    Play(4, 1, 1, 1);
+    Play(2, 8, 4, 1);
+    Play(10, 2, 1, 8);
+    Play(13, 7, 2, 8);
   }
 
+  const MoveRecord& record() const { return session.record(); }
+  const Board& board() const { return session.board(); }
+
   FakeClock clock;
-  FakeDialogs dialogs;
-  testing::RecordingOutlet outlet;
-  Game game{clock};
+  testing::RecordingObserver observer;
+  GameSession session{clock};
 };
 
 TEST_F(Moves, WorkedExampleIsLegalAndRecorded) {
   PlayFourMoves();
-  EXPECT_EQ(game.record.LastMove, 4);
-  EXPECT_EQ(game.record.MoveIndex, 5);
+  EXPECT_EQ(record().LastMove, 4);
+  EXPECT_EQ(record().MoveIndex, 5);
   const PackedCell from[] = {0x41, 0x28, 0xA2, 0xD7}, to[] = {0x11, 0x41, 0x18, 0x28};
   for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(game.record.MoveFrom[i + 1], from[i]);
-    EXPECT_EQ(game.record.MoveTo[i + 1], to[i]);
+    EXPECT_EQ(record().MoveFrom[i + 1], from[i]);
+    EXPECT_EQ(record().MoveTo[i + 1], to[i]);
   }
-  EXPECT_TRUE(testing::HoldsTwoFullPacks(game.board));
+  EXPECT_TRUE(testing::HoldsTwoFullPacks(board()));
 }
 
-TEST_F(Moves, MoveStepsRunInOrderAndCaptionShowsProgressBeforeTheMove) {
-  outlet.calls.clear();
-  const int dealtProgress = CountProgressOf(game.board);
-  game.DoMove(4, 1, 1, 1);
-  const std::vector<std::string> expected = {"LiftCard(4,1)", "PaintGap(4,1)", "LaunchCard(1,1)",
-                                             "EraseFrames"};
-  EXPECT_EQ(outlet.calls, expected);
-  EXPECT_EQ(outlet.caption,
-            "                              Spiel 1207/1(" + std::to_string(dealtProgress) + ")");
-  EXPECT_EQ(game.board.at(4, 1), kEmpty);
-  EXPECT_EQ(RankOf(game.board.at(1, 1)), kAce);
+TEST_F(Moves, AMoveReportsItsCellsNumberAndProgressBeforeTheMove) {
+  observer.events.clear();
+  const int dealtProgress = CountProgressOf(board());
+  const MoveResult result = Play(4, 1, 1, 1);
+  EXPECT_TRUE(result.moved);
+  EXPECT_EQ(result.move, (Move{{4, 1}, {1, 1}}));
+  EXPECT_EQ(result.by, MoveBy::Player);
+  EXPECT_EQ(result.gameNumber, 1207);
+  EXPECT_EQ(result.number, 1);
+  EXPECT_EQ(result.progressBefore, dealtProgress);
+  EXPECT_EQ(result.progress, CountProgressOf(board()));
+  EXPECT_FALSE(result.finished);
+  EXPECT_EQ(observer.events, std::vector<std::string>{"Moved 4,1-1,1"});
+  EXPECT_EQ(observer.lastMove.number, 1);
+  EXPECT_EQ(board().at(4, 1), kEmpty);
+  EXPECT_EQ(RankOf(board().at(1, 1)), kAce);
 }
 
-TEST_F(Moves, TheMoveRuleDecidesWhatTrySelectedMoveMakes) {
-  const CardCode king = game.board.at(3, 1);
+TEST_F(Moves, TheMoveRuleDecidesWhatPlayMakes) {
+  const CardCode king = board().at(3, 1);
   ASSERT_NE(RankOf(king), kAce);
-  Choose(3, 1, 1, 2);  // not an ace into the ace column
-  EXPECT_EQ(game.record.LastMove, 0);
-  EXPECT_EQ(game.choice.AcePlaced, 1) << "set by any attempt into the ace column";
-  EXPECT_EQ(game.choice.SelectionFlags, 0);
+  observer.events.clear();
+  EXPECT_FALSE(Play(3, 1, 1, 2).moved);  // not an ace into the ace column
+  EXPECT_EQ(record().LastMove, 0);
+  EXPECT_TRUE(observer.events.empty()) << "a refused move tells nobody";
 
-  Choose(4, 1, 1, 1);  // the ace of (4,1) is moved; (4,1) is a gap behind (3,1)
-  const int wanted = WantedBehind(game.board, 4, 1);
+  Play(4, 1, 1, 1);  // the ace of (4,1) is moved; (4,1) is a gap behind (3,1)
+  const int wanted = WantedBehind(board(), 4, 1);
   for (int col = 2; col <= kColumns; ++col) {
     for (int row = 1; row <= kRows; ++row) {
-      if (game.board.at(col, row) == kEmpty) continue;
-      const bool fits = int{game.board.at(col, row)} == wanted;
-      const int before = game.record.MoveIndex;
-      Choose(col, row, 4, 1);
-      EXPECT_EQ(game.record.MoveIndex != before, fits) << col << "," << row;
-      if (fits) {
-        game.UndoMove();
-      }
+      if (board().at(col, row) == kEmpty) continue;
+      const bool fits = int{board().at(col, row)} == wanted;
+      const int before = record().MoveIndex;
+      EXPECT_EQ(Play(col, row, 4, 1).moved, fits) << col << "," << row;
+      EXPECT_EQ(record().MoveIndex != before, fits) << col << "," << row;
+      if (fits) session.Undo();
     }
   }
 }
 
 TEST_F(Moves, GapsBehindATwoOrAGapOrAnEmptyAcePlaceTakeNothing) {
-  Board& b = game.board;
-  game.InitLayout();
+  Board b = Position::Ordered().board();
   // Ordered layout: twos in column 14. Make a gap behind the two of (14,1)?
   // Column 14 has no right neighbour, so build the cases by hand.
   b.at(5, 1) = kEmpty;  // (5,1) gap behind queen of clubs; make it a two behind
@@ -117,102 +112,119 @@ TEST_F(Moves, GapsBehindATwoOrAGapOrAnEmptyAcePlaceTakeNothing) {
   EXPECT_FALSE(MoveFits(b, 3, 3, 2, 3)) << "the king of hearts does not fit";
 }
 
-TEST_F(Moves, StaleChoiceOntoACardIsRefused) {
-  const Board before = game.board;
-  Choose(3, 1, 4, 2);  // (4,2) holds a card
-  Choose(4, 1, 2, 2);
-  EXPECT_EQ(game.board, before);
-  EXPECT_EQ(game.record.LastMove, 0);
+TEST_F(Moves, MovesOntoACardOrFromAGapOrOffTheBoardAreRefused) {
+  const Board before = board();
+  const Move refused[] = {
+      {{3, 1}, {4, 2}},   // (4,2) holds a card
+      {{4, 1}, {2, 2}},   // so does (2,2)
+      {{1, 1}, {1, 2}},   // (1,1) is empty
+      {{4, 1}, {0, 1}},   // off the board
+      {{4, 1}, {1, 9}},   // off the board
+      {{15, 1}, {1, 1}},  // from off the board
+  };
+  for (const Move& move : refused) {
+    EXPECT_FALSE(session.Play(move).moved);
+    Position position = session.position();
+    EXPECT_FALSE(ApplyMove(position, move));
+    EXPECT_EQ(position, session.position());
+  }
+  EXPECT_EQ(board(), before);
+  EXPECT_EQ(record().LastMove, 0);
 }
 
-TEST_F(Moves, UndoAndRedoKeepTheRecordAndCaption) {
+TEST_F(Moves, UndoAndRedoKeepTheRecordAndReportTheirSteps) {
   PlayFourMoves();
-  const Board afterFour = game.board;
-  game.choice.SelectionFlags = Choice::kCardChosen;
-  game.UndoMove();
-  EXPECT_EQ(game.choice.SelectionFlags, 0) << "undo drops a half-made choice";
-  EXPECT_EQ(game.record.MoveIndex, 4);
-  EXPECT_EQ(game.record.LastMove, 4);
-  EXPECT_EQ(RankOf(game.board.at(13, 7)), kKing);
-  EXPECT_EQ(game.board.at(2, 8), kEmpty);
-  game.CountProgress();
-  const std::string undoCaption =
-      "                  Spiel 1207/4(" + std::to_string(game.Progress) + ")";
-  EXPECT_EQ(outlet.caption, undoCaption);
+  const Board afterFour = board();
+  observer.events.clear();
+  const StepResult undone = session.Undo();
+  EXPECT_TRUE(undone.moved);
+  EXPECT_EQ(undone.move, (Move{{2, 8}, {13, 7}})) << "the card flies back";
+  EXPECT_EQ(undone.cursor, 4);
+  EXPECT_EQ(undone.progress, CountProgressOf(board()));
+  EXPECT_EQ(undone.gameNumber, 1207);
+  EXPECT_EQ(record().MoveIndex, 4);
+  EXPECT_EQ(record().LastMove, 4);
+  EXPECT_EQ(RankOf(board().at(13, 7)), kKing);
+  EXPECT_EQ(board().at(2, 8), kEmpty);
+  EXPECT_EQ(session.progress(), CountProgressOf(board()));
 
-  outlet.calls.clear();
-  game.RedoMove();
-  EXPECT_EQ(game.board, afterFour);
-  EXPECT_EQ(game.record.MoveIndex, 5);
-  EXPECT_EQ(outlet.caption, undoCaption) << "redo leaves the caption";
-  const std::vector<std::string> expected = {"HideRules", "LiftCard(13,7)", "PaintGap(13,7)",
-                                             "LaunchCard(2,8)", "EraseFrames"};
-  EXPECT_EQ(outlet.calls, expected);
+  const StepResult redone = session.Redo();
+  EXPECT_TRUE(redone.moved);
+  EXPECT_EQ(redone.move, (Move{{13, 7}, {2, 8}}));
+  EXPECT_EQ(redone.cursor, 5);
+  EXPECT_EQ(board(), afterFour);
+  EXPECT_EQ(record().MoveIndex, 5);
+  EXPECT_EQ(observer.events, (std::vector<std::string>{"Undone 2,8-13,7", "Redone 13,7-2,8"}));
 
-  game.RedoMove();
-  EXPECT_EQ(game.record.MoveIndex, 5) << "nothing left to replay";
+  EXPECT_FALSE(session.Redo().moved);
+  EXPECT_EQ(record().MoveIndex, 5) << "nothing left to replay";
 }
 
 TEST_F(Moves, NewMoveAfterUndoDropsTheOldFuture) {
   PlayFourMoves();
-  game.UndoMove();
-  game.UndoMove();
-  game.UndoMove();
-  EXPECT_EQ(game.record.MoveIndex, 2);
-  Choose(10, 2, 1, 2);  // the other ace into another place
-  EXPECT_EQ(game.record.LastMove, 2);
-  EXPECT_EQ(game.record.MoveIndex, 3);
-  const Board now = game.board;
-  game.RedoMove();
-  EXPECT_EQ(game.board, now);
+  session.Undo();
+  session.Undo();
+  session.Undo();
+  EXPECT_EQ(record().MoveIndex, 2);
+  Play(10, 2, 1, 2);  // the other ace into another place
+  EXPECT_EQ(record().LastMove, 2);
+  EXPECT_EQ(record().MoveIndex, 3);
+  const Board now = board();
+  session.Redo();
+  EXPECT_EQ(board(), now);
 }
 
-TEST_F(Moves, UndoAtTheStartAndRedoDuringAFlightDoNothing) {
-  game.UndoMove();
-  EXPECT_EQ(game.record.MoveIndex, 1);
-  EXPECT_EQ(outlet.caption, "                     Spiel-Nr. 1207");
-  PlayFourMoves();
-  game.UndoMove();
-  outlet.flightRunning = true;
-  game.RedoMove();
-  EXPECT_EQ(game.record.MoveIndex, 4);
-  game.UndoMove();  // undo does not wait for the flight
-  EXPECT_EQ(game.record.MoveIndex, 3);
+TEST_F(Moves, UndoAtTheStartDoesNothing) {
+  observer.events.clear();
+  const StepResult result = session.Undo();
+  EXPECT_FALSE(result.moved);
+  EXPECT_EQ(result.cursor, 1);
+  EXPECT_EQ(record().MoveIndex, 1);
+  EXPECT_TRUE(observer.events.empty());
 }
 
 TEST_F(Moves, RestartReplaysTheRecordWithRedo) {
   PlayFourMoves();
-  const Board afterFour = game.board;
-  game.RestartGame();
-  EXPECT_EQ(game.record.MoveIndex, 1);
-  for (int i = 0; i < 4; ++i) game.RedoMove();
-  EXPECT_EQ(game.board, afterFour);
+  const Board afterFour = board();
+  session.Restart();
+  EXPECT_EQ(record().MoveIndex, 1);
+  for (int i = 0; i < 4; ++i) session.Redo();
+  EXPECT_EQ(board(), afterFour);
   clock.SetTime(10, 30);
-  game.NewGame();
-  const Board fresh = game.board;
-  game.RedoMove();
-  EXPECT_EQ(game.board, fresh) << "a new game has nothing to replay";
+  session.NewGame();
+  const Board fresh = board();
+  session.Redo();
+  EXPECT_EQ(board(), fresh) << "a new game has nothing to replay";
 }
 
 TEST_F(Moves, TheFiveHundredAndFirstMoveIsNotMade) {
-  Choose(4, 1, 1, 1);
+  Play(4, 1, 1, 1);
   // Shuttle the ace between two empty places until the record is full.
   for (int i = 2; i <= MoveRecord::kCapacity; ++i) {
     const int from = (i % 2 == 0) ? 1 : 2;
-    game.DoMove(1, from, 1, 3 - from);
+    ASSERT_TRUE(Play(1, from, 1, 3 - from).moved);
   }
-  ASSERT_EQ(game.record.LastMove, 500);
-  const Board full = game.board;
-  const std::string caption = outlet.caption;
-  Choose(1, 1, 1, 2);
-  game.DoMove(1, 1, 1, 2);
-  game.DoMove(1, 2, 1, 1);
-  EXPECT_EQ(game.board, full);
-  EXPECT_EQ(game.record.LastMove, 500);
-  EXPECT_EQ(game.record.MoveIndex, 501);
-  EXPECT_EQ(outlet.caption, caption);
-  game.UndoMove();
-  EXPECT_EQ(game.record.MoveIndex, 500) << "a full record can still be taken back";
+  ASSERT_EQ(record().LastMove, 500);
+  EXPECT_TRUE(session.history().Full());
+  const Board full = board();
+  observer.events.clear();
+  EXPECT_FALSE(Play(1, 1, 1, 2).moved);
+  EXPECT_FALSE(Play(1, 2, 1, 1).moved);
+  EXPECT_EQ(board(), full);
+  EXPECT_EQ(record().LastMove, 500);
+  EXPECT_EQ(record().MoveIndex, 501);
+  EXPECT_TRUE(observer.events.empty()) << "no caption changes for a move not made";
+  session.Undo();
+  EXPECT_EQ(record().MoveIndex, 500) << "a full record can still be taken back";
+}
+
+// One move of a record as a record file may hold it.
+MoveRecord OneMoveRecord(PackedCell from, PackedCell to) {
+  MoveRecord record;
+  record.MoveFrom[1] = from;
+  record.MoveTo[1] = to;
+  record.LastMove = 1;
+  return record;
 }
 
 TEST_F(Moves, CorruptRecordEntriesAreNotCarriedOut) {
@@ -228,14 +240,14 @@ TEST_F(Moves, CorruptRecordEntriesAreNotCarriedOut) {
       {"source is empty", PackCell(1, 2), PackCell(1, 1)},
   };
   for (const Case& c : cases) {
-    game.RestartGame();
-    game.record.MoveFrom[1] = c.from;
-    game.record.MoveTo[1] = c.to;
-    game.record.LastMove = 1;
-    const Board before = game.board;
-    game.RedoMove();
-    EXPECT_EQ(game.board, before) << c.what;
-    EXPECT_EQ(game.record.MoveIndex, 1) << c.what;
+    session.DealForReplay(1207, OneMoveRecord(c.from, c.to));
+    const Board before = board();
+    EXPECT_FALSE(session.Redo().moved) << c.what;
+    EXPECT_EQ(board(), before) << c.what;
+    EXPECT_EQ(record().MoveIndex, 1) << c.what;
+    Position position = session.position();
+    EXPECT_FALSE(position.Carry(session.history().At(1))) << c.what;
+    EXPECT_EQ(position, session.position()) << c.what;
   }
 }
 
@@ -250,16 +262,13 @@ TEST_F(Moves, ForwardReplaysOnlyMovesTheRuleAllowsHere) {
       {"a card into a gap behind an empty ace place", PackCell(3, 3), PackCell(2, 3)},
   };
   for (const Case& c : cases) {
-    game.RestartGame();
-    game.record.MoveFrom[1] = c.from;
-    game.record.MoveTo[1] = c.to;
-    game.record.LastMove = 1;
     // The target is emptied by hand, as a record of another deal may find it.
-    game.board.at(PackedColumn(c.to), PackedRow(c.to)) = kEmpty;
-    const Board before = game.board;
-    game.RedoMove();
-    EXPECT_EQ(game.board, before) << c.what;
-    EXPECT_EQ(game.record.MoveIndex, 1) << c.what;
+    Board dealt = testing::DealtBoard(1207);
+    dealt.at(PackedColumn(c.to), PackedRow(c.to)) = kEmpty;
+    session.SetUp(Position(dealt), 1207, OneMoveRecord(c.from, c.to));
+    EXPECT_FALSE(session.Redo().moved) << c.what;
+    EXPECT_EQ(board(), dealt) << c.what;
+    EXPECT_EQ(record().MoveIndex, 1) << c.what;
   }
 }
 
@@ -269,68 +278,84 @@ TEST_F(Moves, ForwardReplaysOnlyMovesTheRuleAllowsHere) {
 TEST_F(Moves, ARecordOfAnotherDealReplaysOnlyLegalMoves) {
   for (const std::uint16_t number :
        {std::uint16_t{1}, std::uint16_t{77}, std::uint16_t{815}, std::uint16_t{2359}}) {
-    game.GameNumber = 1207;
-    game.RestartGame();
+    session.StartGame(1207);
     PlayFourMoves();
-    game.ChooseGameNumber(number);
+    session.ChooseNumber(number);
     for (int press = 0; press < 6; ++press) {
-      const Board before = game.board;
-      const int index = game.record.MoveIndex;
-      const PackedCell from = game.record.MoveFrom[index], to = game.record.MoveTo[index];
+      const Board before = board();
+      const int index = record().MoveIndex;
+      const PackedCell from = record().MoveFrom[index], to = record().MoveTo[index];
       const bool legal =
-          index <= game.record.LastMove &&
+          index <= record().LastMove &&
           IsLegalMove(before, PackedColumn(from), PackedRow(from), PackedColumn(to), PackedRow(to));
-      game.RedoMove();
-      EXPECT_EQ(game.record.MoveIndex, legal ? index + 1 : index) << "game " << number;
-      EXPECT_EQ(game.board == before, !legal) << "game " << number;
+      EXPECT_EQ(session.Redo().moved, legal) << "game " << number;
+      EXPECT_EQ(record().MoveIndex, legal ? index + 1 : index) << "game " << number;
+      EXPECT_EQ(board() == before, !legal) << "game " << number;
     }
     for (int row = 1; row <= kRows; ++row) {
-      const CardCode card = game.board.at(kAceColumn, row);
+      const CardCode card = board().at(kAceColumn, row);
       EXPECT_TRUE(card == kEmpty || RankOf(card) == kAce) << "game " << number;
     }
-    EXPECT_TRUE(testing::HoldsTwoFullPacks(game.board));
+    EXPECT_TRUE(testing::HoldsTwoFullPacks(board()));
   }
 }
 
 // Random legal moves, undos, redos and restarts never lose or double a card,
-// Progress is always the board's, and undoing everything gives back the
-// dealt board.
+// Progress is always the board's, every report matches what changed, and
+// undoing everything gives back the dealt board.
 TEST(MovesRandomized, InvariantsHoldAndFullUndoRestoresTheDeal) {
   FakeClock clock;
-  Game game{clock};
+  GameSession session{clock};
   std::mt19937 rng(12345);
   for (int gameNumber : {1, 77, 1207, 2359, 9999}) {
-    game.GameNumber = static_cast<std::uint16_t>(gameNumber);
-    game.record.LastMove = 0;
-    game.RestartGame();
-    const Board dealt = game.board;
+    session.StartGame(static_cast<std::uint16_t>(gameNumber));
+    const Board dealt = session.board();
     for (int step = 0; step < 400; ++step) {
+      const Board before = session.board();
       const int action = static_cast<int>(rng() % 20);
+      Move carried{};
+      bool moved = false;
       if (action < 12) {
-        std::vector<std::array<int, 4>> legal;
+        std::vector<Move> legal;
         for (int tc = 1; tc <= kColumns; ++tc)
           for (int tr = 1; tr <= kRows; ++tr)
             for (int sc = 1; sc <= kColumns; ++sc)
               for (int sr = 1; sr <= kRows; ++sr)
-                if (IsLegalMove(game.board, sc, sr, tc, tr)) legal.push_back({sc, sr, tc, tr});
+                if (IsLegalMove(session.board(), sc, sr, tc, tr))
+                  legal.push_back({{sc, sr}, {tc, tr}});
         if (legal.empty()) continue;
-        const auto& m = legal[rng() % legal.size()];
-        game.DoMove(m[0], m[1], m[2], m[3]);
+        const MoveResult result = session.Play(legal[rng() % legal.size()]);
+        ASSERT_TRUE(result.moved);
+        ASSERT_EQ(result.progressBefore, CountProgressOf(before));
+        moved = true;
+        carried = result.move;
       } else if (action < 16) {
-        game.UndoMove();
+        const StepResult result = session.Undo();
+        moved = result.moved;
+        carried = result.move;
       } else if (action < 19) {
-        game.RedoMove();
+        const StepResult result = session.Redo();
+        moved = result.moved;
+        carried = result.move;
       } else {
-        game.RestartGame();  // the record stays for the forward step
+        session.Restart();  // the record stays for the forward step
+        continue;
       }
-      ASSERT_TRUE(testing::HoldsTwoFullPacks(game.board)) << "game " << gameNumber;
+      // The reported move is exactly what changed on the board.
+      Board expected = before;
+      if (moved) {
+        expected.at(carried.to.col, carried.to.row) = before.at(carried.from.col, carried.from.row);
+        expected.at(carried.from.col, carried.from.row) = kEmpty;
+      }
+      ASSERT_EQ(session.board(), expected) << "game " << gameNumber;
+      ASSERT_TRUE(testing::HoldsTwoFullPacks(session.board())) << "game " << gameNumber;
       // Every caption shows the Progress of the board beside it.
-      ASSERT_EQ(game.Progress, CountProgressOf(game.board)) << "game " << gameNumber;
-      ASSERT_GE(game.record.MoveIndex, 1);
-      ASSERT_LE(game.record.MoveIndex, game.record.LastMove + 1);
+      ASSERT_EQ(session.progress(), CountProgressOf(session.board())) << "game " << gameNumber;
+      ASSERT_GE(session.record().MoveIndex, 1);
+      ASSERT_LE(session.record().MoveIndex, session.record().LastMove + 1);
     }
-    while (game.record.MoveIndex > 1) game.UndoMove();
-    EXPECT_EQ(game.board, dealt) << "game " << gameNumber;
+    while (session.record().MoveIndex > 1) session.Undo();
+    EXPECT_EQ(session.board(), dealt) << "game " << gameNumber;
   }
 }
 

@@ -4,8 +4,6 @@
 
 #include <string>
 
-#include "model/record_errors.h"
-
 namespace zeilade {
 namespace {
 
@@ -46,13 +44,6 @@ TEST(SafeText, AnExcerptQuotesAtMostFortyCharacters) {
     for (int i = 0; i < 20; ++i) shown += "\\x1B";
     return shown + "\u00e4\u2026";
   }());
-}
-
-TEST(SafeText, TheConversionErrorQuotesThroughTheExcerpt) {
-  EXPECT_STREQ(ConversionError("abc").what(), "''abc'' ist kein gültiger Integer-Wert");
-  EXPECT_STREQ(ConversionError("1\x1B[2J").what(), "''1\\x1B[2J'' ist kein gültiger Integer-Wert");
-  EXPECT_EQ(std::string(ConversionError(std::string(1 << 20, '7')).what()),
-            "''" + std::string(40, '7') + "\u2026'' ist kein gültiger Integer-Wert");
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <functional>
 
-#include "platform/files/file_system.h"
+#include "files/file_system.h"
 
 namespace zeilade::testing {
 

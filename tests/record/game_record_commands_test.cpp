@@ -1,4 +1,4 @@
-#include "app/record/game_record_commands.h"
+#include "record/game_record_commands.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "model/game.h"
+#include "model/game_session.h"
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_dialogs.h"
 #include "record/ordinary_user.h"
 #include "record/run_command.h"
 #include "record/temp_folder.h"
 #include "support/board_text.h"
-#include "support/recording_outlet.h"
+#include "support/recording_observer.h"
 #include "support/worked_example_record.h"
 
 namespace zeilade {
@@ -32,10 +32,9 @@ struct GameState {
   Board board;
   MoveRecord record;
   std::uint16_t gameNumber;
-  std::uint8_t progress;
+  int progress;
   std::uint32_t seed;
-  std::string caption;
-  std::size_t screenCalls;
+  std::vector<std::string> events;  // what the observers were told
 
   friend bool operator==(const GameState&, const GameState&) = default;
 };
@@ -46,28 +45,18 @@ class RecordCommands : public testing::TempFolder {
  protected:
   RecordCommands() {
     clock.counterStep = 7919;
-    game.SetNotices(&dialogs);
-    game.SetOutlet(&outlet);
-    game.GameNumber = 1207;
-    game.RestartGame();
-    dealOf1207 = game.board;
+    session.AddObserver(observer);
+    session.StartGame(1207);
+    dealOf1207 = session.board();
   }
 
-  void Play(int sc, int sr, int tc, int tr) {
-    game.choice = {static_cast<std::uint8_t>(sc),
-                   static_cast<std::uint8_t>(sr),
-                   static_cast<std::uint8_t>(tc),
-                   static_cast<std::uint8_t>(tr),
-                   5,
-                   0};
-    game.TrySelectedMove();
-  }
+  void Play(int sc, int sr, int tc, int tr) { session.Play({{sc, sr}, {tc, tr}}); }
   void PlayWorkedExample() {
     Play(4, 1, 1, 1);
     Play(2, 8, 4, 1);
     Play(10, 2, 1, 8);
     Play(13, 7, 2, 8);
-    ASSERT_EQ(game.record.LastMove, 4);
+    ASSERT_EQ(session.record().LastMove, 4);
   }
 
   void Save() {
@@ -78,18 +67,21 @@ class RecordCommands : public testing::TempFolder {
     testing::RunCommand(dialogs, [this] { commands.OpenRecord(); });
   }
 
-  GameState State() const {
-    return {
-        game.board,     game.record,        game.GameNumber, game.Progress, game.random.RandomSeed,
-        outlet.caption, outlet.calls.size()};
+  GameState State() {
+    return {session.board(),
+            session.record(),
+            session.gameNumber(),
+            session.progress(),
+            session.random().RandomSeed,
+            observer.events};
   }
   Lines Errors() const { return dialogs.Texts(FakeDialogs::Kind::Error); }
 
   FakeClock clock;
   FakeDialogs dialogs;
-  testing::RecordingOutlet outlet;
-  Game game{clock};
-  GameRecordCommands commands{game, dialogs};
+  testing::RecordingObserver observer;
+  GameSession session{clock};
+  GameRecordCommands commands{session, dialogs};
   Board dealOf1207;
 };
 
@@ -105,21 +97,20 @@ TEST_F(RecordCommands, SavesTheWorkedExampleByteForByte) {
 
 TEST_F(RecordCommands, MovesTakenBackAreSavedAndLoadBackForReplay) {
   PlayWorkedExample();
-  game.UndoMove();
-  game.UndoMove();
+  session.Undo();
+  session.Undo();
   Save();
   EXPECT_EQ(ReadBytes("NR001207.ZLD"), kWorkedExample);
 
-  game.NewGame();
+  session.NewGame();
   Load("NR001207.ZLD");
   EXPECT_EQ(Errors(), Lines{});
   EXPECT_EQ(dialogs.openFilters, Lines{"Zeilade-Files|*.zld"});
-  EXPECT_EQ(game.GameNumber, 1207);
-  EXPECT_EQ(game.record.LastMove, 4);
-  EXPECT_EQ(game.record.MoveIndex, 1);
-  EXPECT_EQ(game.board, dealOf1207);
-  EXPECT_TRUE(outlet.caption.ends_with("Spiel-Nr. 1207")) << outlet.caption;
-  EXPECT_EQ(outlet.calls.back(), "PaintBoard");
+  EXPECT_EQ(session.gameNumber(), 1207);
+  EXPECT_EQ(session.record().LastMove, 4);
+  EXPECT_EQ(session.record().MoveIndex, 1);
+  EXPECT_EQ(session.board(), dealOf1207);
+  EXPECT_EQ(observer.events.back(), "Dealt 1207") << "the window shows the new deal";
 
   std::filesystem::remove("NR001207.ZLD");
   Save();
@@ -128,33 +119,31 @@ TEST_F(RecordCommands, MovesTakenBackAreSavedAndLoadBackForReplay) {
 
 TEST_F(RecordCommands, ForwardStepReplaysALoadedRecordToTheBoardPlayedByHand) {
   PlayWorkedExample();
-  const Board byHand = game.board;
+  const Board byHand = session.board();
   Save();
-  game.NewGame();
+  session.NewGame();
   Load("NR001207.ZLD");
-  for (int i = 0; i < 4; ++i) game.RedoMove();
-  EXPECT_EQ(game.board, byHand);
-  EXPECT_EQ(game.record.MoveIndex, 5);
-  game.RedoMove();  // nothing left to replay
-  EXPECT_EQ(game.board, byHand);
-  EXPECT_EQ(game.record.MoveIndex, 5);
+  for (int i = 0; i < 4; ++i) session.Redo();
+  EXPECT_EQ(session.board(), byHand);
+  EXPECT_EQ(session.record().MoveIndex, 5);
+  session.Redo();  // nothing left to replay
+  EXPECT_EQ(session.board(), byHand);
+  EXPECT_EQ(session.record().MoveIndex, 5);
 }
 
 TEST_F(RecordCommands, GameZeroWithoutMovesIsTheHeaderAlone) {
-  game.GameNumber = 0;
-  game.NewGame();  // the clock stands at 00:00
-  ASSERT_EQ(game.GameNumber, 0);
+  session.NewGame();  // the clock stands at 00:00
+  ASSERT_EQ(session.gameNumber(), 0);
   Save();
   EXPECT_EQ(ReadBytes("NR000.ZLD"), "Nr. 0");
-  game.GameNumber = 1207;
-  game.RestartGame();
+  session.ChooseNumber(1207);
   Load("NR000.ZLD");
-  EXPECT_EQ(game.GameNumber, 0);
-  EXPECT_EQ(game.record.LastMove, 0);
+  EXPECT_EQ(session.gameNumber(), 0);
+  EXPECT_EQ(session.record().LastMove, 0);
 }
 
 // A cancelled open dialog keeps the game being played, whatever the buffer
-// holds: board, record, number, caption and buffer stay as they were.
+// holds: board, record, number, buffer stay as they were, and nobody is told.
 TEST_F(RecordCommands, CancelChangesNothing) {
   EXPECT_EQ(commands.RecordBuffer(), Lines{});
   const struct {
@@ -166,20 +155,19 @@ TEST_F(RecordCommands, CancelChangesNothing) {
        [this] {
          Save();
          clock.SetTime(10, 30);
-         game.NewGame();
+         session.NewGame();
        }},
       {"after a load and more moves",
        [this] {
          WriteBytes("in.zld", kWorkedExample);
          Load("in.zld");
-         game.RedoMove();
+         session.Redo();
          Play(10, 2, 1, 2);
        }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.when);
-    game.GameNumber = 1207;
-    game.RestartGame();
+    session.StartGame(1207);
     PlayWorkedExample();
     c.before();
     const GameState before = State();
@@ -206,12 +194,12 @@ TEST_F(RecordCommands, EveryLineEndAndMarkLoadsLikeCrLf) {
   for (const std::string& bytes :
        {"Nr. 1207\n4.1 -> 1.1\n2.8 -> 4.1"s, "Nr. 1207\r4.1 -> 1.1\r2.8 -> 4.1\r"s,
         "\xEF\xBB\xBFNr. 1207\r\n4.1 -> 1.1\r\n2.8 -> 4.1"s}) {
-    game.NewGame();
+    session.NewGame();
     WriteBytes("in.zld", bytes);
     Load("in.zld");
-    EXPECT_EQ(game.GameNumber, 1207);
-    EXPECT_EQ(game.record.LastMove, 2);
-    EXPECT_EQ(game.record.MoveTo[2], 0x41);
+    EXPECT_EQ(session.gameNumber(), 1207);
+    EXPECT_EQ(session.record().LastMove, 2);
+    EXPECT_EQ(session.record().MoveTo[2], 0x41);
     std::filesystem::remove("NR001207.ZLD");
     Save();  // never with a mark, always CR LF
     EXPECT_EQ(ReadBytes("NR001207.ZLD"), "Nr. 1207\r\n4.1 -> 1.1\r\n2.8 -> 4.1");
@@ -220,7 +208,7 @@ TEST_F(RecordCommands, EveryLineEndAndMarkLoadsLikeCrLf) {
 }
 
 // A failed load, whatever the reason, leaves the game as it was: number,
-// record, board and caption.
+// record, board, and nobody is told of a change.
 TEST_F(RecordCommands, FailedLoadChangesNothingOfTheGame) {
   std::string fiveHundredOne = "Nr. 7";
   for (int i = 0; i < 501; ++i) fiveHundredOne += "\r\n4.1 -> 1.1";
@@ -254,7 +242,7 @@ TEST_F(RecordCommands, FailedLoadChangesNothingOfTheGame) {
        "groß."},
   };
   PlayWorkedExample();
-  game.UndoMove();
+  session.Undo();
   Save();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -271,10 +259,10 @@ TEST_F(RecordCommands, FailedLoadChangesNothingOfTheGame) {
     }
   }
   // Replay and undo still stay on the board with the old record.
-  game.RedoMove();
-  EXPECT_EQ(game.record.MoveIndex, 5);
-  for (int i = 0; i < 4; ++i) game.UndoMove();
-  EXPECT_EQ(game.board, dealOf1207);
+  session.Redo();
+  EXPECT_EQ(session.record().MoveIndex, 5);
+  for (int i = 0; i < 4; ++i) session.Undo();
+  EXPECT_EQ(session.board(), dealOf1207);
 }
 
 TEST_F(RecordCommands, UnwritableSaveShowsTheReasonAndKeepsTheGame) {

@@ -5,13 +5,13 @@
 #include <string_view>
 #include <vector>
 
-#include "app/record/game_record_commands.h"
-#include "model/game.h"
+#include "model/game_session.h"
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_dialogs.h"
+#include "record/game_record_commands.h"
 #include "record/run_command.h"
 #include "record/temp_folder.h"
-#include "support/recording_outlet.h"
+#include "support/recording_observer.h"
 #include "support/worked_example_record.h"
 
 namespace zeilade {
@@ -20,26 +20,23 @@ namespace {
 // One game with its record commands, dealt as game 1207 with two moves.
 struct PlayedGame {
   PlayedGame() {
-    game.SetNotices(&dialogs);
-    game.SetOutlet(&outlet);
-    game.GameNumber = 1207;
-    game.RestartGame();
-    game.choice = {4, 1, 1, 1, 5, 0};
-    game.TrySelectedMove();
+    session.AddObserver(observer);
+    session.StartGame(1207);
+    session.Play({{4, 1}, {1, 1}});
   }
 
   FakeClock clock;
   FakeDialogs dialogs;
-  testing::RecordingOutlet outlet;
-  Game game{clock};
-  GameRecordCommands commands{game, dialogs};
+  testing::RecordingObserver observer;
+  GameSession session{clock};
+  GameRecordCommands commands{session, dialogs};
 };
 
 using OpenRecordFile = testing::TempFolder;
 
 // The FILE argument takes the road of "Oeffnen": whatever the file, the game
 // opened from its path ends exactly where the game that chose the same file in
-// the dialog ends (board, record, caption, buffer, error boxes but one).
+// the dialog ends (board, record, what was told, buffer, error boxes but one).
 TEST_F(OpenRecordFile, EndsWhereTheDialogsOpenEnds) {
   std::filesystem::create_directory("folder.zld");
   WriteBytes("worked.zld", testing::kWorkedExampleBytes);
@@ -57,10 +54,10 @@ TEST_F(OpenRecordFile, EndsWhereTheDialogsOpenEnds) {
     testing::RunCommand(byDialog.dialogs, [&] { byDialog.commands.OpenRecord(); });
     testing::RunCommand(byPath.dialogs, [&] { byPath.commands.OpenRecordFile(path); });
 
-    EXPECT_EQ(byPath.game.GameNumber, byDialog.game.GameNumber);
-    EXPECT_EQ(byPath.game.board, byDialog.game.board);
-    EXPECT_EQ(byPath.game.record, byDialog.game.record);
-    EXPECT_EQ(byPath.outlet.caption, byDialog.outlet.caption);
+    EXPECT_EQ(byPath.session.gameNumber(), byDialog.session.gameNumber());
+    EXPECT_EQ(byPath.session.board(), byDialog.session.board());
+    EXPECT_EQ(byPath.session.record(), byDialog.session.record());
+    EXPECT_EQ(byPath.observer.events, byDialog.observer.events);
     EXPECT_EQ(byPath.commands.RecordBuffer(), byDialog.commands.RecordBuffer());
     // Only a file that is no record at all is said to be none when the
     // player named it; the dialog passes over it silently.
@@ -72,7 +69,7 @@ TEST_F(OpenRecordFile, EndsWhereTheDialogsOpenEnds) {
     EXPECT_EQ(byPath.dialogs.Texts(FakeDialogs::Kind::Error), errors);
     EXPECT_TRUE(byPath.dialogs.openFilters.empty()) << "no dialog for a given path";
     if (std::string_view(path) == "worked.zld") {
-      EXPECT_EQ(byPath.game.record.LastMove, 4);
+      EXPECT_EQ(byPath.session.record().LastMove, 4);
     }
   }
 }

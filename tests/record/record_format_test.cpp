@@ -3,10 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "cli/record_error_text.h"
+#include "files/text_lines.h"
 #include "model/record_errors.h"
 #include "model/record_parse.h"
 #include "model/record_text.h"
-#include "platform/files/text_lines.h"
 #include "support/worked_example_record.h"
 
 namespace zeilade {
@@ -63,10 +64,21 @@ TEST(StrToInt, RefusesEverythingElseNamingTheText) {
     try {
       StrToInt(text);
       ADD_FAILURE() << "accepted '" << text << "'";
-    } catch (const ConversionError& error) {
-      EXPECT_EQ(error.what(), "''" + std::string(text) + "'' ist kein gültiger Integer-Wert");
+    } catch (const RecordError& error) {
+      EXPECT_EQ(error.fault(), RecordError::Fault::NotANumber);
+      EXPECT_EQ(cli::RecordErrorText(error),
+                "''" + std::string(text) + "'' ist kein gültiger Integer-Wert");
     }
   }
+}
+
+TEST(StrToInt, TheRefusalQuotesThroughTheExcerpt) {
+  EXPECT_EQ(cli::RecordErrorText(RecordError::NotANumber("abc")),
+            "''abc'' ist kein gültiger Integer-Wert");
+  EXPECT_EQ(cli::RecordErrorText(RecordError::NotANumber("1\x1B[2J")),
+            "''1\\x1B[2J'' ist kein gültiger Integer-Wert");
+  EXPECT_EQ(cli::RecordErrorText(RecordError::NotANumber(std::string(1 << 20, '7'))),
+            "''" + std::string(40, '7') + "\u2026'' ist kein gültiger Integer-Wert");
 }
 
 TEST(RecordParse, HeaderTestWantsExactlyNrDotBlank) {
@@ -153,8 +165,8 @@ TEST(RecordParse, BadNumberFieldNamesItsText) {
     try {
       ParseRecordLines(c.lines);
       ADD_FAILURE() << "accepted " << c.lines.back();
-    } catch (const ConversionError& error) {
-      EXPECT_EQ(error.what(),
+    } catch (const RecordError& error) {
+      EXPECT_EQ(cli::RecordErrorText(error),
                 "''" + std::string(c.offending) + "'' ist kein gültiger Integer-Wert");
     }
   }
@@ -192,8 +204,8 @@ TEST(RecordParse, RefusesWhatCannotBeReplayedNamingTheLine) {
     try {
       ParseRecordLines(c.lines);
       ADD_FAILURE() << "accepted " << c.lines.back();
-    } catch (const RecordRefused& error) {
-      EXPECT_STREQ(error.what(), c.message);
+    } catch (const RecordError& error) {
+      EXPECT_EQ(cli::RecordErrorText(error), c.message);
     }
   }
 }
@@ -210,8 +222,9 @@ TEST(RecordParse, HoldsFiveHundredMovesAndRefusesTheNext) {
   try {
     ParseRecordLines(lines);
     ADD_FAILURE() << "accepted 501 moves";
-  } catch (const RecordRefused& error) {
-    EXPECT_STREQ(error.what(), "Zeile 502: Eine Aufzeichnung fasst höchstens 500 Züge");
+  } catch (const RecordError& error) {
+    EXPECT_EQ(error.fault(), RecordError::Fault::TooManyMoves);
+    EXPECT_EQ(cli::RecordErrorText(error), "Zeile 502: Eine Aufzeichnung fasst höchstens 500 Züge");
   }
 }
 

@@ -3,19 +3,19 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/texts.h"
 #include "platform/dialogs.h"
-#include "platform/files/failure_text.h"
 
 namespace zeilade::testing {
 
-// What the window does around every command: a runtime error ends the
-// command and shows its text with a full stop in the standard error box.
+// What the window does around every command: an error ends the command and
+// shows the window's text for it in the standard error box.
 template <typename Command>
 void RunCommand(Dialogs& dialogs, Command&& command) {
   try {
     command();
   } catch (...) {
-    dialogs.ErrorBox(CurrentFailureText() + ".");
+    dialogs.ErrorBox(texts::CurrentErrorBoxText().toStdString());
   }
 }
 

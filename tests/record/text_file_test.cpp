@@ -1,4 +1,4 @@
-#include "platform/files/text_file.h"
+#include "files/text_file.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -23,10 +23,10 @@
 #include <system_error>
 #include <vector>
 
+#include "files/failure_text.h"
+#include "files/file_error.h"
+#include "files/text_lines.h"
 #include "model/record_parse.h"
-#include "platform/files/failure_text.h"
-#include "platform/files/file_error.h"
-#include "platform/files/text_lines.h"
 #include "record/faulty_file_system.h"
 #include "record/ordinary_user.h"
 #include "record/temp_folder.h"

@@ -2,22 +2,19 @@
 
 #include <cstdint>
 
-#include "model/game.h"
+#include "app/selection/selection_controller.h"
+#include "model/game_session.h"
 #include "platform/fake/fake_clock.h"
 #include "platform/pointer.h"
 #include "selection/recording_frames.h"
-#include "view/selection/pointer_selection.h"
 
 namespace zeilade::testing {
 
 // A dealt game played with the pointer the way the board picture delivers
-// it: a press goes to OnBoardPress, the release of a left press to OnBoardClick.
+// it: a press goes to OnBoardPress, the release of a left press to
+// OnBoardClick. The test decides whether a card is in flight.
 struct PlayedGame {
-  explicit PlayedGame(std::uint16_t gameNumber) {
-    game.SetOutlet(&outlet);
-    game.GameNumber = gameNumber;
-    game.RestartGame();
-  }
+  explicit PlayedGame(std::uint16_t gameNumber) { session.StartGame(gameNumber); }
 
   // The middle of the cell's card picture.
   static int PixelX(int col) { return col * 44 + 22; }
@@ -32,11 +29,14 @@ struct PlayedGame {
     Release();
   }
 
+  const Board& board() const { return session.board(); }
+  const MoveRecord& record() const { return session.record(); }
+
   FakeClock clock;
   RecordingFrames frames;
-  FramesOutlet outlet{frames};
-  Game game{clock};
-  PointerSelection selection{game, frames};
+  bool flightRunning = false;
+  GameSession session{clock};
+  SelectionController selection{session, frames, [this] { return flightRunning; }};
 };
 
 }  // namespace zeilade::testing

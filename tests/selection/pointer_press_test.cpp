@@ -28,8 +28,8 @@ TEST_P(PressedPixel, AddressesItsCell) {
   const PixelCase test = GetParam();
   PlayedGame played(1);
   played.selection.OnBoardPress(MouseButton::Left, test.x, test.y);
-  EXPECT_EQ(played.selection.ClickCol(), test.col);
-  EXPECT_EQ(played.selection.ClickRow(), test.row);
+  EXPECT_EQ(played.selection.ClickCell().col, test.col);
+  EXPECT_EQ(played.selection.ClickCell().row, test.row);
   ASSERT_FALSE(played.frames.marks.empty());
   EXPECT_EQ(played.frames.marks.front().col, test.col);
   EXPECT_EQ(played.frames.marks.front().row, test.row);
@@ -77,9 +77,11 @@ TEST_P(PressBesideTheBoard, ChangesNothingAndNeitherDoesItsRelease) {
   played.Click(5, 4);
   played.Click(1, 1);
   played.Click(2, 1);
-  const Board board = played.game.board;
-  const MoveRecord record = played.game.record;
-  const Choice choice = played.game.choice;
+  const Board board = played.board();
+  const MoveRecord record = played.record();
+  const Selection state = played.selection.State();
+  const Cell card = played.selection.ChosenCard();
+  const bool acePlaced = played.selection.AceJustPlaced();
   const std::string frames = played.frames.Text();
   const int erasures = played.frames.erasures;
 
@@ -87,12 +89,11 @@ TEST_P(PressBesideTheBoard, ChangesNothingAndNeitherDoesItsRelease) {
   // Only a left press is followed by a click.
   if (test.button == MouseButton::Left) played.Release();
 
-  EXPECT_EQ(played.game.board, board);
-  EXPECT_EQ(played.game.record, record);
-  EXPECT_EQ(played.game.choice.SelectionFlags, choice.SelectionFlags);
-  EXPECT_EQ(played.game.choice.SourceCol, choice.SourceCol);
-  EXPECT_EQ(played.game.choice.SourceRow, choice.SourceRow);
-  EXPECT_EQ(played.game.choice.AcePlaced, choice.AcePlaced);
+  EXPECT_EQ(played.board(), board);
+  EXPECT_EQ(played.record(), record);
+  EXPECT_EQ(played.selection.State(), state);
+  EXPECT_EQ(played.selection.ChosenCard(), card);
+  EXPECT_EQ(played.selection.AceJustPlaced(), acePlaced);
   EXPECT_EQ(played.frames.Text(), frames);
   EXPECT_EQ(played.frames.erasures, erasures);
 }
@@ -106,7 +107,7 @@ TEST(Click, WithoutAnyPressBeforeItDoesNothing) {
   PlayedGame played(1);
   played.Release();
   EXPECT_EQ(played.frames.erasures, 0);
-  EXPECT_EQ(played.game.choice.SelectionFlags, 0);
+  EXPECT_EQ(played.selection.State(), Selection::Nothing);
 }
 
 // --- presses while a card flies ---
@@ -117,27 +118,26 @@ TEST(Click, WithoutAnyPressBeforeItDoesNothing) {
 TEST(PressDuringFlight, RunsTheStepOnceAtTheRelease) {
   PlayedGame played(1);
   played.Click(1, 1);
-  played.outlet.flightRunning = true;
+  played.flightRunning = true;
   const int erasures = played.frames.erasures;
 
   played.Press(5, 4);
-  EXPECT_EQ(played.selection.ClickCol(), 5);
-  EXPECT_EQ(played.selection.ClickRow(), 4);
+  EXPECT_EQ(played.selection.ClickCell(), (Cell{5, 4}));
   EXPECT_EQ(played.frames.erasures, erasures) << "no step at the press";
-  EXPECT_EQ(played.game.record.LastMove, 0);
+  EXPECT_EQ(played.record().LastMove, 0);
 
   played.Release();
-  EXPECT_EQ(played.game.record.LastMove, 1);
-  EXPECT_EQ(RankOf(played.game.board.at(1, 1)), kAce);
-  EXPECT_EQ(played.game.board.at(5, 4), kEmpty);
-  EXPECT_EQ(played.game.choice.SelectionFlags, 0);
+  EXPECT_EQ(played.record().LastMove, 1);
+  EXPECT_EQ(RankOf(played.board().at(1, 1)), kAce);
+  EXPECT_EQ(played.board().at(5, 4), kEmpty);
+  EXPECT_EQ(played.selection.State(), Selection::Nothing);
   EXPECT_EQ(played.frames.Text(), "");
 }
 
 TEST(PressDuringFlight, OnTheMarginDropsTheCellOfTheEarlierPress) {
   PlayedGame played(1);
   played.Click(2, 1);
-  played.outlet.flightRunning = true;
+  played.flightRunning = true;
   const int erasures = played.frames.erasures;
   played.selection.OnBoardPress(MouseButton::Left, 10, 10);
   played.Release();
@@ -165,19 +165,19 @@ class OtherButtons : public ::testing::TestWithParam<RightPressCase> {};
 TEST_P(OtherButtons, OnlyARightPressWithNoFlightTakesTheMoveBack) {
   const RightPressCase test = GetParam();
   PlayedGame played(1);
-  const Board dealt = played.game.board;
+  const Board dealt = played.board();
   played.Click(5, 4);
   played.Click(1, 1);
   played.Click(2, 1);
-  const Board moved = played.game.board;
+  const Board moved = played.board();
   const std::string frames = played.frames.Text();
-  played.outlet.flightRunning = test.flight;
+  played.flightRunning = test.flight;
 
   played.Press(7, 3, test.button);
 
-  EXPECT_EQ(played.game.board, test.undoes ? dealt : moved);
-  EXPECT_EQ(played.game.record.MoveIndex, test.undoes ? 1 : 2);
-  EXPECT_EQ(played.game.choice.SelectionFlags, test.undoes ? 0 : Choice::kCardChosen);
+  EXPECT_EQ(played.board(), test.undoes ? dealt : moved);
+  EXPECT_EQ(played.record().MoveIndex, test.undoes ? 1 : 2);
+  EXPECT_EQ(played.selection.State(), test.undoes ? Selection::Nothing : Selection::CardChosen);
   EXPECT_EQ(played.frames.Text(), frames);
 }
 
@@ -197,13 +197,13 @@ TEST(RightPressOnTheMargin, UndoesUnlessACardFlies) {
     PlayedGame played(1);
     played.Click(5, 4);
     played.Click(1, 1);
-    ASSERT_EQ(played.game.record.MoveIndex, 2);
-    played.outlet.flightRunning = true;
+    ASSERT_EQ(played.record().MoveIndex, 2);
+    played.flightRunning = true;
     played.selection.OnBoardPress(MouseButton::Right, x, y);
-    EXPECT_EQ(played.game.record.MoveIndex, 2) << x << "," << y << " during a flight";
-    played.outlet.flightRunning = false;
+    EXPECT_EQ(played.record().MoveIndex, 2) << x << "," << y << " during a flight";
+    played.flightRunning = false;
     played.selection.OnBoardPress(MouseButton::Right, x, y);
-    EXPECT_EQ(played.game.record.MoveIndex, 1) << x << "," << y;
+    EXPECT_EQ(played.record().MoveIndex, 1) << x << "," << y;
   }
 }
 

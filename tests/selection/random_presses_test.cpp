@@ -12,17 +12,17 @@ namespace {
 // Presses of every button anywhere on and around the picture, clicks that do
 // and do not follow them, flights starting and ending in between: the Board
 // keeps both packs whole, every recorded move is one the rule allows, and
-// what stays chosen is a card or a gap as its flag says.
+// what stays chosen is a card or a gap as its state says.
 TEST(RandomPresses, NeverBreakTheBoard) {
   for (unsigned seed = 1; seed <= 20; ++seed) {
     std::mt19937 random(seed);
     auto below = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
     PlayedGame played(static_cast<std::uint16_t>(seed * 97));
-    Board before = played.game.board;
+    Board before = played.board();
     int movesMade = 0;
 
     for (int step = 0; step < 3000; ++step) {
-      if (below(10) == 0) played.outlet.flightRunning = !played.outlet.flightRunning;
+      if (below(10) == 0) played.flightRunning = !played.flightRunning;
       const int roll = below(100);
       const MouseButton button = roll < 94   ? MouseButton::Left
                                  : roll < 97 ? MouseButton::Right
@@ -40,32 +40,31 @@ TEST(RandomPresses, NeverBreakTheBoard) {
         x = below(800) - 60;
         y = below(600) - 60;
       }
-      const std::uint16_t movesBefore = played.game.record.MoveIndex;
+      const std::uint16_t movesBefore = played.record().MoveIndex;
       played.selection.OnBoardPress(button, x, y);
       // A second press of a double click or a release off the picture gives no click.
       if (button == MouseButton::Left && below(8) != 0) played.Release();
 
-      const Game& game = played.game;
-      ASSERT_TRUE(HoldsTwoFullPacks(game.board)) << "seed " << seed << " step " << step;
-      if (game.record.MoveIndex > movesBefore) {
+      const Board& board = played.board();
+      const MoveRecord& record = played.record();
+      ASSERT_TRUE(HoldsTwoFullPacks(board)) << "seed " << seed << " step " << step;
+      if (record.MoveIndex > movesBefore) {
         ++movesMade;
-        const PackedCell from = game.record.MoveFrom[movesBefore];
-        const PackedCell to = game.record.MoveTo[movesBefore];
+        const PackedCell from = record.MoveFrom[movesBefore];
+        const PackedCell to = record.MoveTo[movesBefore];
         ASSERT_TRUE(IsLegalMove(before, PackedColumn(from), PackedRow(from), PackedColumn(to),
                                 PackedRow(to)))
             << "seed " << seed << " step " << step;
       }
-      const Choice& choice = game.choice;
-      ASSERT_TRUE(choice.SelectionFlags == 0 || choice.SelectionFlags == Choice::kGapChosen ||
-                  choice.SelectionFlags == Choice::kCardChosen);
-      if (choice.SelectionFlags == Choice::kGapChosen) {
-        ASSERT_EQ(game.board.at(choice.TargetCol, choice.TargetRow), kEmpty);
+      const SelectionController& selection = played.selection;
+      if (selection.State() == Selection::GapChosen) {
+        ASSERT_EQ(board.at(selection.ChosenGap().col, selection.ChosenGap().row), kEmpty);
       }
-      if (choice.SelectionFlags == Choice::kCardChosen) {
-        ASSERT_NE(game.board.at(choice.SourceCol, choice.SourceRow), kEmpty);
+      if (selection.State() == Selection::CardChosen) {
+        ASSERT_NE(board.at(selection.ChosenCard().col, selection.ChosenCard().row), kEmpty);
       }
-      ASSERT_LE(game.record.MoveIndex, game.record.LastMove + 1);
-      before = game.board;
+      ASSERT_LE(record.MoveIndex, record.LastMove + 1);
+      before = board;
     }
     EXPECT_GT(movesMade, 0) << "seed " << seed << ": the presses made no move to check";
   }

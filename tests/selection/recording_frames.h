@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "model/board.h"
-#include "support/recording_outlet.h"
 #include "view/colours.h"
 #include "view/frames.h"
 
@@ -57,21 +56,6 @@ class RecordingFrames final : public FramePainter {
     if (colour == kGreen) return 'G';
     return '?';
   }
-};
-
-// The game's screen outlet as the window wires it: a move draws every frame
-// away through the same painter the selection draws with. The test decides
-// whether a card is in flight.
-class FramesOutlet final : public RecordingOutlet {
- public:
-  explicit FramesOutlet(RecordingFrames& frames) : frames_(frames) {}
-  void EraseFrames() override {
-    RecordingOutlet::EraseFrames();
-    frames_.EraseFrames();
-  }
-
- private:
-  RecordingFrames& frames_;
 };
 
 }  // namespace zeilade::testing

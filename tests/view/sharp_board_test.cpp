@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/selection/pressed_cell.h"
 #include "assets/blank_clubs_2x.xpm"
 #include "assets/empty_place_2x.xpm"
 #include "model/layout.h"
@@ -25,7 +26,6 @@
 #include "view/colours.h"
 #include "view/geometry.h"
 #include "view/plain_picture_element.h"
-#include "view/selection/pressed_cell.h"
 
 namespace zeilade::testing {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "model/game.h"
+#include "model/game_session.h"
 #include "model/record_parse.h"
 #include "platform/dialogs.h"
 
@@ -18,7 +18,7 @@ class GameRecordCommands {
  public:
   // `fallbackFolder` takes the records the working folder refuses (a game
   // started from the desktop's menu works in "/"); empty: none.
-  GameRecordCommands(Game& game, Dialogs& dialogs, std::string fallbackFolder = {});
+  GameRecordCommands(GameSession& session, Dialogs& dialogs, std::string fallbackFolder = {});
 
   // Writes the record of the current game (all moves up to LastMove, also
   // those taken back) into the current folder as NR00<number>.ZLD. Where
@@ -47,7 +47,7 @@ class GameRecordCommands {
   bool TakeOverRecordFile(const std::string& path);
   void SaveIntoFallbackFolder(const std::string& name, const std::string& refusal);
 
-  Game& game_;
+  GameSession& session_;
   Dialogs& dialogs_;
   std::string fallbackFolder_;
   bool fallbackTold_ = false;

@@ -1,4 +1,4 @@
-#include "platform/files/file_error.h"
+#include "files/file_error.h"
 
 #include <cerrno>
 

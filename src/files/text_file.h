@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/files/file_system.h"
-#include "platform/files/text_lines.h"
+#include "files/file_system.h"
+#include "files/text_lines.h"
 
 namespace zeilade {
 

@@ -1,14 +1,14 @@
-#include "app/record/game_record_commands.h"
+#include "record/game_record_commands.h"
 
 #include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <system_error>
 
+#include "files/text_file.h"
 #include "model/record_text.h"
+#include "files/file_error.h"
 #include "model/safe_text.h"
-#include "platform/files/file_error.h"
-#include "platform/files/text_file.h"
 
 namespace zeilade {
 namespace {
@@ -34,12 +34,12 @@ std::string Quoted(const std::string& path) {
 
 }  // namespace
 
-GameRecordCommands::GameRecordCommands(Game& game, Dialogs& dialogs, std::string fallbackFolder)
-    : game_(game), dialogs_(dialogs), fallbackFolder_(std::move(fallbackFolder)) {}
+GameRecordCommands::GameRecordCommands(GameSession& session, Dialogs& dialogs, std::string fallbackFolder)
+    : session_(session), dialogs_(dialogs), fallbackFolder_(std::move(fallbackFolder)) {}
 
 void GameRecordCommands::SaveRecord() {
-  recordBuffer_ = RecordLines(game_.GameNumber, game_.record);
-  const std::string name = RecordFileName(game_.GameNumber);
+  recordBuffer_ = RecordLines(session_.gameNumber(), session_.record());
+  const std::string name = RecordFileName(session_.gameNumber());
   try {
     WriteTextFileLines(name, recordBuffer_);
     lastFolder_ = FolderOfPath(name);
@@ -92,7 +92,7 @@ bool GameRecordCommands::TakeOverRecordFile(const std::string& path) {
     recordBuffer_.clear();
     return false;
   }
-  game_.DealForReplay(parsed->GameNumber, parsed->record);
+  session_.DealForReplay(parsed->GameNumber, parsed->record);
   return true;
 }
 

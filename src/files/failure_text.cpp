@@ -1,11 +1,11 @@
-#include "platform/files/failure_text.h"
+#include "files/failure_text.h"
 
 #include <exception>
 #include <new>
 #include <system_error>
 
+#include "files/file_error.h"
 #include "model/german_error.h"
-#include "platform/files/file_error.h"
 
 namespace zeilade {
 

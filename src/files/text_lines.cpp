@@ -1,4 +1,4 @@
-#include "platform/files/text_lines.h"
+#include "files/text_lines.h"
 
 #include <cstdint>
 

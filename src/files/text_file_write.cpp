@@ -6,11 +6,11 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/files/file_descriptor.h"
-#include "platform/files/file_error.h"
-#include "platform/files/temporary_files.h"
-#include "platform/files/text_file.h"
-#include "platform/files/text_lines.h"
+#include "files/file_descriptor.h"
+#include "files/file_error.h"
+#include "files/temporary_files.h"
+#include "files/text_file.h"
+#include "files/text_lines.h"
 
 namespace zeilade {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-#include "platform/files/file_system.h"
+#include "files/file_system.h"
 
 namespace zeilade {
 

@@ -1,0 +1,99 @@
+#include "app/texts.h"
+
+#include "files/failure_text.h"
+#include "model/move_record.h"
+
+namespace zeilade::texts {
+namespace {
+
+QString Blanks(int count) {
+  return QString(count, QLatin1Char(' '));
+}
+
+QString MoveCaption(int blanks, std::uint16_t gameNumber, int number, int progress) {
+  return Blanks(blanks) +
+         QStringLiteral("Spiel %1/%2(%3)").arg(gameNumber).arg(number).arg(progress);
+}
+
+}  // namespace
+
+QString WindowTitle() {
+  return QStringLiteral("   GROSSE ZEILADE");
+}
+
+QString CaptionAfterDeal(std::uint16_t gameNumber) {
+  return Blanks(21) + QStringLiteral("Spiel-Nr. %1").arg(gameNumber);
+}
+
+QString CaptionAfterMove(std::uint16_t gameNumber, int moveNumber, int progressBefore) {
+  return MoveCaption(30, gameNumber, moveNumber, progressBefore);
+}
+
+QString CaptionAfterUndo(std::uint16_t gameNumber, int cursor, int progress) {
+  return MoveCaption(18, gameNumber, cursor, progress);
+}
+
+QString Finished() {
+  return QStringLiteral(" FERTIG! ");
+}
+
+QString NoMoveLeft() {
+  return QStringLiteral("Sorry - nichts geht mehr");
+}
+
+QString InfoTitle() {
+  return QStringLiteral("Informationen");
+}
+
+QString InfoText() {
+  return QStringLiteral("Große Zeilade für Windows \r\nVersion 2004-07-13");
+}
+
+namespace {
+
+QString FromUtf8(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The refused line, to find it in the file: its number and an excerpt.
+QString LineLabel(const RecordError& error) {
+  return QStringLiteral("Zeile %1 (\"%2\")")
+      .arg(QString::number(error.lineNumber()), FromUtf8(error.line()));
+}
+
+}  // namespace
+
+QString RecordErrorText(const RecordError& error) {
+  // Several arguments in one arg() call: a quoted "%2" is never replaced.
+  switch (error.fault()) {
+    case RecordError::Fault::NotANumber:
+      return QStringLiteral("''%1'' ist kein gültiger Integer-Wert").arg(FromUtf8(error.text()));
+    case RecordError::Fault::GameNumberOutOfRange:
+      return QStringLiteral("%1: Die Spielnummer %2 liegt nicht zwischen 0 und 65535")
+          .arg(LineLabel(error), QString::number(error.number()));
+    case RecordError::Fault::CellOffBoard:
+      return QStringLiteral(
+                 "%1: Das Feld %2.%3 liegt nicht auf dem Spielbrett (Spalte 1 bis 14, Reihe 1 bis "
+                 "8)")
+          .arg(LineLabel(error), QString::number(error.col()), QString::number(error.row()));
+    case RecordError::Fault::TooManyMoves:
+      return QStringLiteral("Zeile %1: Eine Aufzeichnung fasst höchstens %2 Züge")
+          .arg(QString::number(error.lineNumber()), QString::number(MoveRecord::kCapacity));
+  }
+  return {};
+}
+
+QString CurrentErrorBoxText() {
+  QString failure;
+  try {
+    throw;
+  } catch (const RecordError& error) {
+    failure = RecordErrorText(error);
+  } catch (...) {
+    // Out of memory or a library's English text too ends as a German box.
+    failure = FromUtf8(CurrentFailureText());
+  }
+  return failure + QLatin1Char('.');
+}
+
+}  // namespace zeilade::texts

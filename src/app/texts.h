@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+#include "model/record_errors.h"
+
+// Every text the window shows the player, built in one place each from what
+// the session returns. The leading blanks of the captions push them away from
+// the menu items and belong to the text.
+namespace zeilade::texts {
+
+QString WindowTitle();
+// "                     Spiel-Nr. 1437" after every deal.
+QString CaptionAfterDeal(std::uint16_t gameNumber);
+// "                              Spiel 1437/1(0)": the move's number and the
+// cards in place before it.
+QString CaptionAfterMove(std::uint16_t gameNumber, int moveNumber, int progressBefore);
+// "                  Spiel 1437/3(12)": the history's cursor and the cards in
+// place after the step back.
+QString CaptionAfterUndo(std::uint16_t gameNumber, int cursor, int progress);
+// The box after the move that finished the game.
+QString Finished();
+// The box when the hint finds no move.
+QString NoMoveLeft();
+QString InfoTitle();
+QString InfoText();
+// A refused record or typed number, without the closing full stop.
+QString RecordErrorText(const RecordError& error);
+// Inside a catch block: the error box's text for the failure being handled.
+// A refused record or number in the window's words, anything else as the
+// file layer tells it (files/failure_text.h), with the closing full stop.
+QString CurrentErrorBoxText();
+
+}  // namespace zeilade::texts
