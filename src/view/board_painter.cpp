@@ -19,7 +19,7 @@ BoardPainter::BoardPainter(const Board& board, PictureSurface& boardPicture,
 void BoardPainter::PaintBoard() {
   // The fill also wipes every frame and card of the game before.
   boardPicture_.SetBrushColour(kGreen);
-  boardPicture_.FillRect({0, 0, kFeldWidth, kFeldHeight});
+  boardPicture_.FillRect({0, 0, kBoardPictureWidth, kBoardPictureHeight});
   boardPicture_.SetBrushColour(kWhite);
   boardPicture_.SetFontSize(kFontPoints);
   boardPicture_.SetFontColour(kBlue);

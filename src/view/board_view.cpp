@@ -25,9 +25,9 @@ BoardView::BoardView(const Board& board, PictureElement& boardPicture, PictureEl
       otherPictures_(LoadTemplatePictures(loader, 3 - PictureSizeFor(boardPicture.PixelRatio()))),
       painter_(board, boardPicture.Surface(), pictures_),
       flight_(boardPicture.Surface(), flyingCard, flightTimer) {
-  boardPicture_.SetPosition(kFeldLeft, kFeldTop);
+  boardPicture_.SetPosition(kBoardPictureLeft, kBoardPictureTop);
   boardPicture_.Surface().SetPixelRatio(boardPicture_.PixelRatio());
-  boardPicture_.Surface().Resize(kFeldWidth, kFeldHeight);
+  boardPicture_.Surface().Resize(kBoardPictureWidth, kBoardPictureHeight);
   flyingCard_.Surface().SetPixelRatio(boardPicture_.PixelRatio());
   flyingCard_.Surface().Resize(kCardPictureWidth, kCardPictureHeight);
   flyingCard_.SetVisible(false);
@@ -40,7 +40,7 @@ BoardView::~BoardView() {
 }
 
 void BoardView::ResetView() {
-  boardPicture_.Surface().Resize(kFeldWidth, kFeldHeight);
+  boardPicture_.Surface().Resize(kBoardPictureWidth, kBoardPictureHeight);
   painter_.ClearMarks();
 }
 

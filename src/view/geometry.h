@@ -12,12 +12,12 @@ inline constexpr int kCardPictureHeight = 54;
 
 // The board picture: a strip of one pitch left of the ace column, 8 pixels
 // right of column 14 and above row 1.
-inline constexpr int kFeldWidth = CardWidth * 15 + 8;   // 668
-inline constexpr int kFeldHeight = CardHeight * 8 + 8;  // 488
+inline constexpr int kBoardPictureWidth = CardWidth * 15 + 8;   // 668
+inline constexpr int kBoardPictureHeight = CardHeight * 8 + 8;  // 488
 
 // Where the window shows the board picture, in client coordinates.
-inline constexpr int kFeldLeft = 0;
-inline constexpr int kFeldTop = -1;
+inline constexpr int kBoardPictureLeft = 0;
+inline constexpr int kBoardPictureTop = -1;
 
 // Top-left corner of the card picture of a column and a row (1-based).
 constexpr int ColX(int col) {

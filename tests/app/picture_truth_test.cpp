@@ -28,7 +28,7 @@ class PictureTruth : public testing::WindowTest {
   // Every cell painted from the Board, the ace column included.
   QImage FreshPainting() {
     QtPictureSurface surface;
-    surface.Resize(kFeldWidth, kFeldHeight);
+    surface.Resize(kBoardPictureWidth, kBoardPictureHeight);
     BoardPainter painter(session().board(), surface, pictures);
     painter.PaintBoard();
     for (int row = 1; row <= 8; ++row) painter.PaintCard(kAceColumn, row);

@@ -47,20 +47,21 @@ TEST_F(BoardPainting, LeavesGreenAroundAndBetweenTheCardPictures) {
   auto expectGreen = [&](int x, int y) {
     ASSERT_EQ(Pixel(x, y), kGreen) << "at " << x << "," << y;
   };
-  for (int y = 0; y < kFeldHeight; ++y) {
-    for (int x = 0; x < ColX(1); ++x) expectGreen(x, y);                 // left of the ace column
-    for (int x = ColX(14) + 44; x < kFeldWidth; ++x) expectGreen(x, y);  // right of column 14
+  for (int y = 0; y < kBoardPictureHeight; ++y) {
+    for (int x = 0; x < ColX(1); ++x) expectGreen(x, y);  // left of the ace column
+    for (int x = ColX(14) + 44; x < kBoardPictureWidth; ++x)
+      expectGreen(x, y);  // right of column 14
   }
-  for (int x = 0; x < kFeldWidth; ++x) {
+  for (int x = 0; x < kBoardPictureWidth; ++x) {
     for (int y = 0; y < RowY(1); ++y) expectGreen(x, y);  // above row 1
   }
   // The spaces between the card pictures, across and down.
   for (int col = 1; col <= kColumns; ++col)
     for (int x = ColX(col) + kCardPictureWidth; x < ColX(col) + CardWidth; ++x)
-      for (int y = 0; y < kFeldHeight; ++y) expectGreen(x, y);
+      for (int y = 0; y < kBoardPictureHeight; ++y) expectGreen(x, y);
   for (int row = 1; row <= kRows; ++row)
     for (int y = RowY(row) + kCardPictureHeight; y < RowY(row) + CardHeight; ++y)
-      for (int x = 0; x < kFeldWidth; ++x) expectGreen(x, y);
+      for (int x = 0; x < kBoardPictureWidth; ++x) expectGreen(x, y);
 }
 
 TEST_F(BoardPainting, ShowsTheAceColumnAsEightSilverDiscs) {

@@ -53,7 +53,7 @@ class SharpBoard : public ::testing::Test {
  protected:
   SharpBoard() {
     WriteOrderedLayout(board);
-    window.resize(kFeldWidth + 20, kFeldHeight + 20);
+    window.resize(kBoardPictureWidth + 20, kBoardPictureHeight + 20);
     boardPicture = CreatePictureElement(&window);
     flyingCard = CreatePictureElement(&window);
     view = std::make_unique<BoardView>(board, *boardPicture, *flyingCard, timer, loader);
@@ -88,14 +88,14 @@ class SharpBoard : public ::testing::Test {
 TEST_F(SharpBoard, HoldsTheDevicePixelsOfTheNextWholeRatio) {
   const int ratio = PixelRatioFor(ScreenRatio());
   EXPECT_EQ(Ratio(), ratio);
-  EXPECT_EQ(boardPicture->Surface().Width(), kFeldWidth);
-  EXPECT_EQ(boardPicture->Surface().Height(), kFeldHeight);
-  EXPECT_EQ(Device().size(), QSize(kFeldWidth * ratio, kFeldHeight * ratio));
+  EXPECT_EQ(boardPicture->Surface().Width(), kBoardPictureWidth);
+  EXPECT_EQ(boardPicture->Surface().Height(), kBoardPictureHeight);
+  EXPECT_EQ(Device().size(), QSize(kBoardPictureWidth * ratio, kBoardPictureHeight * ratio));
   EXPECT_EQ(Device().devicePixelRatio(), ratio);
   EXPECT_EQ(flyingCard->Surface().PixelRatio(), ratio);
   // The window keeps its size in picture pixels.
   EXPECT_EQ(static_cast<QWidget*>(static_cast<QtPictureElement*>(boardPicture.get()))->size(),
-            QSize(kFeldWidth, kFeldHeight));
+            QSize(kBoardPictureWidth, kBoardPictureHeight));
 }
 
 TEST_F(SharpBoard, ShowsTheSharpPlaceAndCardPicturesPixelForPixel) {
@@ -271,8 +271,8 @@ TEST_F(SharpBoard, PressesGiveThePicturePixelUnderThePointer) {
                       Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
   };
-  const int lastX = static_cast<int>(kFeldWidth * s) - 1;
-  const int lastY = static_cast<int>(kFeldHeight * s) - 1;
+  const int lastX = static_cast<int>(kBoardPictureWidth * s) - 1;
+  const int lastY = static_cast<int>(kBoardPictureHeight * s) - 1;
   for (int d = 0; d <= std::max(lastX, lastY); ++d) {
     const int x = std::min(d, lastX), y = std::min(d * 2 / 3, lastY);
     press(x, y, Qt::RightButton);
@@ -291,7 +291,7 @@ TEST_F(SharpBoard, PressesGiveThePicturePixelUnderThePointer) {
   QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton,
                       Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(widget, &release);
-  EXPECT_EQ(pressed, QPoint(kFeldWidth - 1, kFeldHeight - 1));
+  EXPECT_EQ(pressed, QPoint(kBoardPictureWidth - 1, kBoardPictureHeight - 1));
   EXPECT_EQ(clicks, 1);
 }
 
