@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "about/program_identity.h"
-#include "platform/files/file_error.h"
+#include "files/file_error.h"
 
 namespace zeilade {
 namespace {

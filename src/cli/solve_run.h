@@ -9,7 +9,7 @@
 #include "cli/arguments.h"
 #include "cli/worker_pool.h"
 #include "model/move_record.h"
-#include "platform/files/text_file.h"
+#include "files/text_file.h"
 #include "solver/solution_search.h"
 
 namespace zeilade::cli {

@@ -11,8 +11,8 @@
 #include <thread>
 
 #include "model/german_error.h"
-#include "platform/files/failure_text.h"
-#include "platform/files/file_error.h"
+#include "files/failure_text.h"
+#include "files/file_error.h"
 
 namespace zeilade::cli {
 namespace {

@@ -34,7 +34,7 @@ TEST_F(RecordArgument, OpensTheRecordOrShowsTheErrorBoxOverTheWindow) {
             std::vector<std::string>{"Die Datei \"" + picture +
                                      "\" ist keine Spielaufzeichnung: die erste Zeile beginnt "
                                      "nicht mit \"Nr. \"."});
-  EXPECT_EQ(game().board, before);
+  EXPECT_EQ(session().board(), before);
 
   const std::string record = (folder / "zeilade-record-argument.zld").string();
   std::ofstream(record, std::ios::binary) << testing::kWorkedExampleBytes;

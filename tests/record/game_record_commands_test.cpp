@@ -333,7 +333,7 @@ TEST_F(RecordCommands, AWorkingFolderThatRefusesTheFileSendsTheRecordToTheFallba
   const std::string fallback = (Folder() / "home/Dokumente/Grosse Zeilade").string();
   PlayWorkedExample();
   const std::string answer = testing::AsOrdinaryUser([&] {
-    GameRecordCommands refused(game, dialogs, fallback);
+    GameRecordCommands refused(session, dialogs, fallback);
     std::string seen;
     for (int save = 0; save < 2; ++save) {
       testing::RunCommand(dialogs, [&] { refused.SaveRecord(); });
@@ -357,7 +357,7 @@ TEST_F(RecordCommands, AWorkingFolderThatRefusesTheFileSendsTheRecordToTheFallba
   // Where the working folder takes the file, the save stays as designed:
   // there, and nothing said.
   ::chmod(".", 0700);
-  GameRecordCommands allowed(game, dialogs, fallback);
+  GameRecordCommands allowed(session, dialogs, fallback);
   dialogs.boxes.clear();
   allowed.SaveRecord();
   EXPECT_TRUE(dialogs.boxes.empty());
