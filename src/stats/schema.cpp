@@ -11,7 +11,9 @@ namespace {
 // changed once released: a player's file may be at any earlier version.
 constexpr std::string_view kSteps[] = {
     // Version 1: one row per played game; the winning line of a won game
-    // in a table of its own, so the summary's scans stay small.
+    // in a table of its own, so the games' rows stay small; the totals and
+    // streaks kept up by a trigger in the same transaction as each game,
+    // so the summary reads one row however many games there are.
     R"sql(
 CREATE TABLE games(
   id INTEGER PRIMARY KEY,
@@ -30,6 +32,23 @@ CREATE TABLE winning_lines(
   game_id INTEGER PRIMARY KEY REFERENCES games(id) ON DELETE CASCADE,
   record TEXT NOT NULL
 );
+CREATE TABLE totals(
+  id INTEGER PRIMARY KEY CHECK (id = 1),
+  played INTEGER NOT NULL,
+  won INTEGER NOT NULL,
+  won_moves INTEGER NOT NULL,
+  current_streak INTEGER NOT NULL,
+  longest_streak INTEGER NOT NULL
+);
+INSERT INTO totals VALUES (1, 0, 0, 0, 0, 0);
+CREATE TRIGGER games_totals AFTER INSERT ON games BEGIN
+  UPDATE totals SET
+    played = played + 1,
+    won = won + (NEW.result = 'won'),
+    won_moves = won_moves + iif(NEW.result = 'won', NEW.moves, 0),
+    current_streak = iif(NEW.result = 'won', current_streak + 1, 0),
+    longest_streak = max(longest_streak, iif(NEW.result = 'won', current_streak + 1, 0));
+END;
 )sql",
 };
 

@@ -74,7 +74,18 @@ Connection OpenWritable(const std::filesystem::path& path) {
   const FileIdentity identity = ReadIdentity(connection);
   if (identity.version > kSchemaVersion)
     throw MakeStatisticsError(StatisticsFault::kNewerSchema, path.string());
-  if (connection.QueryText("PRAGMA quick_check") != "ok") ThrowDamaged("quick_check");
+  // A look at the totals and the newest game, not a check of every page:
+  // that would read the whole file, seconds for many games. Damage found
+  // later is reported as such, and ReplaceDamaged starts afresh.
+  if (identity.version > 0) {
+    try {
+      connection.QueryInteger("SELECT played + won + current_streak FROM totals");
+      connection.QueryInteger("SELECT id FROM games ORDER BY id DESC LIMIT 1");
+    } catch (const SqliteFailure& failure) {
+      if (failure.PrimaryCode() == SQLITE_ERROR) ThrowDamaged("no such table");
+      throw;
+    }
+  }
   // WAL: a writer never blocks the dialog's or the command line's readers,
   // and a kill leaves the last commit whole. synchronous=FULL: the log is
   // synced at every commit, so a won game survives a power cut too; one
@@ -171,8 +182,7 @@ StatisticsStore StatisticsStore::OpenForPlay(const std::filesystem::path& folder
     throw MakeStatisticsError(StatisticsFault::kCannotOpen, path.string(), GermanDetail(error));
 
   // A log without its database would be applied to the new file: move it away.
-  const bool damaged = !Exists(path) && AnyDatabaseFileExists(path);
-  if (!damaged) {
+  if (Exists(path) || !AnyDatabaseFileExists(path)) {
     try {
       return StatisticsStore(OpenWritable(path), path, false);
     } catch (const SqliteFailure& failure) {
@@ -180,6 +190,12 @@ StatisticsStore StatisticsStore::OpenForPlay(const std::filesystem::path& folder
         throw MakeStatisticsError(failure, path.string());
     }
   }
+  return ReplaceDamaged(folder, notice);
+}
+
+StatisticsStore StatisticsStore::ReplaceDamaged(const std::filesystem::path& folder,
+                                                std::string* notice) {
+  const std::filesystem::path path = folder / kDatabaseFileName;
   std::filesystem::path aside;
   try {
     aside = MoveDamagedFileAside(path, std::time(nullptr));
@@ -257,21 +273,17 @@ std::int64_t StatisticsStore::Record(const GameRow& row) {
 StatisticsSummary StatisticsStore::Summary() {
   if (empty_) return {};
   return Guarded([&] {
+    Statement totals = connection_.Prepare(
+        "SELECT played, won, won_moves, current_streak, longest_streak FROM totals");
     StatisticsSummary summary;
-    summary.played = connection_.QueryInteger("SELECT count(*) FROM games");
-    Statement won =
-        connection_.Prepare("SELECT count(*), avg(moves) FROM games WHERE result = 'won'");
-    won.Step();
-    summary.won = won.Integer(0);
-    summary.meanMovesWon = won.IsNull(1) ? 0.0 : won.Real(1);
-    // One pass over the results in the order the games ended.
-    Statement results = connection_.Prepare("SELECT result = 'won' FROM games ORDER BY id");
-    std::int64_t run = 0;
-    while (results.Step()) {
-      run = results.Integer(0) != 0 ? run + 1 : 0;
-      if (run > summary.longestStreak) summary.longestStreak = run;
-    }
-    summary.currentStreak = run;
+    if (!totals.Step()) ThrowDamaged("no totals");
+    summary.played = totals.Integer(0);
+    summary.won = totals.Integer(1);
+    if (summary.won > 0)
+      summary.meanMovesWon =
+          static_cast<double>(totals.Integer(2)) / static_cast<double>(summary.won);
+    summary.currentStreak = totals.Integer(3);
+    summary.longestStreak = totals.Integer(4);
     return summary;
   });
 }
@@ -340,7 +352,10 @@ void StatisticsStore::ForEachGame(const std::function<void(const GameRow&)>& vis
 void StatisticsStore::Reset() {
   Guarded([&] {
     Transaction transaction(connection_, "BEGIN IMMEDIATE");
-    connection_.Execute("DELETE FROM winning_lines; DELETE FROM games;");
+    connection_.Execute(
+        "DELETE FROM winning_lines; DELETE FROM games;"
+        "UPDATE totals SET played = 0, won = 0, won_moves = 0, current_streak = 0, "
+        "longest_streak = 0;");
     transaction.Commit();
   });
 }

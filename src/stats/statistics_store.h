@@ -30,11 +30,18 @@ class StatisticsStore {
  public:
   // For the game: makes the folder and the file as needed and brings an
   // older file up to the current schema. A damaged file (not a database,
-  // not ours, failing its check) is moved aside, never deleted, and a new
+  // not ours, its totals or newest game unreadable) is moved aside, never deleted, and a new
   // one is made; `notice` then says so and where the old one lies. A file
   // of a newer game version is left alone (StatisticsFault::kNewerSchema).
   static StatisticsStore OpenForPlay(const std::filesystem::path& folder,
                                      std::string* notice = nullptr);
+
+  // For the game, when a store in use reported StatisticsFault::kDamaged
+  // (damage deep in the file is found only where it is read): the file goes
+  // aside as above and a new one takes its place. Destroy the old store
+  // first. The game then records the game at hand again, into the new file.
+  static StatisticsStore ReplaceDamaged(const std::filesystem::path& folder,
+                                        std::string* notice = nullptr);
 
   // For looking only: never creates, converts or moves anything. Nothing
   // when the folder holds no database yet.

@@ -122,6 +122,35 @@ INSTANTIATE_TEST_SUITE_P(
                                  }}),
     [](const auto& kind) { return std::string(kind.param.name); });
 
+TEST_F(Faults, DamageMetInUseIsReportedAndTheFileReplaced) {
+  {
+    StatisticsStore store = StatisticsStore::OpenForPlay(Folder());
+    for (int i = 0; i < 200; ++i) store.Record(Won(static_cast<std::uint16_t>(i), 100));
+  }
+  // The oldest games' page: far from what opening looks at.
+  const long page = std::stol(Sql(DatabasePath(),
+                                  "SELECT pageno FROM dbstat WHERE name = 'games' AND "
+                                  "pagetype = 'leaf' ORDER BY pageno LIMIT 1"));
+  std::string bytes = ReadBytes(DatabasePath().string());
+  for (std::size_t i = 0; i < 4096; ++i) bytes[static_cast<std::size_t>(page - 1) * 4096 + i] = 'Z';
+  WriteBytes(DatabasePath().string(), bytes);
+
+  std::optional<StatisticsStore> store = StatisticsStore::OpenForPlay(Folder());
+  try {
+    store->ForEachGame([](const stats::GameRow&) {});
+    ADD_FAILURE() << "read a damaged page";
+  } catch (const StatisticsError& error) {
+    EXPECT_EQ(error.Fault(), StatisticsFault::kDamaged);
+  }
+  store.reset();
+  std::string notice;
+  store = StatisticsStore::ReplaceDamaged(Folder(), &notice);
+  store->Record(Won(1, 10));
+  EXPECT_EQ(store->Summary().played, 1);
+  ASSERT_EQ(MovedAside().size(), 1u);
+  EXPECT_EQ(ReadBytes((Folder() / MovedAside().front()).string()), bytes);
+}
+
 TEST_F(Faults, TwoDamagedFilesInOneSecondBothStay) {
   for (const char* text : {"first", "second"}) {
     WriteBytes(DatabasePath().string(), text);

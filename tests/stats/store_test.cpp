@@ -134,6 +134,23 @@ CREATE TABLE winning_lines(
   game_id INTEGER PRIMARY KEY REFERENCES games(id) ON DELETE CASCADE,
   record TEXT NOT NULL
 );
+CREATE TABLE totals(
+  id INTEGER PRIMARY KEY CHECK (id = 1),
+  played INTEGER NOT NULL,
+  won INTEGER NOT NULL,
+  won_moves INTEGER NOT NULL,
+  current_streak INTEGER NOT NULL,
+  longest_streak INTEGER NOT NULL
+);
+INSERT INTO totals VALUES (1, 0, 0, 0, 0, 0);
+CREATE TRIGGER games_totals AFTER INSERT ON games BEGIN
+  UPDATE totals SET
+    played = played + 1,
+    won = won + (NEW.result = 'won'),
+    won_moves = won_moves + iif(NEW.result = 'won', NEW.moves, 0),
+    current_streak = iif(NEW.result = 'won', current_streak + 1, 0),
+    longest_streak = max(longest_streak, iif(NEW.result = 'won', current_streak + 1, 0));
+END;
 INSERT INTO games VALUES (1, 1207, 'file', 100, 200, 'won', 150, 2, 3, 0);
 INSERT INTO winning_lines VALUES (1, 'Nr. 1207');
 INSERT INTO games VALUES (2, 9, 'clock', 300, 400, 'abandoned', 4, 0, 1, 0);
@@ -148,7 +165,7 @@ PRAGMA user_version = 1;
   EXPECT_EQ(last[1].moves, 150);
   EXPECT_EQ(last[0].result, GameResult::kAbandoned);
   store.Record(Won(9, 60));
-  EXPECT_EQ(store.Summary().won, 2);
+  EXPECT_EQ(store.Summary(), (stats::StatisticsSummary{3, 2, 1, 1, 105.0}));
 }
 
 TEST_F(Store, ANewerVersionsFileIsLeftAsItIs) {
