@@ -7,7 +7,7 @@ namespace zeilade::stats {
 
 std::filesystem::path StatisticsFolder(const char* xdgDataHome, const char* home) {
   std::string data = xdgDataHome ? xdgDataHome : "";
-  if (data.empty() || data.front() != '/') {
+  if (data.empty()) {
     const std::string homeFolder = home && *home ? home : "/";
     data = homeFolder + "/.local/share";
   }

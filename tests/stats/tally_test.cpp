@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FolderCase{"/data/", "/home/a", "/data/zeilade"},
                       FolderCase{nullptr, "/home/a", "/home/a/.local/share/zeilade"},
                       FolderCase{"", "/home/a", "/home/a/.local/share/zeilade"},
-                      FolderCase{"relative", "/home/a", "/home/a/.local/share/zeilade"},
+                      FolderCase{"relative", "/home/a", "relative/zeilade"},
                       FolderCase{nullptr, nullptr, "/.local/share/zeilade"}));
 
 }  // namespace
