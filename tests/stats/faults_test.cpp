@@ -151,6 +151,30 @@ TEST_F(Faults, DamageMetInUseIsReportedAndTheFileReplaced) {
   EXPECT_EQ(ReadBytes((Folder() / MovedAside().front()).string()), bytes);
 }
 
+// A second game writing at the same moment: a write waits for it, a read
+// does not (WAL), and both games land.
+TEST_F(Faults, AnotherWriterIsWaitedForAndReadersGoOn) {
+  StatisticsStore store = StatisticsStore::OpenForPlay(Folder());
+  store.Record(Won(1, 100));
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(DatabasePath().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other,
+                         "BEGIN IMMEDIATE; INSERT INTO games(game_number, source, started_at, "
+                         "ended_at, result, moves, hints, undos, solution_moves) VALUES "
+                         "(2, 'clock', 0, 1, 'abandoned', 3, 0, 0, 0);",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  EXPECT_EQ(store.Summary().played, 1);  // the other's game is not committed yet
+  std::thread committer([other] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  });
+  store.Record(Won(3, 90));
+  committer.join();
+  sqlite3_close(other);
+  EXPECT_EQ(store.Summary().played, 3);
+}
+
 TEST_F(Faults, TwoDamagedFilesInOneSecondBothStay) {
   for (const char* text : {"first", "second"}) {
     WriteBytes(DatabasePath().string(), text);
