@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <random>
@@ -230,9 +231,11 @@ TEST_F(Faults, AFolderThatCannotBeMadeIsTold) {
 // A child records games in a loop and tells the parent, through a pipe,
 // the id of each game once Record has returned. `limit` runs the child under
 // a file size limit (a full disk); otherwise the parent kills it with
-// SIGKILL at a random moment. Returns the ids the child reported.
+// SIGKILL `delay` after it reported `killAfterGames` games, most likely in
+// the middle of the next one. Returns the ids the child reported.
 std::set<std::int64_t> WriteInAChild(const std::filesystem::path& folder, rlim_t limit,
-                                     std::chrono::microseconds killAfter, std::string* lastError) {
+                                     int killAfterGames, std::chrono::microseconds delay,
+                                     std::string* lastError) {
   int channel[2];
   if (::pipe(channel) != 0) return {};
   const pid_t child = ::fork();
@@ -263,14 +266,17 @@ std::set<std::int64_t> WriteInAChild(const std::filesystem::path& folder, rlim_t
     ::_exit(0);
   }
   ::close(channel[1]);
-  if (!limit) {
-    std::this_thread::sleep_for(killAfter);
-    ::kill(child, SIGKILL);
-  }
   std::string text;
   char chunk[4096];
-  for (ssize_t got; (got = ::read(channel[0], chunk, sizeof chunk)) > 0;)
+  bool killed = limit != 0;
+  for (ssize_t got; (got = ::read(channel[0], chunk, sizeof chunk)) > 0;) {
     text.append(chunk, static_cast<std::size_t>(got));
+    if (!killed && std::count(text.begin(), text.end(), '\n') >= killAfterGames) {
+      std::this_thread::sleep_for(delay);
+      ::kill(child, SIGKILL);
+      killed = true;
+    }
+  }
   ::close(channel[0]);
   ::waitpid(child, nullptr, 0);
   std::set<std::int64_t> ids;
@@ -298,8 +304,9 @@ TEST_F(Faults, AKilledWriterLeavesAWholeFileWithEveryCommittedGame) {
   for (int round = 0; round < 8; ++round) {
     SCOPED_TRACE(round);
     std::string error;
-    const auto killAfter = std::chrono::microseconds(20'000 + random() % 200'000);
-    const std::set<std::int64_t> reported = WriteInAChild(Folder(), 0, killAfter, &error);
+    const int games = 1 + static_cast<int>(random() % 20);
+    const auto delay = std::chrono::microseconds(random() % 8'000);
+    const std::set<std::int64_t> reported = WriteInAChild(Folder(), 0, games, delay, &error);
     EXPECT_EQ(error, "");
     committed.insert(reported.begin(), reported.end());
     EXPECT_EQ(Sql(DatabasePath(), "PRAGMA integrity_check"), "ok");
@@ -313,8 +320,8 @@ TEST_F(Faults, AKilledWriterLeavesAWholeFileWithEveryCommittedGame) {
 TEST_F(Faults, AFullDiskStopsWritingButLosesNoGame) {
   TwoGames();
   std::string error;
-  const std::set<std::int64_t> reported =
-      WriteInAChild(Folder(), std::filesystem::file_size(DatabasePath()) + 64 * 1024, {}, &error);
+  const std::set<std::int64_t> reported = WriteInAChild(
+      Folder(), std::filesystem::file_size(DatabasePath()) + 64 * 1024, 0, {}, &error);
   EXPECT_NE(error.find("Die Statistik \""), std::string::npos) << error;
   EXPECT_EQ(Sql(DatabasePath(), "PRAGMA integrity_check"), "ok");
   const std::set<std::int64_t> stored = StoredIds(Folder());
