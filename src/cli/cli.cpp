@@ -24,6 +24,7 @@ constexpr std::string_view kHelp =
     "  play N               Lösungsversuche für Spiel N spielen\n"
     "  stats A-B            Lösungsversuche für viele Spiele auswerten\n"
     "  solve N|DATEI|A-B   eine Lösung suchen oder beweisen, dass es keine gibt\n"
+    "  statistik            die eigene Statistik des Spiels zeigen\n"
     "\n"
     "\"zeilade-cli BEFEHL --help\" beschreibt einen Befehl,\n"
     "\"zeilade-cli --version\" zeigt Version und Lizenz.\n"
@@ -37,8 +38,13 @@ struct NamedCommand {
 };
 
 constexpr NamedCommand kCommands[] = {
-    {"deal", RunDeal}, {"check", RunCheck}, {"hint", RunHint},
-    {"play", RunPlay}, {"stats", RunStats}, {"solve", RunSolve},
+    {"deal", RunDeal},
+    {"check", RunCheck},
+    {"hint", RunHint},
+    {"play", RunPlay},
+    {"stats", RunStats},
+    {"solve", RunSolve},
+    {"statistik", RunPlayerStatistics},
 };
 
 // Messages can quote file contents and arguments: a line break must not

@@ -18,5 +18,6 @@ int RunHint(Words words, Console& console);
 int RunPlay(Words words, Console& console);
 int RunStats(Words words, Console& console);
 int RunSolve(Words words, Console& console);
+int RunPlayerStatistics(Words words, Console& console);
 
 }  // namespace zeilade::cli

@@ -33,8 +33,8 @@ expect() {
   }
 }
 
-expect "--help --version check deal help hint play solve stats" zeilade-cli ""
-expect "solve stats" zeilade-cli s
+expect "--help --version check deal help hint play solve statistik stats" zeilade-cli ""
+expect "solve statistik stats" zeilade-cli s
 expect "--karten" zeilade-cli deal --k
 expect "--erklaeren --help --seed" zeilade-cli hint 1207 --
 expect "--csv --help --jobs --knoten --ordner --out --sekunden" zeilade-cli solve 1 --
@@ -43,6 +43,7 @@ expect "NR001207.ZLD ordner spiel.zld" zeilade-cli check ""
 expect "NR001207.ZLD ordner spiel.zld" zeilade-cli play 1 --out ""
 expect "ordner" zeilade-cli solve 1 --ordner ""
 expect "liste.csv" zeilade-cli stats 1-9 --csv l
+expect "--csv --help" zeilade-cli statistik --
 expect "" zeilade-cli play 1 --seed ""
 expect "" zeilade-cli unbekannt ""
 

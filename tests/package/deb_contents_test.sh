@@ -41,7 +41,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ $(field Architecture) == "$(dpkg --print-architecture)" ]] || fail "Architecture is $(field Architecture)"
 [[ $(field Section) == games ]] || fail "Section is $(field Section)"
 depends=$(field Depends | tr ',' '\n' | sed -E 's/^ *//; s/ .*//')
-for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 \
+for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libsqlite3-0 \
   qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core; do
   grep -qx "$needed" <<<"$depends" || fail "Depends lacks $needed: $(field Depends)"
 done

@@ -1,0 +1,56 @@
+#include "stats/game_tally.h"
+
+#include <utility>
+
+namespace zeilade::stats {
+
+std::optional<GameRow> GameTally::Start(std::uint16_t number, GameSource source, Seconds now) {
+  std::optional<GameRow> left = Leave(now);
+  game_.emplace();
+  game_->number = number;
+  game_->source = source;
+  unsolvable_ = false;
+  return left;
+}
+
+void GameTally::Move(MoveKind kind, Seconds now) {
+  if (!game_) return;
+  if (game_->moves == 0) game_->startedAt = now;
+  ++game_->moves;
+  if (kind == MoveKind::kHint) ++game_->hints;
+  if (kind == MoveKind::kSolution) ++game_->solutionMoves;
+}
+
+void GameTally::Undo() {
+  if (!game_ || game_->moves == 0) return;
+  ++game_->undos;
+  unsolvable_ = false;
+}
+
+void GameTally::JudgeUnsolvable() {
+  if (game_) unsolvable_ = true;
+}
+
+std::optional<GameRow> GameTally::Win(std::string record, Seconds now) {
+  if (!game_ || game_->moves == 0) return std::nullopt;
+  game_->record = std::move(record);
+  return Finish(GameResult::kWon, now);
+}
+
+std::optional<GameRow> GameTally::Leave(Seconds now) {
+  if (!game_ || game_->moves == 0) {
+    game_.reset();
+    return std::nullopt;
+  }
+  return Finish(unsolvable_ ? GameResult::kUnsolvable : GameResult::kAbandoned, now);
+}
+
+std::optional<GameRow> GameTally::Finish(GameResult result, Seconds now) {
+  GameRow row = std::move(*game_);
+  game_.reset();
+  row.result = result;
+  row.endedAt = now;
+  return row;
+}
+
+}  // namespace zeilade::stats

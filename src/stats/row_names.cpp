@@ -1,0 +1,68 @@
+#include "stats/row_names.h"
+
+#include <array>
+
+namespace zeilade::stats {
+namespace {
+
+struct SourceNames {
+  GameSource source;
+  std::string_view code;
+  std::string_view text;
+};
+constexpr std::array<SourceNames, 3> kSources = {{
+    {GameSource::kClock, "clock", "Uhr"},
+    {GameSource::kChosen, "chosen", "Auswahl"},
+    {GameSource::kFile, "file", "Datei"},
+}};
+
+struct ResultNames {
+  GameResult result;
+  std::string_view code;
+  std::string_view text;
+};
+constexpr std::array<ResultNames, 3> kResults = {{
+    {GameResult::kWon, "won", "gewonnen"},
+    {GameResult::kAbandoned, "abandoned", "aufgegeben"},
+    {GameResult::kUnsolvable, "unsolvable", "nicht mehr lösbar"},
+}};
+
+}  // namespace
+
+std::string_view SourceCode(GameSource source) {
+  for (const SourceNames& names : kSources)
+    if (names.source == source) return names.code;
+  return kSources.front().code;
+}
+
+std::string_view ResultCode(GameResult result) {
+  for (const ResultNames& names : kResults)
+    if (names.result == result) return names.code;
+  return kResults.front().code;
+}
+
+std::optional<GameSource> SourceFromCode(std::string_view code) {
+  for (const SourceNames& names : kSources)
+    if (names.code == code) return names.source;
+  return std::nullopt;
+}
+
+std::optional<GameResult> ResultFromCode(std::string_view code) {
+  for (const ResultNames& names : kResults)
+    if (names.code == code) return names.result;
+  return std::nullopt;
+}
+
+std::string_view SourceText(GameSource source) {
+  for (const SourceNames& names : kSources)
+    if (names.source == source) return names.text;
+  return kSources.front().text;
+}
+
+std::string_view ResultText(GameResult result) {
+  for (const ResultNames& names : kResults)
+    if (names.result == result) return names.text;
+  return kResults.front().text;
+}
+
+}  // namespace zeilade::stats

@@ -1,0 +1,66 @@
+#include "stats/schema.h"
+
+#include <iterator>
+#include <string>
+#include <string_view>
+
+namespace zeilade::stats {
+namespace {
+
+// Step n takes a file from version n - 1 to version n. Steps are never
+// changed once released: a player's file may be at any earlier version.
+constexpr std::string_view kSteps[] = {
+    // Version 1: one row per played game; the winning line of a won game
+    // in a table of its own, so the games' rows stay small; the totals and
+    // streaks kept up by a trigger in the same transaction as each game,
+    // so the summary reads one row however many games there are.
+    R"sql(
+CREATE TABLE games(
+  id INTEGER PRIMARY KEY,
+  game_number INTEGER NOT NULL CHECK (game_number BETWEEN 0 AND 65535),
+  source TEXT NOT NULL CHECK (source IN ('clock', 'chosen', 'file')),
+  started_at INTEGER NOT NULL,
+  ended_at INTEGER NOT NULL,
+  result TEXT NOT NULL CHECK (result IN ('won', 'abandoned', 'unsolvable')),
+  moves INTEGER NOT NULL CHECK (moves >= 0),
+  hints INTEGER NOT NULL CHECK (hints >= 0),
+  undos INTEGER NOT NULL CHECK (undos >= 0),
+  solution_moves INTEGER NOT NULL CHECK (solution_moves >= 0)
+);
+CREATE INDEX games_by_result ON games(result, moves);
+CREATE TABLE winning_lines(
+  game_id INTEGER PRIMARY KEY REFERENCES games(id) ON DELETE CASCADE,
+  record TEXT NOT NULL
+);
+CREATE TABLE totals(
+  id INTEGER PRIMARY KEY CHECK (id = 1),
+  played INTEGER NOT NULL,
+  won INTEGER NOT NULL,
+  won_moves INTEGER NOT NULL,
+  current_streak INTEGER NOT NULL,
+  longest_streak INTEGER NOT NULL
+);
+INSERT INTO totals VALUES (1, 0, 0, 0, 0, 0);
+CREATE TRIGGER games_totals AFTER INSERT ON games BEGIN
+  UPDATE totals SET
+    played = played + 1,
+    won = won + (NEW.result = 'won'),
+    won_moves = won_moves + iif(NEW.result = 'won', NEW.moves, 0),
+    current_streak = iif(NEW.result = 'won', current_streak + 1, 0),
+    longest_streak = max(longest_streak, iif(NEW.result = 'won', current_streak + 1, 0));
+END;
+)sql",
+};
+
+static_assert(std::size(kSteps) == kSchemaVersion, "one step per version");
+
+}  // namespace
+
+void Migrate(Connection& connection, std::int64_t from) {
+  for (std::int64_t version = from + 1; version <= kSchemaVersion; ++version)
+    connection.Execute(kSteps[version - 1]);
+  connection.Execute("PRAGMA application_id = " + std::to_string(kApplicationId) + ";" +
+                     "PRAGMA user_version = " + std::to_string(kSchemaVersion) + ";");
+}
+
+}  // namespace zeilade::stats

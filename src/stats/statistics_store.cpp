@@ -1,0 +1,363 @@
+#include "stats/statistics_store.h"
+
+#include <sqlite3.h>
+
+#include <ctime>
+#include <set>
+#include <system_error>
+#include <utility>
+
+#include "model/safe_text.h"
+#include "files/file_error.h"
+#include "stats/damaged_file.h"
+#include "stats/row_names.h"
+#include "stats/schema.h"
+#include "stats/statistics_error.h"
+#include "stats/statistics_location.h"
+
+namespace zeilade::stats {
+namespace {
+
+// How long a write waits for another program (a second game) to finish its own.
+constexpr int kBusyMilliseconds = 5000;
+
+[[noreturn]] void ThrowDamaged(std::string_view why) {
+  throw SqliteFailure{SQLITE_CORRUPT, 0, std::string(why)};
+}
+
+// What the file says about itself. Reading it is the first thing that
+// fails on a file that is no database at all.
+struct FileIdentity {
+  std::int64_t applicationId = 0;
+  std::int64_t version = 0;
+  std::int64_t objects = 0;
+
+  bool Blank() const { return applicationId == 0 && version == 0 && objects == 0; }
+  bool Ours() const { return applicationId == kApplicationId; }
+};
+
+FileIdentity ReadIdentity(Connection& connection) {
+  FileIdentity identity;
+  identity.applicationId = connection.QueryInteger("PRAGMA application_id");
+  identity.version = connection.QueryInteger("PRAGMA user_version");
+  identity.objects = connection.QueryInteger("SELECT count(*) FROM sqlite_schema");
+  if (!identity.Blank() && !identity.Ours()) ThrowDamaged("another program's database");
+  return identity;
+}
+
+class Transaction {
+ public:
+  Transaction(Connection& connection, std::string_view begin) : connection_(connection) {
+    connection_.Execute(begin);
+  }
+  ~Transaction() {
+    if (open_) sqlite3_exec(connection_.Handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+  void Commit() {
+    connection_.Execute("COMMIT");
+    open_ = false;
+  }
+
+ private:
+  Connection& connection_;
+  bool open_ = true;
+};
+
+Connection OpenWritable(const std::filesystem::path& path) {
+  Connection connection(path.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  sqlite3_busy_timeout(connection.Handle(), kBusyMilliseconds);
+  // A file we may not write is opened for reading without a word: ask.
+  if (sqlite3_db_readonly(connection.Handle(), "main") == 1)
+    throw SqliteFailure{SQLITE_READONLY, EACCES, "read-only file"};
+  const FileIdentity identity = ReadIdentity(connection);
+  if (identity.version > kSchemaVersion)
+    throw MakeStatisticsError(StatisticsFault::kNewerSchema, path.string());
+  // A look at the totals and the newest game, not a check of every page:
+  // that would read the whole file, seconds for many games. Damage found
+  // later is reported as such, and ReplaceDamaged starts afresh.
+  if (identity.version > 0) {
+    try {
+      connection.QueryInteger("SELECT played + won + current_streak FROM totals");
+      connection.QueryInteger("SELECT id FROM games ORDER BY id DESC LIMIT 1");
+    } catch (const SqliteFailure& failure) {
+      if (failure.PrimaryCode() == SQLITE_ERROR) ThrowDamaged("no such table");
+      throw;
+    }
+  }
+  // WAL: a writer never blocks the dialog's or the command line's readers,
+  // and a kill leaves the last commit whole. synchronous=FULL: the log is
+  // synced at every commit, so a won game survives a power cut too; one
+  // sync per finished game costs nothing the player could notice.
+  if (connection.QueryText("PRAGMA journal_mode = WAL") != "wal")
+    throw SqliteFailure{SQLITE_CANTOPEN, 0, "no WAL"};
+  connection.Execute("PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;");
+  if (identity.version < kSchemaVersion) {
+    Transaction transaction(connection, "BEGIN IMMEDIATE");
+    // Another game may have converted the file while this one waited.
+    const std::int64_t version = connection.QueryInteger("PRAGMA user_version");
+    if (version < kSchemaVersion) Migrate(connection, version);
+    transaction.Commit();
+  }
+  return connection;
+}
+
+// A name that is there in any form, a broken link included. A name that
+// cannot be looked at (no rights to the folder) counts as there, so the
+// opening that follows names the real reason.
+bool Exists(const std::filesystem::path& path) {
+  std::error_code error;
+  const auto status = std::filesystem::symlink_status(path, error);
+  if (error) return error != std::errc::no_such_file_or_directory;
+  return std::filesystem::exists(status);
+}
+
+std::string GermanDetail(const std::error_code& error) {
+  return GermanReason(error.value());
+}
+
+// A read-only connection; `immutable` tells SQLite the file cannot change
+// while it is open, so it needs no "-shm" beside it.
+Connection OpenReadOnly(const std::filesystem::path& path, bool immutable) {
+  std::string uri = "file:";
+  for (const char c : path.string()) {
+    if (c == '%' || c == '?' || c == '#') {
+      constexpr char kHex[] = "0123456789ABCDEF";
+      const auto byte = static_cast<unsigned char>(c);
+      uri += {'%', kHex[byte >> 4], kHex[byte & 15]};
+    } else {
+      uri += c;
+    }
+  }
+  if (immutable) uri += "?immutable=1";
+  Connection connection(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+  sqlite3_busy_timeout(connection.Handle(), kBusyMilliseconds);
+  return connection;
+}
+
+constexpr std::string_view kRowColumns =
+    "g.id, g.game_number, g.source, g.started_at, g.ended_at, g.result, g.moves, g.hints, "
+    "g.undos, g.solution_moves";
+
+GameRow ReadRow(const Statement& statement, bool withRecord) {
+  GameRow row;
+  row.id = statement.Integer(0);
+  row.number = static_cast<std::uint16_t>(statement.Integer(1));
+  const auto source = SourceFromCode(statement.Text(2));
+  const auto result = ResultFromCode(statement.Text(5));
+  if (!source || !result) ThrowDamaged("unknown code");
+  row.source = *source;
+  row.startedAt = statement.Integer(3);
+  row.endedAt = statement.Integer(4);
+  row.result = *result;
+  row.moves = static_cast<int>(statement.Integer(6));
+  row.hints = static_cast<int>(statement.Integer(7));
+  row.undos = static_cast<int>(statement.Integer(8));
+  row.solutionMoves = static_cast<int>(statement.Integer(9));
+  if (withRecord) row.record = statement.Text(10);
+  return row;
+}
+
+}  // namespace
+
+StatisticsStore::StatisticsStore(Connection connection, std::filesystem::path path, bool empty)
+    : connection_(std::move(connection)), path_(std::move(path)), empty_(empty) {}
+
+template <typename Work>
+auto StatisticsStore::Guarded(Work work) {
+  try {
+    return work();
+  } catch (const SqliteFailure& failure) {
+    throw MakeStatisticsError(failure, path_.string());
+  }
+}
+
+StatisticsStore StatisticsStore::OpenForPlay(const std::filesystem::path& folder,
+                                             std::string* notice) {
+  const std::filesystem::path path = folder / kDatabaseFileName;
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error)
+    throw MakeStatisticsError(StatisticsFault::kCannotOpen, path.string(), GermanDetail(error));
+
+  // A log without its database would be applied to the new file: move it away.
+  if (Exists(path) || !AnyDatabaseFileExists(path)) {
+    try {
+      return StatisticsStore(OpenWritable(path), path, false);
+    } catch (const SqliteFailure& failure) {
+      if (FaultOf(failure) != StatisticsFault::kDamaged)
+        throw MakeStatisticsError(failure, path.string());
+    }
+  }
+  return ReplaceDamaged(folder, notice);
+}
+
+StatisticsStore StatisticsStore::ReplaceDamaged(const std::filesystem::path& folder,
+                                                std::string* notice) {
+  const std::filesystem::path path = folder / kDatabaseFileName;
+  std::filesystem::path aside;
+  try {
+    aside = MoveDamagedFileAside(path, std::time(nullptr));
+  } catch (const std::filesystem::filesystem_error& moveError) {
+    throw MakeStatisticsError(
+        StatisticsFault::kDamaged, path.string(),
+        "Sie kann nicht beiseitegelegt werden: " + GermanDetail(moveError.code()));
+  }
+  if (notice)
+    *notice = "Die Statistik war beschädigt und liegt jetzt unter \"" +
+              QuotedExcerpt(aside.string(), kQuotedPathCharacters) + "\"; eine neue wurde angelegt";
+  try {
+    return StatisticsStore(OpenWritable(path), path, false);
+  } catch (const SqliteFailure& failure) {
+    throw MakeStatisticsError(failure, path.string());
+  }
+}
+
+std::optional<StatisticsStore> StatisticsStore::OpenForReading(
+    const std::filesystem::path& folder) {
+  const std::filesystem::path path = folder / kDatabaseFileName;
+  if (!Exists(path)) return std::nullopt;
+  try {
+    Connection connection = OpenReadOnly(path, false);
+    FileIdentity identity;
+    try {
+      identity = ReadIdentity(connection);
+    } catch (const SqliteFailure& failure) {
+      // A WAL file is read through its "-shm" index, which a reader makes
+      // when it is missing. In a folder we may not write to it cannot: with
+      // no log there, no game is writing, and the file alone is the truth.
+      const int code = failure.PrimaryCode();
+      if ((code != SQLITE_CANTOPEN && code != SQLITE_READONLY) || Exists(path.string() + "-wal"))
+        throw;
+      connection = OpenReadOnly(path, true);
+      identity = ReadIdentity(connection);
+    }
+    if (identity.version > kSchemaVersion)
+      throw MakeStatisticsError(StatisticsFault::kNewerSchema, path.string());
+    if (!identity.Blank() && identity.version < kSchemaVersion)
+      throw MakeStatisticsError(StatisticsFault::kOlderSchema, path.string());
+    return StatisticsStore(std::move(connection), path, identity.Blank());
+  } catch (const SqliteFailure& failure) {
+    throw MakeStatisticsError(failure, path.string());
+  }
+}
+
+std::int64_t StatisticsStore::Record(const GameRow& row) {
+  return Guarded([&] {
+    Transaction transaction(connection_, "BEGIN IMMEDIATE");
+    Statement insert = connection_.Prepare(
+        "INSERT INTO games(game_number, source, started_at, ended_at, result, moves, hints, "
+        "undos, solution_moves) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
+    insert.Bind(1, std::int64_t{row.number})
+        .Bind(2, SourceCode(row.source))
+        .Bind(3, row.startedAt)
+        .Bind(4, row.endedAt)
+        .Bind(5, ResultCode(row.result))
+        .Bind(6, std::int64_t{row.moves})
+        .Bind(7, std::int64_t{row.hints})
+        .Bind(8, std::int64_t{row.undos})
+        .Bind(9, std::int64_t{row.solutionMoves});
+    insert.Step();
+    const std::int64_t id = sqlite3_last_insert_rowid(connection_.Handle());
+    if (row.result == GameResult::kWon) {
+      Statement line =
+          connection_.Prepare("INSERT INTO winning_lines(game_id, record) VALUES (?1, ?2)");
+      line.Bind(1, id).Bind(2, row.record).Step();
+    }
+    transaction.Commit();
+    return id;
+  });
+}
+
+StatisticsSummary StatisticsStore::Summary() {
+  if (empty_) return {};
+  return Guarded([&] {
+    Statement totals = connection_.Prepare(
+        "SELECT played, won, won_moves, current_streak, longest_streak FROM totals");
+    StatisticsSummary summary;
+    if (!totals.Step()) ThrowDamaged("no totals");
+    summary.played = totals.Integer(0);
+    summary.won = totals.Integer(1);
+    if (summary.won > 0)
+      summary.meanMovesWon =
+          static_cast<double>(totals.Integer(2)) / static_cast<double>(summary.won);
+    summary.currentStreak = totals.Integer(3);
+    summary.longestStreak = totals.Integer(4);
+    return summary;
+  });
+}
+
+std::vector<GameRow> StatisticsStore::BestWins(std::size_t count) {
+  if (empty_) return {};
+  return Guarded([&] {
+    std::vector<GameRow> rows;
+    if (count == 0) return rows;
+    // The index on (result, moves) hands the wins over fewest first; the
+    // first row of each number is its best, and the walk stops early.
+    Statement wins =
+        connection_.Prepare("SELECT " + std::string(kRowColumns) +
+                            ", w.record FROM games g LEFT JOIN winning_lines w ON w.game_id = g.id "
+                            "WHERE g.result = 'won' ORDER BY g.moves, g.id");
+    std::set<std::uint16_t> seen;
+    while (rows.size() < count && wins.Step()) {
+      const auto number = static_cast<std::uint16_t>(wins.Integer(1));
+      if (seen.insert(number).second) rows.push_back(ReadRow(wins, true));
+    }
+    return rows;
+  });
+}
+
+std::vector<GameRow> StatisticsStore::LastGames(std::size_t count) {
+  if (empty_) return {};
+  return Guarded([&] {
+    std::vector<GameRow> rows;
+    Statement last =
+        connection_.Prepare("SELECT " + std::string(kRowColumns) +
+                            ", w.record FROM games g LEFT JOIN winning_lines w ON w.game_id = g.id "
+                            "ORDER BY g.id DESC LIMIT ?1");
+    last.Bind(1, static_cast<std::int64_t>(count));
+    while (last.Step()) rows.push_back(ReadRow(last, true));
+    return rows;
+  });
+}
+
+StatisticsOverview StatisticsStore::Overview(std::size_t listed) {
+  if (empty_) return {};
+  // One read transaction: a game recorded by another program meanwhile
+  // shows in all three parts or in none.
+  Guarded([&] { connection_.Execute("BEGIN"); });
+  StatisticsOverview overview;
+  try {
+    overview.summary = Summary();
+    overview.bestWins = BestWins(listed);
+    overview.lastGames = LastGames(listed);
+  } catch (...) {
+    sqlite3_exec(connection_.Handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+  Guarded([&] { connection_.Execute("COMMIT"); });
+  return overview;
+}
+
+void StatisticsStore::ForEachGame(const std::function<void(const GameRow&)>& visit) {
+  if (empty_) return;
+  Guarded([&] {
+    Statement all =
+        connection_.Prepare("SELECT " + std::string(kRowColumns) + " FROM games g ORDER BY g.id");
+    while (all.Step()) visit(ReadRow(all, false));
+  });
+}
+
+void StatisticsStore::Reset() {
+  Guarded([&] {
+    Transaction transaction(connection_, "BEGIN IMMEDIATE");
+    connection_.Execute(
+        "DELETE FROM winning_lines; DELETE FROM games;"
+        "UPDATE totals SET played = 0, won = 0, won_moves = 0, current_streak = 0, "
+        "longest_streak = 0;");
+    transaction.Commit();
+  });
+}
+
+}  // namespace zeilade::stats

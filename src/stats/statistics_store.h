@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "stats/game_row.h"
+#include "stats/sqlite_handle.h"
+
+namespace zeilade::stats {
+
+// How many games each list of the statistics shows.
+inline constexpr std::size_t kListedGames = 20;
+
+// Everything the statistics dialog shows, read in one go.
+struct StatisticsOverview {
+  StatisticsSummary summary;
+  std::vector<GameRow> bestWins;   // per game number its win with fewest moves, fewest first
+  std::vector<GameRow> lastGames;  // newest first
+};
+
+// The player's games in "statistik.sqlite". Every write is one transaction
+// in WAL mode with synchronous=FULL: a crash or a kill at any moment leaves
+// the file whole with every game whose Record returned. Errors are thrown
+// as StatisticsError with a German text.
+class StatisticsStore {
+ public:
+  // For the game: makes the folder and the file as needed and brings an
+  // older file up to the current schema. A damaged file (not a database,
+  // not ours, its totals or newest game unreadable) is moved aside, never deleted, and a new
+  // one is made; `notice` then says so and where the old one lies. A file
+  // of a newer game version is left alone (StatisticsFault::kNewerSchema).
+  static StatisticsStore OpenForPlay(const std::filesystem::path& folder,
+                                     std::string* notice = nullptr);
+
+  // For the game, when a store in use reported StatisticsFault::kDamaged
+  // (damage deep in the file is found only where it is read): the file goes
+  // aside as above and a new one takes its place. Destroy the old store
+  // first. The game then records the game at hand again, into the new file.
+  static StatisticsStore ReplaceDamaged(const std::filesystem::path& folder,
+                                        std::string* notice = nullptr);
+
+  // For looking only: never creates, converts or moves anything. Nothing
+  // when the folder holds no database yet.
+  static std::optional<StatisticsStore> OpenForReading(const std::filesystem::path& folder);
+
+  const std::filesystem::path& Path() const { return path_; }
+
+  // Stores one finished game (and its winning line); returns its id.
+  std::int64_t Record(const GameRow& row);
+
+  StatisticsSummary Summary();
+  // Per game number its won game with the fewest moves (the earliest of
+  // equals), fewest moves first, at most `count` numbers.
+  std::vector<GameRow> BestWins(std::size_t count);
+  // The last `count` games to end, newest first.
+  std::vector<GameRow> LastGames(std::size_t count);
+  // The summary and both lists from one snapshot of the file.
+  StatisticsOverview Overview(std::size_t listed = kListedGames);
+
+  // Every game, oldest first, without its record text.
+  void ForEachGame(const std::function<void(const GameRow&)>& visit);
+
+  // Forgets every game, in one transaction.
+  void Reset();
+
+ private:
+  StatisticsStore(Connection connection, std::filesystem::path path, bool empty);
+
+  template <typename Work>
+  auto Guarded(Work work);
+
+  Connection connection_;
+  std::filesystem::path path_;
+  bool empty_;  // a read-only opening of a file with no tables yet
+};
+
+}  // namespace zeilade::stats

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "cli_run.h"
+#include "record/temp_folder.h"
+#include "stats/statistics_location.h"
+#include "stats/statistics_store.h"
+
+namespace zeilade {
+namespace {
+
+using testing::RunCli;
+
+// The command finds the game's folder through XDG_DATA_HOME, as the game does.
+class PlayerStatistics : public testing::TempFolder {
+ protected:
+  PlayerStatistics() {
+    if (const char* previous = std::getenv("XDG_DATA_HOME")) previous_ = previous;
+    ::setenv("XDG_DATA_HOME", Folder().c_str(), 1);
+  }
+  ~PlayerStatistics() override {
+    if (previous_)
+      ::setenv("XDG_DATA_HOME", previous_->c_str(), 1);
+    else
+      ::unsetenv("XDG_DATA_HOME");
+  }
+
+  std::filesystem::path GameFolder() const { return Folder() / "zeilade"; }
+  std::string DatabasePath() const { return (GameFolder() / "statistik.sqlite").string(); }
+
+  static stats::GameRow Row(std::uint16_t number, stats::GameResult result, int moves,
+                            stats::Seconds end) {
+    stats::GameRow row;
+    row.number = number;
+    row.source = stats::GameSource::kFile;
+    row.startedAt = end - 61;
+    row.endedAt = end;
+    row.result = result;
+    row.moves = moves;
+    row.hints = 2;
+    row.undos = 1;
+    row.solutionMoves = 3;
+    row.record = result == stats::GameResult::kWon ? "Nr. 1" : "";
+    return row;
+  }
+
+ private:
+  std::optional<std::string> previous_;
+};
+
+TEST_F(PlayerStatistics, TotalsAndEveryRowReadWithoutChangingTheFile) {
+  {
+    stats::StatisticsStore store = stats::StatisticsStore::OpenForPlay(GameFolder());
+    store.Record(Row(1207, stats::GameResult::kWon, 150, 1'800'000'000));
+    store.Record(Row(7, stats::GameResult::kUnsolvable, 40, 1'800'000'100));
+    store.Record(Row(9, stats::GameResult::kWon, 101, 1'800'000'200));
+  }
+  const std::string before = ReadBytes(DatabasePath());
+  const auto run = RunCli({"statistik", "--csv", "spiele.csv"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out, "Statistik: " + DatabasePath() +
+                         "\n"
+                         "Gespielt: 3\n"
+                         "Gewonnen: 2\n"
+                         "Quote: 66,7 %\n"
+                         "Siegesserie: 1\n"
+                         "Längste Siegesserie: 1\n"
+                         "Züge je gewonnenem Spiel im Mittel: 125,5\n"
+                         "Tabelle: spiele.csv\n");
+  EXPECT_EQ(ReadBytes("spiele.csv"),
+            "nr,quelle,beginn,ende,ergebnis,zuege,tipps,zurueck,loesungszuege\r\n"
+            "1207,Datei,2027-01-15T07:58:59Z,2027-01-15T08:00:00Z,gewonnen,150,2,1,3\r\n"
+            "7,Datei,2027-01-15T08:00:39Z,2027-01-15T08:01:40Z,nicht mehr lösbar,40,2,1,3\r\n"
+            "9,Datei,2027-01-15T08:02:19Z,2027-01-15T08:03:20Z,gewonnen,101,2,1,3");
+  EXPECT_EQ(ReadBytes(DatabasePath()), before);
+}
+
+TEST_F(PlayerStatistics, NoDatabaseYetShowsZerosAndCreatesNothing) {
+  const auto run = RunCli({"statistik"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "Statistik: " + DatabasePath() +
+                         " (noch nicht angelegt)\n"
+                         "Gespielt: 0\n"
+                         "Gewonnen: 0\n"
+                         "Quote: 0,0 %\n"
+                         "Siegesserie: 0\n"
+                         "Längste Siegesserie: 0\n"
+                         "Züge je gewonnenem Spiel im Mittel: -\n");
+  EXPECT_FALSE(std::filesystem::exists(GameFolder()));
+}
+
+TEST_F(PlayerStatistics, ErrorsAreOneGermanLineAndTouchNothing) {
+  std::filesystem::create_directories(GameFolder());
+  WriteBytes(DatabasePath(), "kein\x1B[31m Datenbankinhalt, sondern Text");
+  struct Case {
+    std::vector<std::string> words;
+    std::string err;
+  };
+  const Case cases[] = {
+      {{"statistik"},
+       "zeilade-cli statistik: Die Statistik \"" + DatabasePath() + "\" ist beschädigt\n"},
+      {{"statistik", "--csv", "out.csv"},
+       "zeilade-cli statistik: Die Statistik \"" + DatabasePath() + "\" ist beschädigt\n"},
+      {{"statistik", "1207"}, "zeilade-cli statistik: Unerwartetes Argument \"1207\"\n"},
+      {{"statistik", "--csv="},
+       "zeilade-cli statistik: Die Option --csv braucht einen Dateinamen\n"},
+  };
+  for (const Case& c : cases) {
+    const auto run = RunCli(c.words);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, c.err);
+  }
+  EXPECT_EQ(ReadBytes(DatabasePath()), "kein\x1B[31m Datenbankinhalt, sondern Text");
+  EXPECT_EQ(Names(), std::vector<std::string>{"zeilade"});
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(GameFolder()), {}), 1);
+}
+
+}  // namespace
+}  // namespace zeilade

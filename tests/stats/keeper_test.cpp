@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "stats/statistics_keeper.h"
+#include "stats_fixture.h"
+
+namespace zeilade {
+namespace {
+
+using stats::GameResult;
+using stats::GameRow;
+using stats::GameSource;
+using stats::MoveKind;
+using stats::StatisticsKeeper;
+using stats::StatisticsStore;
+
+class Keeper : public testing::StatsFolder {
+ protected:
+  // Games 1207 won and 9 left, with an untouched deal of 5 in between.
+  static void PlayTwoGames(StatisticsKeeper& keeper) {
+    keeper.Start(1207, GameSource::kFile, 100);
+    keeper.Move(MoveKind::kSolution, 110);
+    keeper.Move(MoveKind::kHint, 120);
+    keeper.Win("Nr. 1207\n1.2 -> 1.1", 130);
+    keeper.Start(5, GameSource::kClock, 140);
+    keeper.Start(9, GameSource::kChosen, 150);
+    keeper.Move(MoveKind::kByHand, 160);
+    keeper.Undo();
+    keeper.Leave(170);
+  }
+
+  std::vector<GameRow> Stored() { return StatisticsStore::OpenForPlay(Folder()).LastGames(10); }
+};
+
+TEST_F(Keeper, RecordsAWonAndAnAbandonedGame) {
+  StatisticsKeeper keeper(Folder());
+  PlayTwoGames(keeper);
+  EXPECT_TRUE(keeper.Active());
+  EXPECT_EQ(keeper.TakeNotice(), "");
+  const std::vector<GameRow> rows = Stored();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].number, 9);
+  EXPECT_EQ(rows[0].result, GameResult::kAbandoned);
+  EXPECT_EQ(rows[0].undos, 1);
+  EXPECT_EQ(rows[1].number, 1207);
+  EXPECT_EQ(rows[1].result, GameResult::kWon);
+  EXPECT_EQ(rows[1].source, GameSource::kFile);
+  EXPECT_EQ(rows[1].record, "Nr. 1207\n1.2 -> 1.1");
+  EXPECT_EQ(keeper.Overview()->summary.played, 2);
+}
+
+TEST_F(Keeper, WithoutItsFolderTheGameGoesOnAndIsToldOnce) {
+  WriteBytes((Folder() / "file").string(), "x");
+  StatisticsKeeper keeper(Folder() / "file" / "zeilade");
+  EXPECT_FALSE(keeper.Active());
+  EXPECT_EQ(keeper.TakeNotice().rfind("Ohne Statistik: Die Statistik \"", 0), 0u);
+  EXPECT_EQ(keeper.TakeNotice(), "");
+  PlayTwoGames(keeper);
+  keeper.Reset();
+  EXPECT_FALSE(keeper.Overview().has_value());
+  EXPECT_EQ(keeper.TakeNotice(), "");
+}
+
+TEST_F(Keeper, DamageMetWhileRecordingMovesTheFileAsideAndKeepsTheGame) {
+  {
+    StatisticsStore store = StatisticsStore::OpenForPlay(Folder());
+    store.Record(testing::Won(1, 100));
+  }
+  // The winning lines' page, which opening does not look at.
+  const long page = std::stol(
+      Sql(DatabasePath(), "SELECT rootpage FROM sqlite_schema WHERE name = 'winning_lines'"));
+  std::string bytes = ReadBytes(DatabasePath().string());
+  for (std::size_t i = 0; i < 4096; ++i) bytes[static_cast<std::size_t>(page - 1) * 4096 + i] = 'Z';
+  WriteBytes(DatabasePath().string(), bytes);
+
+  StatisticsKeeper keeper(Folder());
+  EXPECT_EQ(keeper.TakeNotice(), "");
+  PlayTwoGames(keeper);
+  EXPECT_TRUE(keeper.Active());
+  EXPECT_NE(keeper.TakeNotice().find("beschädigt"), std::string::npos);
+  const std::vector<GameRow> rows = Stored();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[1].record, "Nr. 1207\n1.2 -> 1.1");
+  std::size_t aside = 0;
+  for (const std::string& name : Names()) aside += name.rfind("statistik-defekt-", 0) == 0;
+  EXPECT_GE(aside, 1u);
+}
+
+}  // namespace
+}  // namespace zeilade
