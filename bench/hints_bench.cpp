@@ -7,7 +7,7 @@
 #include "hints/move_evaluator.h"
 #include "hints/solver_run.h"
 #include "platform/fake/fake_clock.h"
-#include "platform/fake/fake_event_pump.h"
+#include "worker/inline_worker.h"
 
 namespace zeilade {
 namespace {
@@ -66,16 +66,15 @@ void BM_SolverRunOfHundredAttempts(benchmark::State& state) {
   FakeClock clock;
   clock.SetTime(9, 6);
   clock.counterStep = 1;
-  FakeEventPump pump;
+  InlineWorker worker;
   Game game(clock);
-  SolverRun solver(game, pump);
+  SolverRun solver(game, clock, worker);
   for (auto _ : state) {
     clock.counter = 1;
-    pump.calls = 0;
     solver.Run();
     benchmark::DoNotOptimize(game.solve.SolveProgressSum);
   }
-  state.counters["attempts"] = pump.calls;
+  state.counters["attempts"] = solver.AttemptsPlayed();
 }
 BENCHMARK(BM_SolverRunOfHundredAttempts)->Unit(benchmark::kMillisecond);
 

@@ -18,13 +18,14 @@
 #include "model/record_parse.h"
 #include "platform/desktop/qt_clock.h"
 #include "platform/desktop/qt_dialogs.h"
-#include "platform/desktop/qt_event_pump.h"
 #include "platform/files/failure_text.h"
 #include "platform/picture/qt_picture_element.h"
 #include "platform/picture/qt_picture_loader.h"
 #include "platform/picture/qt_timer.h"
 #include "view/board_view.h"
 #include "view/selection/pointer_selection.h"
+#include "worker/inline_worker.h"
+#include "worker/thread_worker.h"
 
 namespace zeilade {
 namespace {
@@ -38,7 +39,6 @@ const QString kTitle = QStringLiteral("   GROSSE ZEILADE");
 struct MainWindow::Owned {
   std::unique_ptr<QtClock> clock;
   std::unique_ptr<QtDialogs> dialogs;
-  std::unique_ptr<QtEventPump> pump;
   std::unique_ptr<QtTimer> timer;
 };
 
@@ -48,7 +48,6 @@ MainWindow::MainWindow(Desktop desktop) : owned_(std::make_unique<Owned>()), des
   if (!desktop_.clock) desktop_.clock = (owned_->clock = std::make_unique<QtClock>()).get();
   if (!desktop_.dialogs)
     desktop_.dialogs = (owned_->dialogs = std::make_unique<QtDialogs>(this, kTitle)).get();
-  if (!desktop_.pump) desktop_.pump = (owned_->pump = std::make_unique<QtEventPump>()).get();
   if (!desktop_.flightTimer)
     desktop_.flightTimer = (owned_->timer = std::make_unique<QtTimer>()).get();
 
@@ -56,7 +55,18 @@ MainWindow::MainWindow(Desktop desktop) : owned_(std::make_unique<Owned>()), des
   game_->SetNotices(desktop_.dialogs);
   game_->SetOutlet(this);
   recordFile_ = std::make_unique<GameRecordCommands>(*game_, *desktop_.dialogs);
-  solverRun_ = std::make_unique<SolverRun>(*game_, *desktop_.pump);
+  if (desktop_.pump) {
+    worker_ =
+        std::make_unique<InlineWorker>([pump = desktop_.pump] { pump->ProcessPendingEvents(); });
+  } else {
+    // The worker's reports run in this window's event loop, each inside the
+    // error dispatcher.
+    worker_ = std::make_unique<ThreadWorker>([this](Worker::Call call) {
+      QMetaObject::invokeMethod(
+          this, [this, call = std::move(call)] { Run(call); }, Qt::QueuedConnection);
+    });
+  }
+  solverRun_ = std::make_unique<SolverRun>(*game_, *desktop_.clock, *worker_);
 
   client_ = new ClientArea(this);
   setCentralWidget(client_);
@@ -77,9 +87,13 @@ MainWindow::MainWindow(Desktop desktop) : owned_(std::make_unique<Owned>()), des
                                       *desktop_.flightTimer, QtPictureLoader());
   selection_ = std::make_unique<PointerSelection>(*game_, *view_);
   boardPicture_->OnPress = [this](MouseButton button, int x, int y) {
+    if (SolverOn()) return;
     Run([=, this] { selection_->OnBoardPress(button, x, y); });
   };
-  boardPicture_->OnClick = [this] { Run([this] { selection_->OnBoardClick(); }); };
+  boardPicture_->OnClick = [this] {
+    if (SolverOn()) return;
+    Run([this] { selection_->OnBoardClick(); });
+  };
 
   rulesText_ = new QPlainTextEdit(client_);
   rulesText_->setObjectName(QStringLiteral("rulesText"));
@@ -187,13 +201,20 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
   Run([this, key = text.front()] { OnKeyTyped(key); });
 }
 
+bool MainWindow::SolverOn() const {
+  return solverRun_->Running();
+}
+
 void MainWindow::OnKeyTyped(QChar key) {
-  // Any key ends a running solver after its current attempt.
-  game_->solve.StopAfterThisAttempt();
+  // Any key ends a running solver after its current attempt; while the run
+  // is on, that is all a key does besides minimising.
+  solverRun_->StopAfterThisAttempt();
+  if (key.unicode() == 27) {
+    showMinimized();
+    return;
+  }
+  if (SolverOn()) return;
   switch (key.unicode()) {
-    case 27:
-      showMinimized();
-      break;
     case 'T':
     case 't':
       PlayHint();
@@ -264,6 +285,7 @@ void MainWindow::OnStatusItemClick() {
 }
 
 void MainWindow::ShowGameNumberPanel() {
+  if (SolverOn()) return;
   numberPanel_->show();
   numberPanel_->raise();
   numberPanel_->numberField->setText(QString::number(game_->GameNumber));
@@ -277,6 +299,7 @@ void MainWindow::CloseGameNumberPanel() {
 }
 
 void MainWindow::DealTypedNumber() {
+  if (SolverOn()) return;
   // Text that is no whole number raises the conversion error and keeps the panel open.
   const int number = StrToInt(numberPanel_->numberField->text().toStdString());
   CloseGameNumberPanel();
@@ -292,30 +315,37 @@ void MainWindow::OnNumberFieldKey(int character) {
 // --- game commands ---
 
 void MainWindow::UndoMove() {
+  if (SolverOn()) return;
   game_->UndoMove();
 }
 void MainWindow::RedoMove() {
+  if (SolverOn()) return;
   game_->RedoMove();
 }
 void MainWindow::PlayHint() {
+  if (SolverOn()) return;
   zeilade::PlayHint(*game_);
 }
 void MainWindow::RunSolver() {
   solverRun_->Run();
 }
 void MainWindow::RestartGame() {
+  if (SolverOn()) return;
   game_->RestartGame();
 }
 void MainWindow::NewGame() {
+  if (SolverOn()) return;
   game_->NewGame();
 }
 void MainWindow::SaveRecord() {
   recordFile_->SaveRecord();
 }
 void MainWindow::OpenRecord() {
+  if (SolverOn()) return;
   recordFile_->OpenRecord();
 }
 void MainWindow::OpenRecordFile(const std::string& path) {
+  if (SolverOn()) return;
   Run([&] { recordFile_->OpenRecordFile(path); });
 }
 

@@ -1,28 +1,38 @@
 #include "hints/solver_run.h"
 
-#include "hints/solver_attempt.h"
+#include <algorithm>
+#include <exception>
 
 namespace zeilade {
 namespace {
 
-// Leaves the game out of the solver state even when a handler run between
-// attempts throws.
-class RunScope {
- public:
-  RunScope(bool& running, SolverState& solve) : running_(running), solve_(solve) {
-    running_ = true;
-  }
-  ~RunScope() {
-    solve_.SolveState = SolverState::kIdle;
-    running_ = false;
-  }
-  RunScope(const RunScope&) = delete;
-  RunScope& operator=(const RunScope&) = delete;
+constexpr std::string_view kSolvedText = " FERTIG! ";
 
- private:
-  bool& running_;
-  SolverState& solve_;
-};
+// The attempts, on the worker's thread: a game of their own, dealt and
+// played as the window's game would be, reported one by one.
+void PlayAttempts(Clock& clock, const std::atomic<bool>& stopAfterAttempt,
+                  const std::stop_token& stop, const Worker::Report& report,
+                  const std::function<void(const AttemptReport&)>& onAttempt,
+                  const std::function<void(bool)>& onFinished) {
+  Game game(clock);
+  game.solve.SolveState = SolverState::kAttemptDue;
+  int played = 0;
+  bool solved = false;
+  do {
+    game.NewGame();
+    ++game.solve.SolveAttempts;
+    ++played;
+    const AttemptResult result = PlayAttempt(game);
+    solved = result.solved;
+    report([onAttempt, attempt = AttemptReport{played, game.GameNumber, game.record, result,
+                                               game.solve.SolveBest, game.solve.SolveProgressSum}] {
+      onAttempt(attempt);
+    });
+    if (stop.stop_requested()) return;
+    game.solve.SolveState = solved ? SolverState::kFinished : SolverState::kAttemptDue;
+  } while (!solved && played < SolverRun::kMaxAttempts && !stopAfterAttempt.load());
+  report([onFinished, solved] { onFinished(solved); });
+}
 
 }  // namespace
 
@@ -31,48 +41,93 @@ std::string SolverSummaryText(int best, int average) {
          " (noch mal -> neues Spiel, neues Glück ...) ";
 }
 
-RunEnd SolverRun::Run() {
-  if (running_) return RunEnd::Refused;
-  SolverState& solve = game_.solve;
-  RunScope scope(running_, solve);
-  closeRequested_ = false;
-
-  solve.SolveAttempts = 0;
-  solve.SolveProgressSum = 0;
-  solve.SolveBest = 0;
-  attemptsPlayed_ = 0;
-  solve.SolveState = SolverState::kAttemptDue;
-
-  bool solved = false;
-  do {
-    game_.NewGame();
-    ++solve.SolveAttempts;
-    ++attemptsPlayed_;
-    // The outcome is taken before any event is handled: a move or a game
-    // finished by hand in between must not pass for the attempt's result.
-    solved = PlayAttempt(game_).solved;
-    RememberLastAttempt();
-
-    pump_.ProcessPendingEvents();
-    if (closeRequested_) return RunEnd::WindowClosed;
-    solve.SolveState = solved ? SolverState::kFinished : SolverState::kAttemptDue;
-  } while (!solved && solve.SolveAttempts < kMaxAttempts);
-
-  if (!solved) {
-    const int average = solve.SolveProgressSum / attemptsPlayed_;
-    game_.Notifier().Beep();
-    game_.Notifier().Notify(SolverSummaryText(solve.SolveBest, average));
-    // The box handles events while it is open; the window may have been closed.
-    if (closeRequested_) return RunEnd::WindowClosed;
-  }
-  solve.SolveState = SolverState::kIdle;
-  game_.DealForReplay(lastGameNumber_, lastRecord_);
-  return solved ? RunEnd::Solved : RunEnd::GaveUp;
+SolverRun::~SolverRun() {
+  if (running_) worker_.Stop();
 }
 
-void SolverRun::RememberLastAttempt() {
-  lastGameNumber_ = game_.GameNumber;
-  lastRecord_ = game_.record;
+RunEnd SolverRun::Run() {
+  if (running_ || worker_.Busy()) return RunEnd::Refused;
+  running_ = true;
+  closeRequested_ = false;
+  last_ = AttemptReport{};
+  game_.solve.SolveAttempts = 0;
+  game_.solve.SolveProgressSum = 0;
+  game_.solve.SolveBest = 0;
+  game_.solve.SolveState = SolverState::kAttemptDue;
+  stopAfterAttempt_ = std::make_shared<std::atomic<bool>>(false);
+
+  auto job = [this, stopAfter = stopAfterAttempt_, &clock = clock_](std::stop_token stop,
+                                                                    const Worker::Report& report) {
+    PlayAttempts(
+        clock, *stopAfter, stop, report, [this](const AttemptReport& r) { ShowAttempt(r); },
+        [this](bool solved) { Finish(solved); });
+  };
+  auto failed = [this](std::exception_ptr failure) {
+    End(RunEnd::GaveUp);
+    std::rethrow_exception(failure);
+  };
+  if (!worker_.Start(job, failed)) {
+    running_ = false;
+    game_.solve.SolveState = SolverState::kIdle;
+    return RunEnd::Refused;
+  }
+  return running_ ? RunEnd::Started : end_;
+}
+
+void SolverRun::StopAfterThisAttempt() {
+  // As designed, a key press sets the attempt count to its maximum, in or
+  // out of a run.
+  game_.solve.StopAfterThisAttempt();
+  if (running_ && stopAfterAttempt_) stopAfterAttempt_->store(true);
+}
+
+void SolverRun::RequestClose() {
+  if (!running_) return;
+  closeRequested_ = true;
+  // Inside the closing box the worker has ended already; the box returns
+  // and the run ends without a restart.
+  if (!worker_.Busy()) return;
+  worker_.Stop();
+  End(RunEnd::WindowClosed);
+}
+
+void SolverRun::ShowAttempt(const AttemptReport& report) {
+  last_ = report;
+  game_.solve.SolveAttempts = stopAfterAttempt_->load() ? SolverRun::kMaxAttempts : report.attempt;
+  game_.solve.SolveBest = report.best;
+  game_.solve.SolveProgressSum = report.progressSum;
+  if (OnAttempt) OnAttempt(report);
+}
+
+void SolverRun::Finish(bool solved) {
+  // The state the closing box is shown in; whatever the box lets happen, the
+  // run ends idle.
+  struct IdleAtEnd {
+    SolverRun& run;
+    ~IdleAtEnd() {
+      run.game_.solve.SolveState = SolverState::kIdle;
+      if (run.running_) run.End(run.closeRequested_ ? RunEnd::WindowClosed : RunEnd::GaveUp);
+    }
+  } idleAtEnd{*this};
+  game_.solve.SolveState = solved ? SolverState::kFinished : SolverState::kAttemptDue;
+  game_.Notifier().Beep();
+  if (solved) {
+    game_.Notifier().Notify(kSolvedText);
+  } else {
+    game_.Notifier().Notify(
+        SolverSummaryText(last_.best, last_.progressSum / std::max(last_.attempt, 1)));
+  }
+  if (closeRequested_) return;
+  game_.solve.SolveState = SolverState::kIdle;
+  game_.DealForReplay(last_.gameNumber, last_.record);
+  End(solved ? RunEnd::Solved : RunEnd::GaveUp);
+}
+
+void SolverRun::End(RunEnd end) {
+  running_ = false;
+  end_ = end;
+  game_.solve.SolveState = SolverState::kIdle;
+  if (OnEnded) OnEnded(end);
 }
 
 }  // namespace zeilade

@@ -10,8 +10,8 @@
 #include "model/layout.h"
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_dialogs.h"
-#include "platform/fake/fake_event_pump.h"
 #include "record/temp_folder.h"
+#include "worker/inline_worker.h"
 
 namespace zeilade {
 namespace {
@@ -77,10 +77,10 @@ TEST_F(PlayCommand, AttemptsAreTheSolverRunsOnAFixedGame) {
     clock.counter = seed;
     clock.counterStep = 1;
     FakeDialogs dialogs;
-    FakeEventPump pump;
+    InlineWorker worker;
     Game solverGame(clock);
     solverGame.SetNotices(&dialogs);
-    SolverRun solver(solverGame, pump);
+    SolverRun solver(solverGame, clock, worker);
     const RunEnd end = solver.Run();
 
     cli::FixedClock fixed;

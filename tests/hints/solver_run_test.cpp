@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <thread>
+#include <tuple>
 #include <vector>
 
 #include "hints/hint.h"
@@ -12,30 +14,33 @@
 #include "model/layout.h"
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_dialogs.h"
-#include "platform/fake/fake_event_pump.h"
 #include "support/dealt_board.h"
+#include "support/owner_queue.h"
 #include "support/recording_outlet.h"
+#include "worker/inline_worker.h"
+#include "worker/thread_worker.h"
 
 namespace zeilade {
 namespace {
 
 using testing::DealtBoard;
 
-// How each attempt ended, as seen when the run lets events through.
+// How each attempt ended, as the run reported it.
 struct SeenAttempt {
   std::uint16_t gameNumber;
   int progress;
   int moves;
 };
 
+// A run whose attempts play inline; betweenAttempts stands for what the
+// window handles between two attempts (a key press, a command).
 class SolverRuns : public ::testing::Test {
  protected:
   SolverRuns() {
     game.SetNotices(&dialogs);
     game.SetOutlet(&outlet);
-    pump.onProcess = [this](int call) {
-      seen.push_back({game.GameNumber, CountProgressOf(game.board), game.record.LastMove});
-      if (betweenAttempts) betweenAttempts(call);
+    solver.OnAttempt = [this](const AttemptReport& report) {
+      seen.push_back({report.gameNumber, report.result.progress, report.result.moves});
     };
   }
 
@@ -72,11 +77,15 @@ class SolverRuns : public ::testing::Test {
   FakeClock clock;
   FakeDialogs dialogs;
   testing::RecordingOutlet outlet;
-  FakeEventPump pump;
   Game game{clock};
-  SolverRun solver{game, pump};
-  std::vector<SeenAttempt> seen;
+  int reports = 0;
   std::function<void(int)> betweenAttempts;
+  InlineWorker worker{[this] {
+    ++reports;
+    if (betweenAttempts && solver.Running()) betweenAttempts(reports);
+  }};
+  SolverRun solver{game, clock, worker};
+  std::vector<SeenAttempt> seen;
 };
 
 TEST_F(SolverRuns, HundredFailedAttemptsEndWithTheSummary) {
@@ -84,7 +93,7 @@ TEST_F(SolverRuns, HundredFailedAttemptsEndWithTheSummary) {
 
   EXPECT_EQ(solver.Run(), RunEnd::GaveUp);
 
-  EXPECT_EQ(pump.calls, 100);
+  EXPECT_EQ(seen.size(), 100u);
   EXPECT_EQ(solver.AttemptsPlayed(), 100);
   EXPECT_EQ(game.solve.SolveAttempts, 100);
   ASSERT_EQ(dialogs.boxes.size(), 1u);
@@ -99,13 +108,14 @@ TEST_F(SolverRuns, KeyPressDuringTheThirdAttemptAveragesOverThree) {
   ClockWithoutASolution();
   game.solve.SolveState = SolverState::kFinished;  // a game won by hand before
   betweenAttempts = [this](int call) {
-    if (call == 3) game.solve.SolveAttempts = 100;
+    if (call == 3) solver.StopAfterThisAttempt();
   };
 
   EXPECT_EQ(solver.Run(), RunEnd::GaveUp);
 
-  EXPECT_EQ(pump.calls, 3);
+  EXPECT_EQ(seen.size(), 3u);
   EXPECT_EQ(solver.AttemptsPlayed(), 3);
+  EXPECT_EQ(game.solve.SolveAttempts, 100) << "a key press sets the count to its maximum";
   ASSERT_EQ(dialogs.boxes.size(), 1u);
   EXPECT_EQ(dialogs.boxes[0].text, ExpectedSummary());
   ExpectEndsOnLastAttempt();
@@ -117,14 +127,40 @@ TEST_F(SolverRuns, SolvedAttemptIsLeftForTheForwardStep) {
 
   EXPECT_EQ(solver.Run(), RunEnd::Solved);
 
-  EXPECT_EQ(pump.calls, 1);
+  EXPECT_EQ(seen.size(), 1u);
   EXPECT_EQ(dialogs.Texts(FakeDialogs::Kind::Notice), std::vector<std::string>{" FERTIG! "});
+  EXPECT_EQ(dialogs.boxes[0].beepsBefore, 1);
   EXPECT_EQ(dialogs.beeps, 1);
   ExpectEndsOnLastAttempt();
   ASSERT_GT(game.record.LastMove, 0);
   for (int i = 0; i < game.record.LastMove; ++i) game.RedoMove();
   EXPECT_TRUE(IsFinished(game.board));
   EXPECT_EQ(game.record.MoveIndex, game.record.LastMove + 1);
+}
+
+// While its closing box is open the run is still on and the game's solver
+// state says how it ended; once the box is closed the state is idle.
+TEST_F(SolverRuns, TheClosingBoxIsShownInTheRunsFinalState) {
+  struct Case {
+    int hours, minutes;
+    std::uint64_t counter;
+    std::uint8_t stateUnderBox;
+  };
+  for (const Case& c :
+       {Case{12, 0, 5, SolverState::kFinished}, Case{9, 6, 1, SolverState::kAttemptDue}}) {
+    clock.SetTime(c.hours, c.minutes);
+    clock.counter = c.counter;
+    clock.counterStep = 1;
+    betweenAttempts = [this](int) { solver.StopAfterThisAttempt(); };
+    std::vector<std::uint8_t> states;
+    dialogs.whileBoxOpen = [&] {
+      EXPECT_TRUE(solver.Running());
+      states.push_back(game.solve.SolveState);
+    };
+    solver.Run();
+    EXPECT_EQ(states, std::vector<std::uint8_t>{c.stateUnderBox});
+    EXPECT_EQ(game.solve.SolveState, SolverState::kIdle);
+  }
 }
 
 TEST_F(SolverRuns, RunInsideARunIsRefused) {
@@ -137,7 +173,7 @@ TEST_F(SolverRuns, RunInsideARunIsRefused) {
     EXPECT_EQ(game.solve.SolveAttempts, before.SolveAttempts);
     EXPECT_EQ(game.solve.SolveProgressSum, before.SolveProgressSum);
     EXPECT_EQ(game.solve.SolveState, before.SolveState);
-    if (call == 2) game.solve.SolveAttempts = 100;
+    if (call == 2) solver.StopAfterThisAttempt();
   };
 
   EXPECT_EQ(solver.Run(), RunEnd::GaveUp);
@@ -148,7 +184,7 @@ TEST_F(SolverRuns, RunInsideARunIsRefused) {
   ExpectEndsOnLastAttempt();
 
   // The next run is not refused.
-  betweenAttempts = [this](int) { game.solve.SolveAttempts = 100; };
+  betweenAttempts = [this](int) { solver.StopAfterThisAttempt(); };
   EXPECT_EQ(solver.Run(), RunEnd::GaveUp);
 }
 
@@ -156,7 +192,6 @@ TEST_F(SolverRuns, RunInsideARunIsRefused) {
 // neither the counts nor the game the run ends on.
 TEST_F(SolverRuns, CommandsBetweenAttemptsDoNotDisturbTheRun) {
   ClockWithoutASolution();
-  std::vector<int> progressBeforeMeddling;
   betweenAttempts = [&](int call) {
     const int sum = game.solve.SolveProgressSum;
     const std::uint8_t best = game.solve.SolveBest;
@@ -171,9 +206,9 @@ TEST_F(SolverRuns, CommandsBetweenAttemptsDoNotDisturbTheRun) {
         game.solve.SolveState = SolverState::kFinished;  // as if a game had been won
         break;
       case 3:
-        game.solve.SolveAttempts = 100;  // the key press
-        PlayHint(game);                  // and its own action
-        game.GameNumber = 4711;          // a game loaded from a file
+        solver.StopAfterThisAttempt();  // the key press
+        PlayHint(game);                 // and its own action
+        game.GameNumber = 4711;         // a game loaded from a file
         game.RestartGame();
         game.record.LastMove = 0;
         break;
@@ -200,11 +235,10 @@ TEST_F(SolverRuns, ClosingTheWindowEndsTheRunAtOnce) {
 
   EXPECT_EQ(solver.Run(), RunEnd::WindowClosed);
 
-  EXPECT_EQ(pump.calls, 2);
+  EXPECT_EQ(seen.size(), 2u);
   EXPECT_TRUE(dialogs.boxes.empty());
   EXPECT_EQ(dialogs.beeps, 0);
-  EXPECT_EQ(std::count(outlet.calls.begin(), outlet.calls.end(), "PaintBoard"), 2)
-      << "one deal per attempt and no restart";
+  EXPECT_EQ(std::count(outlet.calls.begin(), outlet.calls.end(), "PaintBoard"), 0) << "no restart";
   EXPECT_EQ(game.solve.SolveState, SolverState::kIdle);
   EXPECT_FALSE(solver.Running());
 }
@@ -213,6 +247,81 @@ TEST(SolverSummary, TextIsExact) {
   EXPECT_EQ(SolverSummaryText(57, 31),
             "Max. 57, i.D. 31 (noch mal -> neues Spiel, neues Gl\xC3\xBC"
             "ck ...) ");
+}
+
+// On a thread of its own the run plays exactly the attempts it plays
+// inline, and ends the same way; the game is not touched until its end.
+TEST(ThreadedSolverRun, EndsAsTheInlineRunEnds) {
+  struct Case {
+    int hours, minutes;
+    std::uint64_t counter;
+  };
+  for (const Case& c : {Case{12, 0, 5}, Case{9, 6, 1}}) {
+    SCOPED_TRACE(c.hours * 100 + c.minutes);
+    auto play = [&](Worker& worker, const std::function<void(SolverRun&)>& wait) {
+      FakeClock clock;
+      clock.SetTime(c.hours, c.minutes);
+      clock.counter = c.counter;
+      clock.counterStep = 1;
+      FakeDialogs dialogs;
+      testing::RecordingOutlet outlet;
+      Game game(clock);
+      game.SetNotices(&dialogs);
+      game.SetOutlet(&outlet);
+      SolverRun solver(game, clock, worker);
+      int attempts = 0;
+      solver.OnAttempt = [&](const AttemptReport&) {
+        ++attempts;
+        EXPECT_TRUE(outlet.calls.empty()) << "the game waits for the end";
+      };
+      solver.Run();
+      wait(solver);
+      return std::tuple(attempts, dialogs.Texts(FakeDialogs::Kind::Notice), game.GameNumber,
+                        game.record.LastMove, game.record.MoveFrom, game.record.MoveTo,
+                        game.solve.SolveBest, game.solve.SolveProgressSum);
+    };
+    InlineWorker inlineWorker;
+    const auto inlineRun = play(inlineWorker, [](SolverRun&) {});
+    testing::OwnerQueue queue;
+    ThreadWorker threadWorker([&queue](Worker::Call call) { queue.Post(std::move(call)); });
+    const auto threadedRun = play(threadWorker, [&](SolverRun& solver) {
+      EXPECT_TRUE(solver.Running());
+      queue.RunUntil([&] { return !solver.Running(); });
+      queue.RunUntil([&] { return !threadWorker.Busy(); });
+    });
+    EXPECT_EQ(threadedRun, inlineRun);
+  }
+}
+
+// The window closing during a threaded run: the worker is joined at once
+// and nothing it still had to report runs.
+TEST(ThreadedSolverRun, CloseJoinsTheWorkerAndDropsItsReports) {
+  FakeClock clock;
+  clock.SetTime(9, 6);
+  clock.counter = 1;
+  clock.counterStep = 1;
+  FakeDialogs dialogs;
+  Game game(clock);
+  game.SetNotices(&dialogs);
+  testing::OwnerQueue queue;
+  ThreadWorker worker([&queue](Worker::Call call) { queue.Post(std::move(call)); });
+  SolverRun solver(game, clock, worker);
+  std::vector<RunEnd> ends;
+  solver.OnEnded = [&](RunEnd end) { ends.push_back(end); };
+  int attempts = 0;
+  solver.OnAttempt = [&](const AttemptReport&) {
+    if (++attempts == 2) solver.RequestClose();
+  };
+
+  ASSERT_EQ(solver.Run(), RunEnd::Started);
+  queue.RunUntil([&] { return !solver.Running(); });
+  EXPECT_FALSE(worker.Busy());
+  queue.Drain();
+
+  EXPECT_EQ(attempts, 2);
+  EXPECT_EQ(ends, std::vector<RunEnd>{RunEnd::WindowClosed});
+  EXPECT_TRUE(dialogs.boxes.empty());
+  EXPECT_EQ(game.solve.SolveState, SolverState::kIdle);
 }
 
 }  // namespace
