@@ -46,7 +46,10 @@ SolverRun::~SolverRun() {
 }
 
 RunEnd SolverRun::Run() {
-  if (running_ || worker_.Busy()) return RunEnd::Refused;
+  if (running_) return RunEnd::Refused;
+  // The worker may still owe the end of the run before, whose last report
+  // has run: nothing of that run is wanted any more.
+  if (worker_.Busy()) worker_.Stop();
   running_ = true;
   closeRequested_ = false;
   last_ = AttemptReport{};

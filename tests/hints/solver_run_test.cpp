@@ -293,6 +293,30 @@ TEST(ThreadedSolverRun, EndsAsTheInlineRunEnds) {
   }
 }
 
+// A run started as soon as the one before has ended (its box closed, the
+// worker's own end not yet handled) is not refused, and ends as usual.
+TEST(ThreadedSolverRun, ASecondRunStartsRightAfterTheFirstHasEnded) {
+  FakeClock clock;
+  clock.SetTime(12, 0);
+  clock.counter = 5;  // the first attempt on game 1200 is solved
+  clock.counterStep = 1;
+  FakeDialogs dialogs;
+  Game game(clock);
+  game.SetNotices(&dialogs);
+  testing::OwnerQueue queue;
+  ThreadWorker worker([&queue](Worker::Call call) { queue.Post(std::move(call)); });
+  SolverRun solver(game, clock, worker);
+  solver.OnAttempt = [&](const AttemptReport&) { solver.StopAfterThisAttempt(); };
+  for (int run = 1; run <= 2; ++run) {
+    SCOPED_TRACE(run);
+    ASSERT_EQ(solver.Run(), RunEnd::Started);
+    queue.RunUntil([&] { return !solver.Running(); });
+    EXPECT_EQ(dialogs.boxes.size(), static_cast<std::size_t>(run));
+    EXPECT_EQ(game.solve.SolveState, SolverState::kIdle);
+  }
+  queue.RunUntil([&] { return !worker.Busy(); });
+}
+
 // The window closing during a threaded run: the worker is joined at once
 // and nothing it still had to report runs.
 TEST(ThreadedSolverRun, CloseJoinsTheWorkerAndDropsItsReports) {
