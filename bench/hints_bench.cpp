@@ -8,7 +8,7 @@
 #include "hints/solver_run.h"
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_dialogs.h"
-#include "platform/fake/fake_event_pump.h"
+#include "worker/inline_worker.h"
 
 namespace zeilade {
 namespace {
@@ -66,17 +66,16 @@ void BM_SolverRunOfHundredAttempts(benchmark::State& state) {
   FakeClock clock;
   clock.SetTime(9, 6);
   clock.counterStep = 1;
-  FakeEventPump pump;
+  InlineWorker worker;
   FakeDialogs dialogs;
   GameSession session(clock);
-  SolverRun solver(session, pump, dialogs);
+  SolverRun solver(session, clock, worker, dialogs);
   for (auto _ : state) {
     clock.counter = 1;
-    pump.calls = 0;
     solver.Run();
     benchmark::DoNotOptimize(solver.State().SolveProgressSum);
   }
-  state.counters["attempts"] = pump.calls;
+  state.counters["attempts"] = solver.AttemptsPlayed();
 }
 BENCHMARK(BM_SolverRunOfHundredAttempts)->Unit(benchmark::kMillisecond);
 

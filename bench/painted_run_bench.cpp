@@ -1,6 +1,6 @@
-// A whole solver run of 100 attempts in the real window, painted the way the
-// program paints it (every attempt's deal, every move's lift and gap, pending
-// events handled once per attempt), on the offscreen platform.
+// A whole solver run of 100 attempts in the real window, as the program runs
+// it (the attempts on the worker thread, the window's event loop turning
+// until the run has ended and shown its box), on the offscreen platform.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -24,6 +24,9 @@ void BM_PaintedSolverRunOfHundredAttempts(benchmark::State& state) {
   for (auto _ : state) {
     clock.counter = 1;
     window.RunSolver();
+    while (window.solverRun().Running()) {
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
     benchmark::DoNotOptimize(window.solverRun().State().SolveProgressSum);
   }
   state.counters["summaries"] = static_cast<double>(dialogs.boxes.size());

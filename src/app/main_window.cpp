@@ -12,7 +12,6 @@
 #include "app/client_area.h"
 #include "app/game_number_panel.h"
 #include "app/record_fallback_folder.h"
-#include "record/game_record_commands.h"
 #include "app/rules_text.h"
 #include "app/selection/selection_controller.h"
 #include "app/texts.h"
@@ -21,12 +20,14 @@
 #include "model/record_parse.h"
 #include "platform/desktop/qt_clock.h"
 #include "platform/desktop/qt_dialogs.h"
-#include "platform/desktop/qt_event_pump.h"
+#include "files/failure_text.h"
 #include "platform/picture/qt_picture_element.h"
 #include "platform/picture/qt_picture_loader.h"
 #include "platform/picture/qt_timer.h"
 #include "record/game_record_commands.h"
 #include "view/board_view.h"
+#include "worker/inline_worker.h"
+#include "worker/thread_worker.h"
 
 namespace zeilade {
 namespace {
@@ -39,7 +40,6 @@ constexpr int kClientHeight = 629;
 struct MainWindow::Owned {
   std::unique_ptr<QtClock> clock;
   std::unique_ptr<QtDialogs> dialogs;
-  std::unique_ptr<QtEventPump> pump;
   std::unique_ptr<QtTimer> timer;
 };
 
@@ -50,7 +50,6 @@ MainWindow::MainWindow(Desktop desktop) : owned_(std::make_unique<Owned>()), des
   if (!desktop_.dialogs)
     desktop_.dialogs =
         (owned_->dialogs = std::make_unique<QtDialogs>(this, texts::WindowTitle())).get();
-  if (!desktop_.pump) desktop_.pump = (owned_->pump = std::make_unique<QtEventPump>()).get();
   if (!desktop_.flightTimer)
     desktop_.flightTimer = (owned_->timer = std::make_unique<QtTimer>()).get();
 
@@ -60,7 +59,19 @@ MainWindow::MainWindow(Desktop desktop) : owned_(std::make_unique<Owned>()), des
   session_->AddObserver(*this);
   recordFile_ = std::make_unique<GameRecordCommands>(*session_, *desktop_.dialogs,
                                                      RecordFallbackFolder());
-  solverRun_ = std::make_unique<SolverRun>(*session_, *desktop_.pump, *desktop_.dialogs);
+  if (desktop_.pump) {
+    worker_ =
+        std::make_unique<InlineWorker>([pump = desktop_.pump] { pump->ProcessPendingEvents(); });
+  } else {
+    // The worker's reports run in this window's event loop, each inside the
+    // error dispatcher.
+    worker_ = std::make_unique<ThreadWorker>([this](Worker::Call call) {
+      QMetaObject::invokeMethod(
+          this, [this, call = std::move(call)] { Run(call); }, Qt::QueuedConnection);
+    });
+  }
+  solverRun_ =
+      std::make_unique<SolverRun>(*session_, *desktop_.clock, *worker_, *desktop_.dialogs);
 
   client_ = new ClientArea(this);
   setCentralWidget(client_);
@@ -82,9 +93,13 @@ MainWindow::MainWindow(Desktop desktop) : owned_(std::make_unique<Owned>()), des
   selection_ =
       std::make_unique<SelectionController>(*session_, *view_, [this] { return FlightRunning(); });
   boardPicture_->OnPress = [this](MouseButton button, int x, int y) {
+    if (SolverOn()) return;
     Run([=, this] { selection_->OnBoardPress(button, x, y); });
   };
-  boardPicture_->OnClick = [this] { Run([this] { selection_->OnBoardClick(); }); };
+  boardPicture_->OnClick = [this] {
+    if (SolverOn()) return;
+    Run([this] { selection_->OnBoardClick(); });
+  };
 
   rulesText_ = new QPlainTextEdit(client_);
   rulesText_->setObjectName(QStringLiteral("rulesText"));
@@ -191,13 +206,20 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
   Run([this, key = text.front()] { OnKeyTyped(key); });
 }
 
+bool MainWindow::SolverOn() const {
+  return solverRun_->Running();
+}
+
 void MainWindow::OnKeyTyped(QChar key) {
-  // Any key ends a running solver after its current attempt.
+  // Any key ends a running solver after its current attempt; while the run
+  // is on, that is all a key does besides minimising.
   solverRun_->StopAfterThisAttempt();
+  if (key.unicode() == 27) {
+    showMinimized();
+    return;
+  }
+  if (SolverOn()) return;
   switch (key.unicode()) {
-    case 27:
-      showMinimized();
-      break;
     case 'T':
     case 't':
       PlayHint();
@@ -267,6 +289,7 @@ void MainWindow::OnStatusItemClick() {
 }
 
 void MainWindow::ShowGameNumberPanel() {
+  if (SolverOn()) return;
   numberPanel_->show();
   numberPanel_->raise();
   numberPanel_->numberField->setText(QString::number(session_->gameNumber()));
@@ -280,6 +303,7 @@ void MainWindow::CloseGameNumberPanel() {
 }
 
 void MainWindow::DealTypedNumber() {
+  if (SolverOn()) return;
   // Text that is no whole number raises the conversion error and keeps the panel open.
   const int number = StrToInt(numberPanel_->numberField->text().toStdString());
   CloseGameNumberPanel();
@@ -295,15 +319,18 @@ void MainWindow::OnNumberFieldKey(int character) {
 // --- game commands ---
 
 void MainWindow::UndoMove() {
+  if (SolverOn()) return;
   session_->Undo();
 }
 void MainWindow::RedoMove() {
+  if (SolverOn()) return;
   rulesText_->hide();
   // The flying card's target must land before the next card can leave.
   if (FlightRunning()) return;
   session_->Redo();
 }
 void MainWindow::PlayHint() {
+  if (SolverOn()) return;
   rulesText_->hide();
   const HintResult hint = zeilade::PlayHint(*session_);
   if (hint.outcome == HintOutcome::NoMove) {
@@ -315,18 +342,22 @@ void MainWindow::RunSolver() {
   solverRun_->Run();
 }
 void MainWindow::RestartGame() {
+  if (SolverOn()) return;
   session_->Restart();
 }
 void MainWindow::NewGame() {
+  if (SolverOn()) return;
   session_->NewGame();
 }
 void MainWindow::SaveRecord() {
   recordFile_->SaveRecord();
 }
 void MainWindow::OpenRecord() {
+  if (SolverOn()) return;
   recordFile_->OpenRecord();
 }
 void MainWindow::OpenRecordFile(const std::string& path) {
+  if (SolverOn()) return;
   Run([&] { recordFile_->OpenRecordFile(path); });
 }
 

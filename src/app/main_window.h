@@ -18,12 +18,15 @@ class GameNumberPanel;
 class ClientArea;
 class GameRecordCommands;
 class SolverRun;
+class Worker;
 class BoardView;
 class PictureElement;
 class SelectionController;
 
 // The platform services a window uses. Null means the real desktop ones;
-// tests pass fakes.
+// tests pass fakes. Without a pump the solver run plays its attempts on a
+// worker thread; with one (tests) it plays them inline, and the pump stands
+// for the events the window handles between two attempts.
 struct Desktop {
   Clock* clock = nullptr;
   Dialogs* dialogs = nullptr;
@@ -46,6 +49,7 @@ class MainWindow final : public QMainWindow, private SessionObserver {
   const GameRecordCommands& recordFile() const { return *recordFile_; }
   BoardView& boardView() { return *view_; }
   PictureElement& boardPicture() { return *boardPicture_; }
+  const SolverRun& solverRun() const { return *solverRun_; }
 
   // Menu and window handlers.
   void OnKeyTyped(QChar key);
@@ -92,6 +96,9 @@ class MainWindow final : public QMainWindow, private SessionObserver {
                    void (MainWindow::*handler)());
   // Runs one command; an error it raises ends it and shows the error box.
   void Run(const std::function<void()>& command);
+  // While the solver run is on, the board is the run's: commands that would
+  // change the game are refused.
+  bool SolverOn() const;
 
   // SessionObserver: what each change of the game shows.
   void OnDealt(const DealResult& deal) override;
@@ -109,6 +116,7 @@ class MainWindow final : public QMainWindow, private SessionObserver {
   Desktop desktop_;
   std::unique_ptr<GameSession> session_;
   std::unique_ptr<GameRecordCommands> recordFile_;
+  std::unique_ptr<Worker> worker_;  // outlives the run that uses it
   std::unique_ptr<SolverRun> solverRun_;
   std::unique_ptr<PictureElement> boardPicture_;
   std::unique_ptr<PictureElement> flyingCard_;  // the flying card

@@ -1,28 +1,41 @@
 #include "hints/solver_run.h"
 
-#include "hints/solver_attempt.h"
+#include <algorithm>
+#include <exception>
 
 namespace zeilade {
 namespace {
 
-// Leaves the game out of the solver state even when a handler run between
-// attempts throws.
-class RunScope {
- public:
-  RunScope(bool& running, SolverState& solve) : running_(running), solve_(solve) {
-    running_ = true;
-  }
-  ~RunScope() {
-    solve_.SolveState = SolverState::kIdle;
-    running_ = false;
-  }
-  RunScope(const RunScope&) = delete;
-  RunScope& operator=(const RunScope&) = delete;
+constexpr std::string_view kSolvedText = " FERTIG! ";
 
- private:
-  bool& running_;
-  SolverState& solve_;
-};
+// The attempts, on the worker's thread: a game of their own, dealt and
+// played as the window's game would be, reported one by one.
+void PlayAttempts(Clock& clock, const std::atomic<bool>& stopAfterAttempt,
+                  const std::stop_token& stop, const Worker::Report& report,
+                  const std::function<void(const AttemptReport&)>& onAttempt,
+                  const std::function<void(bool)>& onFinished) {
+  GameSession session(clock);
+  std::uint8_t best = 0;
+  std::int32_t progressSum = 0;
+  int played = 0;
+  bool solved = false;
+  do {
+    session.NewGame();
+    ++played;
+    const AttemptResult result = PlayAttempt(session);
+    solved = result.solved;
+    if (!solved) {
+      progressSum += result.progress;
+      if (result.progress > best) best = result.progress;
+    }
+    report([onAttempt, attempt = AttemptReport{played, session.gameNumber(), session.record(),
+                                               result, best, progressSum}] {
+      onAttempt(attempt);
+    });
+    if (stop.stop_requested()) return;
+  } while (!solved && played < SolverRun::kMaxAttempts && !stopAfterAttempt.load());
+  report([onFinished, solved] { onFinished(solved); });
+}
 
 }  // namespace
 
@@ -31,55 +44,96 @@ std::string SolverSummaryText(int best, int average) {
          " (noch mal -> neues Spiel, neues Glück ...) ";
 }
 
-RunEnd SolverRun::Run() {
-  if (running_) return RunEnd::Refused;
-  SolverState& solve = solve_;
-  RunScope scope(running_, solve);
-  closeRequested_ = false;
-
-  solve.SolveAttempts = 0;
-  solve.SolveProgressSum = 0;
-  solve.SolveBest = 0;
-  attemptsPlayed_ = 0;
-  solve.SolveState = SolverState::kAttemptDue;
-
-  bool solved = false;
-  do {
-    session_.NewGame();
-    ++solve.SolveAttempts;
-    ++attemptsPlayed_;
-    // The outcome is taken before any event is handled: a move or a game
-    // finished by hand in between must not pass for the attempt's result.
-    solve.SolveState = SolverState::kAttemptRunning;
-    const AttemptResult attempt = PlayAttempt(session_);
-    solved = attempt.solved;
-    if (!solved) {
-      solve.SolveProgressSum += attempt.progress;
-      if (attempt.progress > solve.SolveBest) solve.SolveBest = attempt.progress;
-    }
-    solve.SolveState = solved ? SolverState::kFinished : SolverState::kAttemptDue;
-    RememberLastAttempt();
-
-    pump_.ProcessPendingEvents();
-    if (closeRequested_) return RunEnd::WindowClosed;
-    solve.SolveState = solved ? SolverState::kFinished : SolverState::kAttemptDue;
-  } while (!solved && solve.SolveAttempts < kMaxAttempts);
-
-  if (!solved) {
-    const int average = solve.SolveProgressSum / attemptsPlayed_;
-    notices_.Beep();
-    notices_.Notify(SolverSummaryText(solve.SolveBest, average));
-    // The box handles events while it is open; the window may have been closed.
-    if (closeRequested_) return RunEnd::WindowClosed;
-  }
-  solve.SolveState = SolverState::kIdle;
-  session_.DealForReplay(lastGameNumber_, lastRecord_);
-  return solved ? RunEnd::Solved : RunEnd::GaveUp;
+SolverRun::~SolverRun() {
+  if (running_) worker_.Stop();
 }
 
-void SolverRun::RememberLastAttempt() {
-  lastGameNumber_ = session_.gameNumber();
-  lastRecord_ = session_.record();
+RunEnd SolverRun::Run() {
+  if (running_) return RunEnd::Refused;
+  // The worker may still owe the end of the run before, whose last report
+  // has run: nothing of that run is wanted any more.
+  if (worker_.Busy()) worker_.Stop();
+  running_ = true;
+  closeRequested_ = false;
+  last_ = AttemptReport{};
+  solve_.SolveAttempts = 0;
+  solve_.SolveProgressSum = 0;
+  solve_.SolveBest = 0;
+  solve_.SolveState = SolverState::kAttemptDue;
+  stopAfterAttempt_ = std::make_shared<std::atomic<bool>>(false);
+
+  auto job = [this, stopAfter = stopAfterAttempt_, &clock = clock_](std::stop_token stop,
+                                                                    const Worker::Report& report) {
+    PlayAttempts(
+        clock, *stopAfter, stop, report, [this](const AttemptReport& r) { ShowAttempt(r); },
+        [this](bool solved) { Finish(solved); });
+  };
+  auto failed = [this](std::exception_ptr failure) {
+    End(RunEnd::GaveUp);
+    std::rethrow_exception(failure);
+  };
+  if (!worker_.Start(job, failed)) {
+    running_ = false;
+    solve_.SolveState = SolverState::kIdle;
+    return RunEnd::Refused;
+  }
+  return running_ ? RunEnd::Started : end_;
+}
+
+void SolverRun::StopAfterThisAttempt() {
+  // As designed, a key press sets the attempt count to its maximum, in or
+  // out of a run.
+  solve_.StopAfterThisAttempt();
+  if (running_ && stopAfterAttempt_) stopAfterAttempt_->store(true);
+}
+
+void SolverRun::RequestClose() {
+  if (!running_) return;
+  closeRequested_ = true;
+  // Inside the closing box the worker has ended already; the box returns
+  // and the run ends without a restart.
+  if (!worker_.Busy()) return;
+  worker_.Stop();
+  End(RunEnd::WindowClosed);
+}
+
+void SolverRun::ShowAttempt(const AttemptReport& report) {
+  last_ = report;
+  solve_.SolveAttempts = stopAfterAttempt_->load() ? SolverRun::kMaxAttempts : report.attempt;
+  solve_.SolveBest = report.best;
+  solve_.SolveProgressSum = report.progressSum;
+  if (OnAttempt) OnAttempt(report);
+}
+
+void SolverRun::Finish(bool solved) {
+  // The state the closing box is shown in; whatever the box lets happen, the
+  // run ends idle.
+  struct IdleAtEnd {
+    SolverRun& run;
+    ~IdleAtEnd() {
+      run.solve_.SolveState = SolverState::kIdle;
+      if (run.running_) run.End(run.closeRequested_ ? RunEnd::WindowClosed : RunEnd::GaveUp);
+    }
+  } idleAtEnd{*this};
+  solve_.SolveState = solved ? SolverState::kFinished : SolverState::kAttemptDue;
+  notices_.Beep();
+  if (solved) {
+    notices_.Notify(kSolvedText);
+  } else {
+    notices_.Notify(
+        SolverSummaryText(last_.best, last_.progressSum / std::max(last_.attempt, 1)));
+  }
+  if (closeRequested_) return;
+  solve_.SolveState = SolverState::kIdle;
+  session_.DealForReplay(last_.gameNumber, last_.record);
+  End(solved ? RunEnd::Solved : RunEnd::GaveUp);
+}
+
+void SolverRun::End(RunEnd end) {
+  running_ = false;
+  end_ = end;
+  solve_.SolveState = SolverState::kIdle;
+  if (OnEnded) OnEnded(end);
 }
 
 }  // namespace zeilade

@@ -30,8 +30,9 @@ class Notices {
   virtual void Notify(std::string_view text) = 0;
 };
 
-// Lets the window's event loop handle every pending event once and return.
-// The solver run calls it once after every attempt.
+// Stands for the window's event loop handling its pending events once: a
+// window under test runs its solver's attempts inline and calls it after
+// every attempt.
 class EventPump {
  public:
   virtual ~EventPump() = default;

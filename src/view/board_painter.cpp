@@ -1,5 +1,7 @@
 #include "view/board_painter.h"
 
+#include <algorithm>
+
 #include "view/colours.h"
 #include "view/geometry.h"
 
@@ -10,109 +12,122 @@ namespace {
 constexpr int kFontPoints = 15;
 constexpr int kFramePenWidth = 3;
 
+bool Overlap(const PixelRect& a, const PixelRect& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// Where the outline of a cell's frame runs: in the green space between the
+// card pictures, never on one.
+int FrameLeft(int col) {
+  return ColX(col) - 4;
+}
+int FrameTop(int row) {
+  return RowY(row) - 3;
+}
+constexpr int kFrameRight = CardWidth - 5;    // from FrameLeft
+constexpr int kFrameBottom = CardHeight - 2;  // from FrameTop
+
 }  // namespace
 
-BoardPainter::BoardPainter(const Board& board, PictureSurface& boardPicture,
-                           const TemplatePictures& pictures)
-    : board_(board), boardPicture_(boardPicture), pictures_(pictures) {}
+void DrawCardPicture(PictureSurface& surface, int x, int y, CardCode code,
+                     const TemplatePictures& pictures) {
+  if (code == kEmpty) {
+    surface.Draw(x, y, *pictures.emptyPlace);
+    return;
+  }
+  surface.SetBrushColour(kWhite);
+  surface.SetFontSize(kFontPoints);
+  surface.SetFontColour(kBlue);
+  for (std::size_t suit = 0; suit < kBlankSuits.size(); ++suit) {
+    if (code & kBlankSuits[suit]) surface.Draw(x, y, *pictures.blanks[suit]);
+  }
+  const int rank = RankOf(code);
+  if (rank < kTwo || rank > kAce) return;
+  const char letter = RankLetterOf(code);
+  surface.TextOut(x + 14, y + 26, std::string_view(&letter, 1));
+  // The white box of "10" covers the single '0' the ten is stored as.
+  if (letter == '0') surface.TextOut(x + 6, y + 28, "10");
+  // The crown comes last, over the upper part of the letter's box.
+  if (letter == 'K') surface.Draw(x + 13, y + 20, *pictures.crown);
+}
 
-void BoardPainter::PaintBoard() {
-  // The fill also wipes every frame and card of the game before.
-  boardPicture_.SetBrushColour(kGreen);
-  boardPicture_.FillRect({0, 0, kBoardPictureWidth, kBoardPictureHeight});
+BoardPainter::BoardPainter(const Board& position, PictureSurface& boardPicture,
+                           const TemplatePictures& pictures)
+    : position_(position), boardPicture_(boardPicture), pictures_(pictures) {}
+
+void BoardPainter::SetDrawingState() {
   boardPicture_.SetBrushColour(kWhite);
   boardPicture_.SetFontSize(kFontPoints);
   boardPicture_.SetFontColour(kBlue);
-  // A fresh deal leaves the ace column empty; it is not looked at.
+  boardPicture_.SetPenWidth(kFramePenWidth);
+}
+
+void BoardPainter::PaintBoard() {
+  boardPicture_.SetBrushColour(kGreen);
+  boardPicture_.FillRect({0, 0, kBoardPictureWidth, kBoardPictureHeight});
+  SetDrawingState();
   for (int row = 1; row <= kRows; ++row) {
     boardPicture_.Draw(ColX(kAceColumn), RowY(row), *pictures_.emptyPlace);
   }
-  boardPicture_.SetPenWidth(kFramePenWidth);
   for (int col = kFirstFieldColumn; col <= kColumns; ++col) {
     for (int row = 1; row <= kRows; ++row) PaintCard(col, row);
   }
 }
 
-void BoardPainter::RepaintFromBoard() {
-  PaintBoard();
-  for (int row = 1; row <= kRows; ++row) PaintCard(kAceColumn, row);
-}
-
 void BoardPainter::PaintCard(int col, int row) {
   if (!IsOnBoard(col, row)) return;
-  const CardCode code = board_.at(col, row);
-  const int x = ColX(col);
-  const int y = RowY(row);
-  // Only a fresh deal is painted whole, where every field cell holds a card;
-  // should one be empty all the same, it shows as empty.
-  if (code == kEmpty) {
-    boardPicture_.Draw(x, y, *pictures_.emptyPlace);
-    return;
-  }
-  for (std::size_t suit = 0; suit < kBlankSuits.size(); ++suit) {
-    if (code & kBlankSuits[suit]) boardPicture_.Draw(x, y, *pictures_.blanks[suit]);
-  }
-  const int rank = RankOf(code);
-  if (rank < kTwo || rank > kAce) return;
-  const char letter = RankLetterOf(code);
-  boardPicture_.TextOut(x + 14, y + 26, std::string_view(&letter, 1));
-  // The white box of "10" covers the single '0' the ten is stored as.
-  if (letter == '0') boardPicture_.TextOut(x + 6, y + 28, "10");
-  // The crown comes last, over the upper part of the letter's box.
-  if (letter == 'K') boardPicture_.Draw(x + 13, y + 20, *pictures_.crown);
+  DrawCardPicture(boardPicture_, ColX(col), RowY(row), position_.at(col, row), pictures_);
 }
 
-void BoardPainter::PaintGap(int col, int row) {
-  if (!IsOnBoard(col, row)) return;
-  boardPicture_.Draw(ColX(col), RowY(row), *pictures_.emptyPlace);
+void BoardPainter::PaintPart(const PixelRect& part, const FrameSet& frames, Rgb pen) {
+  const bool whole =
+      part.left <= 0 && part.top <= 0 && part.right >= kBoardPictureWidth && part.bottom >= kBoardPictureHeight;
+  if (!whole) boardPicture_.SetClip(part);
+  boardPicture_.SetBrushColour(kGreen);
+  boardPicture_.FillRect(part);
+  SetDrawingState();
+  for (int col = 1; col <= kColumns; ++col) {
+    for (int row = 1; row <= kRows; ++row) {
+      if (Overlap(part, CardPart(col, row))) PaintCard(col, row);
+    }
+  }
+  for (const CellFrame& frame : frames.InOrder()) {
+    const auto strips = FrameParts(frame.col, frame.row);
+    if (std::none_of(strips.begin(), strips.end(),
+                     [&](const PixelRect& strip) { return Overlap(part, strip); })) {
+      continue;
+    }
+    boardPicture_.SetPenColour(frame.colour);
+    DrawFrame(frame.col, frame.row);
+  }
+  boardPicture_.SetPenColour(pen);
+  if (!whole) boardPicture_.ClearClip();
 }
 
-void BoardPainter::FrameCell(int col, int row) {
-  if (!IsOnBoard(col, row)) return;
-  mark_[col][row] = 1;
-  frameColour_[col][row] = boardPicture_.PenColour();
-  DrawFrame(col, row);
+PixelRect BoardPainter::CardPart(int col, int row) {
+  return {ColX(col), RowY(row), ColX(col) + kCardPictureWidth, RowY(row) + kCardPictureHeight};
+}
+
+std::array<PixelRect, 4> BoardPainter::FrameParts(int col, int row) {
+  // A line of width 3 covers its own pixel and one on either side; square
+  // caps reach one pixel past its ends. One more pixel each way is spare.
+  constexpr int kReach = 2;
+  const int left = FrameLeft(col), top = FrameTop(row);
+  const int right = left + kFrameRight, bottom = top + kFrameBottom;
+  return {{{left - kReach, top - kReach, right + kReach + 1, top + kReach + 1},
+           {left - kReach, bottom - kReach, right + kReach + 1, bottom + kReach + 1},
+           {left - kReach, top - kReach, left + kReach + 1, bottom + kReach + 1},
+           {right - kReach, top - kReach, right + kReach + 1, bottom + kReach + 1}}};
 }
 
 void BoardPainter::DrawFrame(int col, int row) {
-  // The outline runs in the green space between the card pictures, so
-  // drawing it again in green removes it without touching a card.
-  const int x = ColX(col) - 4;
-  const int y = RowY(row) - 3;
+  const int x = FrameLeft(col);
+  const int y = FrameTop(row);
   boardPicture_.MoveTo(x, y);
-  boardPicture_.LineTo(x + CardWidth - 5, y);
-  boardPicture_.LineTo(x + CardWidth - 5, y + CardHeight - 2);
-  boardPicture_.LineTo(x, y + CardHeight - 2);
+  boardPicture_.LineTo(x + kFrameRight, y);
+  boardPicture_.LineTo(x + kFrameRight, y + kFrameBottom);
+  boardPicture_.LineTo(x, y + kFrameBottom);
   boardPicture_.LineTo(x, y);
-}
-
-void BoardPainter::EraseFrames() {
-  boardPicture_.SetPenColour(kGreen);
-  for (int col = 1; col <= kColumns; ++col) {
-    for (int row = 1; row <= kRows; ++row) {
-      if (mark_[col][row] == 0) continue;
-      FrameCell(col, row);
-      mark_[col][row] = 0;
-    }
-  }
-}
-
-void BoardPainter::RepaintFrames() {
-  const Rgb pen = boardPicture_.PenColour();
-  for (int col = 1; col <= kColumns; ++col) {
-    for (int row = 1; row <= kRows; ++row) {
-      if (mark_[col][row] == 0) continue;
-      boardPicture_.SetPenColour(frameColour_[col][row]);
-      DrawFrame(col, row);
-    }
-  }
-  boardPicture_.SetPenColour(pen);
-}
-
-void BoardPainter::ClearMarks() {
-  for (auto& column : mark_) {
-    for (auto& mark : column) mark = 0;
-  }
 }
 
 }  // namespace zeilade

@@ -1,53 +1,53 @@
 #pragma once
 
-#include <cstdint>
+#include <array>
 
 #include "model/board.h"
 #include "platform/picture/picture_surface.h"
-#include "view/frames.h"
+#include "view/frame_set.h"
 #include "view/template_pictures.h"
 
 namespace zeilade {
 
-// Draws the game into the board picture: the whole board after a deal, then
-// piece by piece an empty place, a frame, frames drawn over in green. It
-// reads the Board but never repaints from it between two deals, so the
-// picture may lag behind the Board while a card flies.
-class BoardPainter final : public FramePainter {
+// Paints a position and its frames into the board picture, wholly or a part
+// of it, from that state alone: what a part shows never depends on what the
+// picture showed before. The picture's pixel ratio says how many device
+// pixels each board pixel gets (the screen's ratio times the board's scale);
+// the template pictures must be the ones drawn for it.
+class BoardPainter {
  public:
-  BoardPainter(const Board& board, PictureSurface& boardPicture, const TemplatePictures& pictures);
+  BoardPainter(const Board& position, PictureSurface& boardPicture,
+               const TemplatePictures& pictures);
 
-  // The whole picture for a freshly dealt Board: green ground, eight empty
-  // places in the ace column, the 104 cards; sets the drawing state (white
-  // brush, 15-point blue font, 3-pixel pen) that all later drawing keeps.
+  // The whole picture for a freshly dealt position: green ground, eight
+  // empty places in the ace column (a fresh deal leaves it empty; it is not
+  // looked at), the 104 cards.
   void PaintBoard();
-  // The whole picture as the Board is now, the ace column included (after
-  // a deal it is empty and not looked at).
-  void RepaintFromBoard();
-  // The card the Board holds at the cell, drawn at the cell.
+  // The card the position holds at the cell, drawn at the cell.
   void PaintCard(int col, int row);
-  // The empty place at the cell; frames around it stay.
-  void PaintGap(int col, int row);
 
-  void SetPenColour(Rgb colour) override { boardPicture_.SetPenColour(colour); }
-  void FrameCell(int col, int row) override;
-  void EraseFrames() override;
+  // The part of the picture inside the rectangle as the position and the
+  // frames give it, the ace column included; the pen colour is left at pen.
+  void PaintPart(const PixelRect& part, const FrameSet& frames, Rgb pen);
 
-  void ClearMarks();
-  bool Marked(int col, int row) const { return IsOnBoard(col, row) && mark_[col][row] != 0; }
-  // Every marked frame again in the colour it was last drawn in; the pen
-  // colour stays as it was.
-  void RepaintFrames();
+  // The card picture of a cell: its 32 x 54 pixels.
+  static PixelRect CardPart(int col, int row);
+  // The four strips a frame around the cell is drawn in, with a pixel to
+  // spare on either side of each line.
+  static std::array<PixelRect, 4> FrameParts(int col, int row);
 
  private:
+  void SetDrawingState();
   void DrawFrame(int col, int row);
 
-  const Board& board_;
+  const Board& position_;
   PictureSurface& boardPicture_;
   const TemplatePictures& pictures_;
-  // 1 where a frame has been drawn since the marks were last cleared.
-  std::uint8_t mark_[kColumns + 1][kRows + 1] = {};
-  Rgb frameColour_[kColumns + 1][kRows + 1] = {};
 };
+
+// Draws the picture of one card (or, for kEmpty, the empty place) with its
+// top-left at (x, y); sets the white box, the blue 15-point letters first.
+void DrawCardPicture(PictureSurface& surface, int x, int y, CardCode code,
+                     const TemplatePictures& pictures);
 
 }  // namespace zeilade

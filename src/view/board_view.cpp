@@ -2,16 +2,17 @@
 
 #include <utility>
 
+#include "view/colours.h"
 #include "view/geometry.h"
 
 namespace zeilade {
 
 namespace {
 
-// The size of template pictures drawn for a pixel ratio: the plain ones at
+// The size of template pictures drawn for a device ratio: the plain ones at
 // 1, those of twice the resolution at every higher ratio.
-int PictureSizeFor(int pixelRatio) {
-  return pixelRatio < 2 ? 1 : 2;
+int PictureSizeFor(int deviceRatio) {
+  return deviceRatio < 2 ? 1 : 2;
 }
 
 }  // namespace
@@ -21,61 +22,138 @@ BoardView::BoardView(const Board& board, PictureElement& boardPicture, PictureEl
     : board_(board),
       boardPicture_(boardPicture),
       flyingCard_(flyingCard),
+      flightTimer_(flightTimer),
       pictures_(LoadTemplatePictures(loader, PictureSizeFor(boardPicture.PixelRatio()))),
       otherPictures_(LoadTemplatePictures(loader, 3 - PictureSizeFor(boardPicture.PixelRatio()))),
-      painter_(board, boardPicture.Surface(), pictures_),
-      flight_(boardPicture.Surface(), flyingCard, flightTimer) {
+      pen_(boardPicture.Surface().PenColour()),
+      painter_(shown_, boardPicture.Surface(), pictures_) {
   boardPicture_.SetPosition(kBoardPictureLeft, kBoardPictureTop);
-  boardPicture_.Surface().SetPixelRatio(boardPicture_.PixelRatio());
+  boardPicture_.Surface().SetPixelRatio(DeviceRatio());
   boardPicture_.Surface().Resize(kBoardPictureWidth, kBoardPictureHeight);
-  flyingCard_.Surface().SetPixelRatio(boardPicture_.PixelRatio());
+  flyingCard_.Surface().SetPixelRatio(DeviceRatio());
   flyingCard_.Surface().Resize(kCardPictureWidth, kCardPictureHeight);
   flyingCard_.SetVisible(false);
   flyingCard_.Raise();
+  flightTimer_.SetEnabled(false);
+  flightTimer_.OnTimer = [this] { OnFlightTick(); };
   boardPicture_.OnPixelRatioChange = [this] { FollowPixelRatio(); };
 }
 
 BoardView::~BoardView() {
   boardPicture_.OnPixelRatioChange = nullptr;
+  flightTimer_.OnTimer = nullptr;
 }
 
 void BoardView::ResetView() {
   boardPicture_.Surface().Resize(kBoardPictureWidth, kBoardPictureHeight);
-  painter_.ClearMarks();
+  frames_.ForgetMarks();
 }
 
 void BoardView::PaintBoard() {
-  flight_.Abandon();
+  flight_.Stop();
+  flightTimer_.SetEnabled(false);
+  flyingCard_.SetVisible(false);
   boardPicture_.Raise();
-  painter_.PaintBoard();
+  shown_ = board_;
+  for (int row = 1; row <= kRows; ++row) shown_.at(kAceColumn, row) = kEmpty;
+  frames_.Clear();
   painted_ = true;
+  PaintPart({0, 0, kBoardPictureWidth, kBoardPictureHeight});
   // The template pictures are never shown; the flying card stays on top.
   flyingCard_.Raise();
 }
 
+void BoardView::LiftCard(int col, int row) {
+  // Otherwise the earlier card's target would still show what it showed
+  // before, and a lift from there would carry that away.
+  if (flight_.Running()) Land();
+  flight_.Lift(col, row, IsOnBoard(col, row) ? shown_.at(col, row) : kEmpty);
+  PaintFlyingCard();
+  flyingCard_.SetPosition(flight_.Left(), flight_.Top());
+}
+
+void BoardView::PaintGap(int col, int row) {
+  if (!IsOnBoard(col, row)) return;
+  shown_.at(col, row) = kEmpty;
+  PaintPart(BoardPainter::CardPart(col, row));
+}
+
+void BoardView::LaunchCard(int col, int row) {
+  flight_.Launch(col, row);
+  flightTimer_.SetEnabled(true);
+  flyingCard_.SetVisible(true);
+}
+
+void BoardView::OnFlightTick() {
+  if (!flight_.Running()) return;
+  const bool landed = flight_.Step();
+  flyingCard_.SetPosition(flight_.Left(), flight_.Top());
+  if (landed) Land();
+}
+
+void BoardView::Land() {
+  // The card stops short of its place; the cell shows it exactly.
+  flight_.Stop();
+  flightTimer_.SetEnabled(false);
+  flyingCard_.SetVisible(false);
+  const int col = flight_.TargetCol(), row = flight_.TargetRow();
+  if (!IsOnBoard(col, row)) return;
+  shown_.at(col, row) = flight_.Card();
+  PaintPart(BoardPainter::CardPart(col, row));
+}
+
+void BoardView::SetPenColour(Rgb colour) {
+  pen_ = colour;
+  boardPicture_.Surface().SetPenColour(colour);
+}
+
+void BoardView::FrameCell(int col, int row) {
+  if (!IsOnBoard(col, row)) return;
+  frames_.Set(col, row, pen_);
+  PaintFrameParts(col, row);
+}
+
+void BoardView::EraseFrames() {
+  SetPenColour(kGreen);
+  for (const CellFrame& frame : frames_.TakeMarked()) PaintFrameParts(frame.col, frame.row);
+}
+
+void BoardView::PaintFrameParts(int col, int row) {
+  for (const PixelRect& part : BoardPainter::FrameParts(col, row)) PaintPart(part);
+}
+
+void BoardView::PaintPart(const PixelRect& part) {
+  // Before the first deal there is no position to show.
+  if (!painted_) return;
+  painter_.PaintPart(part, frames_, pen_);
+}
+
+void BoardView::PaintFlyingCard() {
+  DrawCardPicture(flyingCard_.Surface(), 0, 0, flight_.Card(), pictures_);
+}
+
+void BoardView::UsePicturesFor(int deviceRatio) {
+  if (pictures_.emptyPlace->PixelRatio() != PictureSizeFor(deviceRatio)) {
+    std::swap(pictures_, otherPictures_);
+  }
+}
+
 void BoardView::FollowPixelRatio() {
-  const int ratio = boardPicture_.PixelRatio();
+  const int ratio = DeviceRatio();
   PictureSurface& board = boardPicture_.Surface();
   if (ratio == board.PixelRatio()) return;
   board.SetPixelRatio(ratio);
   flyingCard_.Surface().SetPixelRatio(ratio);
-  if (pictures_.emptyPlace->PixelRatio() != PictureSizeFor(ratio)) {
-    std::swap(pictures_, otherPictures_);
-  }
+  UsePicturesFor(ratio);
   if (!painted_) return;
-  painter_.RepaintFromBoard();
-  if (flight_.Running()) {
-    // The Board has the card at its target already; the picture shows it
-    // there only when it lands. Lift it from there into the flying card.
-    const int x = flight_.FlightTargetX;
-    const int y = flight_.FlightTargetY;
-    const int col = x / CardWidth;
-    const int row = (y - RowY(1)) / CardHeight + 1;
-    flyingCard_.Surface().CopyRect({0, 0, CardWidth, CardHeight}, board,
-                                   {x, y, x + CardWidth, y + CardHeight});
-    painter_.PaintGap(col, row);
-  }
-  painter_.RepaintFrames();
+  PaintPart({0, 0, kBoardPictureWidth, kBoardPictureHeight});
+  if (flight_.Running()) PaintFlyingCard();
+}
+
+void BoardView::SetScale(int scale) {
+  if (scale < 1 || scale == scale_) return;
+  scale_ = scale;
+  FollowPixelRatio();
 }
 
 }  // namespace zeilade

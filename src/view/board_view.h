@@ -6,59 +6,86 @@
 #include "platform/timer.h"
 #include "view/board_painter.h"
 #include "view/card_flight.h"
+#include "view/frame_set.h"
 #include "view/frames.h"
 #include "view/template_pictures.h"
 
 namespace zeilade {
 
-// The board as the player sees it: the board picture `boardPicture`, the flying
-// card above it and the flight timer, painted from the
-// template pictures. The window forwards the game's screen calls here, and
-// the pointer selection draws its frames through it.
+// The board as the player sees it. Its state is the position it shows (the
+// Board as last painted whole, then changed cell by cell), the frames and
+// the flight of a moved card; the board picture and the flying card are
+// painted from that state alone, and every input changes the state and
+// paints anew the part it touched. The window forwards the game's screen
+// calls here, and the pointer selection sets its frames through it.
 class BoardView final : public FramePainter {
  public:
-  // Places boardPicture at (0, -1) and sizes it; the flying card is hidden, the
-  // timer stopped and its ticks run the flight. Both pictures take the board
-  // picture's pixel ratio and follow its changes.
+  // Places boardPicture at (0, -1) and sizes it; the flying card is hidden
+  // and the timer stopped, its ticks run the flight. Both pictures take the
+  // board picture's pixel ratio and follow its changes.
   BoardView(const Board& board, PictureElement& boardPicture, PictureElement& flyingCard,
             Timer& flightTimer, const PictureLoader& loader);
   ~BoardView() override;
   BoardView(const BoardView&) = delete;
   BoardView& operator=(const BoardView&) = delete;
 
-  // The board picture back to its size and every frame mark cleared.
+  // The board picture back to its size and every frame mark forgotten (the
+  // frames stay in sight until the next whole painting).
   void ResetView();
-  // The whole board for a freshly dealt Board. A running flight ends
-  // without landing: its card belongs to the board that was there before.
+  // Shows the freshly dealt Board (its ace column empty) without frames. A
+  // running flight ends without landing: its card belongs to the board
+  // that was there before.
   void PaintBoard();
-  void LiftCard(int col, int row) { flight_.LiftCard(col, row); }
-  void PaintGap(int col, int row) { painter_.PaintGap(col, row); }
-  void LaunchCard(int col, int row) { flight_.LaunchCard(col, row); }
+  // The card shown at the cell starts a flight from there; a card still in
+  // flight lands first.
+  void LiftCard(int col, int row);
+  // The cell shows empty.
+  void PaintGap(int col, int row);
+  // The lifted card flies to the cell, where it shows once it lands.
+  void LaunchCard(int col, int row);
   bool FlightRunning() const { return flight_.Running(); }
 
-  void SetPenColour(Rgb colour) override { painter_.SetPenColour(colour); }
-  void FrameCell(int col, int row) override { painter_.FrameCell(col, row); }
-  void EraseFrames() override { painter_.EraseFrames(); }
+  void SetPenColour(Rgb colour) override;
+  void FrameCell(int col, int row) override;
+  void EraseFrames() override;
 
-  void OnFlightTick() { flight_.OnFlightTick(); }
-  // Takes the board picture's pixel ratio, if it changed, and draws both
-  // pictures anew at it: the Board, the frames in their colours, and a
-  // flying card still on its way (its target still empty).
+  void OnFlightTick();
+  // Takes the board picture's pixel ratio, if it changed, and paints both
+  // pictures anew at it.
   void FollowPixelRatio();
+  // Board pixels are drawn scale times larger in device pixels (besides
+  // the screen's ratio); the board picture keeps its size in board pixels.
+  void SetScale(int scale);
+
   const CardFlight& Flight() const { return flight_; }
-  bool Marked(int col, int row) const { return painter_.Marked(col, row); }
-  PictureElement& BoardPicture() { return boardPicture_; }
+  bool Marked(int col, int row) const { return frames_.Marked(col, row); }
 
  private:
+  int DeviceRatio() const { return boardPicture_.PixelRatio() * scale_; }
+  void UsePicturesFor(int deviceRatio);
+  void Land();
+  void PaintPart(const PixelRect& part);
+  void PaintFrameParts(int col, int row);
+  void PaintFlyingCard();
+
   const Board& board_;
   PictureElement& boardPicture_;
   PictureElement& flyingCard_;
-  // The template pictures for the current pixel ratio, and the other size.
+  Timer& flightTimer_;
+  // The template pictures for the current device ratio, and the other size.
   TemplatePictures pictures_;
   TemplatePictures otherPictures_;
-  BoardPainter painter_;
+
+  // What the board shows. During a flight its target still shows what it
+  // showed before; the Board may hold the card there already.
+  Board shown_;
+  FrameSet frames_;
+  Rgb pen_;
   CardFlight flight_;
+  int scale_ = 1;
   bool painted_ = false;  // a dealt board has been painted
+
+  BoardPainter painter_;
 };
 
 }  // namespace zeilade

@@ -20,57 +20,33 @@ constexpr int kLandingSlackY = CardHeight / 3;  // 20
 
 }  // namespace
 
-CardFlight::CardFlight(PictureSurface& boardPicture, PictureElement& flyingCard, Timer& flightTimer)
-    : boardPicture_(boardPicture), flyingCard_(flyingCard), flightTimer_(flightTimer) {
-  flightTimer_.SetEnabled(false);
-  flightTimer_.OnTimer = [this] { OnFlightTick(); };
+void CardFlight::Lift(int col, int row, CardCode card) {
+  card_ = card;
+  FlightStartX = ColX(col);
+  FlightStartY = RowY(row);
+  left_ = FlightStartX;
+  top_ = FlightStartY;
 }
 
-void CardFlight::LiftCard(int col, int row) {
-  // A card still in flight lands first: otherwise its target would keep the
-  // empty place, and a lift from there would carry that empty place away.
-  if (Running()) Land();
-  const int x = ColX(col);
-  const int y = RowY(row);
-  // Whatever lands outside the 32 x 54 flying card is dropped, so exactly
-  // the card picture arrives and never a frame around it.
-  flyingCard_.Surface().CopyRect({0, 0, CardWidth, CardHeight}, boardPicture_,
-                                 {x, y, x + CardWidth, y + CardHeight});
-  FlightStartX = x;
-  FlightStartY = y;
-  flyingCard_.SetPosition(x, y);
-}
-
-void CardFlight::LaunchCard(int col, int row) {
+void CardFlight::Launch(int col, int row) {
+  targetCol_ = col;
+  targetRow_ = row;
   FlightTargetX = ColX(col);
   FlightTargetY = RowY(row);
   FlightStepX = StepFor(FlightTargetX - FlightStartX);
   FlightStepY = StepFor(FlightTargetY - FlightStartY);
-  flightTimer_.SetEnabled(true);
-  flyingCard_.SetVisible(true);
+  running_ = true;
 }
 
-void CardFlight::OnFlightTick() {
-  const int left = flyingCard_.Left() + FlightStepX;
-  const int top = flyingCard_.Top() + FlightStepY;
-  flyingCard_.SetPosition(left, top);
-  if (std::abs(left - FlightTargetX) > kLandingSlackX ||
-      std::abs(top - FlightTargetY) > kLandingSlackY) {
-    return;
+bool CardFlight::Step() {
+  left_ += FlightStepX;
+  top_ += FlightStepY;
+  if (std::abs(left_ - FlightTargetX) > kLandingSlackX ||
+      std::abs(top_ - FlightTargetY) > kLandingSlackY) {
+    return false;
   }
-  Land();
-}
-
-void CardFlight::Land() {
-  // The card stops short of its place; the board picture gets it exactly.
-  flightTimer_.SetEnabled(false);
-  flyingCard_.SetVisible(false);
-  boardPicture_.Draw(FlightTargetX, FlightTargetY, flyingCard_.Surface());
-}
-
-void CardFlight::Abandon() {
-  flightTimer_.SetEnabled(false);
-  flyingCard_.SetVisible(false);
+  running_ = false;
+  return true;
 }
 
 }  // namespace zeilade

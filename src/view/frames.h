@@ -4,16 +4,16 @@
 
 namespace zeilade {
 
-// The frames drawn around cells of the board picture to show the player's
-// choice. A frame is removed only by drawing it over in green.
+// The frames around cells that show the player's choice, as whoever chooses
+// sets them. The board takes them as state and paints them over the cards.
 class FramePainter {
  public:
   virtual ~FramePainter() = default;
-  // The colour of the next frames drawn.
+  // The colour of the next frames set.
   virtual void SetPenColour(Rgb colour) = 0;
-  // Marks the cell and draws its frame in the current pen colour.
+  // Frames and marks the cell in the current pen colour, above all others.
   virtual void FrameCell(int col, int row) = 0;
-  // Draws every marked frame over in green, clears the marks, leaves the pen green.
+  // Removes every marked frame, clears the marks, leaves the pen green.
   virtual void EraseFrames() = 0;
 };
 

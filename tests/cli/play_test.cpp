@@ -9,9 +9,9 @@
 #include "model/layout.h"
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_dialogs.h"
-#include "platform/fake/fake_event_pump.h"
 #include "record/game_record_commands.h"
 #include "record/temp_folder.h"
+#include "worker/inline_worker.h"
 
 namespace zeilade {
 namespace {
@@ -77,9 +77,9 @@ TEST_F(PlayCommand, AttemptsAreTheSolverRunsOnAFixedGame) {
     clock.counter = seed;
     clock.counterStep = 1;
     FakeDialogs dialogs;
-    FakeEventPump pump;
+    InlineWorker worker;
     GameSession solverGame(clock);
-    SolverRun solver(solverGame, pump, dialogs);
+    SolverRun solver(solverGame, clock, worker, dialogs);
     const RunEnd end = solver.Run();
 
     cli::FixedClock fixed;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <thread>
+#include <tuple>
 #include <vector>
 
 #include "hints/hint.h"
@@ -12,30 +14,32 @@
 #include "model/layout.h"
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_dialogs.h"
-#include "platform/fake/fake_event_pump.h"
 #include "support/dealt_board.h"
+#include "support/owner_queue.h"
 #include "support/recording_observer.h"
+#include "worker/inline_worker.h"
+#include "worker/thread_worker.h"
 
 namespace zeilade {
 namespace {
 
 using testing::DealtBoard;
 
-// How each attempt ended, as seen when the run lets events through.
+// How each attempt ended, as the run reported it.
 struct SeenAttempt {
   std::uint16_t gameNumber;
   int progress;
   int moves;
 };
 
+// A run whose attempts play inline; betweenAttempts stands for what the
+// window handles between two attempts (a key press, a command).
 class SolverRuns : public ::testing::Test {
  protected:
   SolverRuns() {
     session.AddObserver(observer);
-    pump.onProcess = [this](int call) {
-      seen.push_back(
-          {session.gameNumber(), CountProgressOf(session.board()), session.history().Last()});
-      if (betweenAttempts) betweenAttempts(call);
+    solver.OnAttempt = [this](const AttemptReport& report) {
+      seen.push_back({report.gameNumber, report.result.progress, report.result.moves});
     };
   }
 
@@ -72,11 +76,15 @@ class SolverRuns : public ::testing::Test {
   FakeClock clock;
   FakeDialogs dialogs;
   testing::RecordingObserver observer;
-  FakeEventPump pump;
   GameSession session{clock};
-  SolverRun solver{session, pump, dialogs};
-  std::vector<SeenAttempt> seen;
+  int reports = 0;
   std::function<void(int)> betweenAttempts;
+  InlineWorker worker{[this] {
+    ++reports;
+    if (betweenAttempts && solver.Running()) betweenAttempts(reports);
+  }};
+  SolverRun solver{session, clock, worker, dialogs};
+  std::vector<SeenAttempt> seen;
 };
 
 TEST_F(SolverRuns, HundredFailedAttemptsEndWithTheSummary) {
@@ -84,7 +92,7 @@ TEST_F(SolverRuns, HundredFailedAttemptsEndWithTheSummary) {
 
   EXPECT_EQ(solver.Run(), RunEnd::GaveUp);
 
-  EXPECT_EQ(pump.calls, 100);
+  EXPECT_EQ(seen.size(), 100u);
   EXPECT_EQ(solver.AttemptsPlayed(), 100);
   EXPECT_EQ(solver.State().SolveAttempts, 100);
   ASSERT_EQ(dialogs.boxes.size(), 1u);
@@ -103,8 +111,9 @@ TEST_F(SolverRuns, KeyPressDuringTheThirdAttemptAveragesOverThree) {
 
   EXPECT_EQ(solver.Run(), RunEnd::GaveUp);
 
-  EXPECT_EQ(pump.calls, 3);
+  EXPECT_EQ(seen.size(), 3u);
   EXPECT_EQ(solver.AttemptsPlayed(), 3);
+  EXPECT_EQ(solver.State().SolveAttempts, 100) << "a key press sets the count to its maximum";
   ASSERT_EQ(dialogs.boxes.size(), 1u);
   EXPECT_EQ(dialogs.boxes[0].text, ExpectedSummary());
   ExpectEndsOnLastAttempt();
@@ -116,15 +125,40 @@ TEST_F(SolverRuns, SolvedAttemptIsLeftForTheForwardStep) {
 
   EXPECT_EQ(solver.Run(), RunEnd::Solved);
 
-  EXPECT_EQ(pump.calls, 1);
-  // The finished game is told once; the window turns that into its box.
-  EXPECT_EQ(std::count(observer.events.begin(), observer.events.end(), "Finished"), 1);
-  EXPECT_TRUE(dialogs.boxes.empty());
+  EXPECT_EQ(seen.size(), 1u);
+  EXPECT_EQ(dialogs.Texts(FakeDialogs::Kind::Notice), std::vector<std::string>{" FERTIG! "});
+  EXPECT_EQ(dialogs.boxes[0].beepsBefore, 1);
+  EXPECT_EQ(dialogs.beeps, 1);
   ExpectEndsOnLastAttempt();
   ASSERT_GT(session.record().LastMove, 0);
   for (int i = 0; i < session.record().LastMove; ++i) session.Redo();
   EXPECT_TRUE(IsFinished(session.board()));
   EXPECT_EQ(session.record().MoveIndex, session.record().LastMove + 1);
+}
+
+// While its closing box is open the run is still on and the game's solver
+// state says how it ended; once the box is closed the state is idle.
+TEST_F(SolverRuns, TheClosingBoxIsShownInTheRunsFinalState) {
+  struct Case {
+    int hours, minutes;
+    std::uint64_t counter;
+    std::uint8_t stateUnderBox;
+  };
+  for (const Case& c :
+       {Case{12, 0, 5, SolverState::kFinished}, Case{9, 6, 1, SolverState::kAttemptDue}}) {
+    clock.SetTime(c.hours, c.minutes);
+    clock.counter = c.counter;
+    clock.counterStep = 1;
+    betweenAttempts = [this](int) { solver.StopAfterThisAttempt(); };
+    std::vector<std::uint8_t> states;
+    dialogs.whileBoxOpen = [&] {
+      EXPECT_TRUE(solver.Running());
+      states.push_back(solver.State().SolveState);
+    };
+    solver.Run();
+    EXPECT_EQ(states, std::vector<std::uint8_t>{c.stateUnderBox});
+    EXPECT_EQ(solver.State().SolveState, SolverState::kIdle);
+  }
 }
 
 TEST_F(SolverRuns, RunInsideARunIsRefused) {
@@ -156,7 +190,6 @@ TEST_F(SolverRuns, RunInsideARunIsRefused) {
 // neither the counts nor the game the run ends on.
 TEST_F(SolverRuns, CommandsBetweenAttemptsDoNotDisturbTheRun) {
   ClockWithoutASolution();
-  std::vector<int> progressBeforeMeddling;
   betweenAttempts = [&](int call) {
     const int sum = solver.State().SolveProgressSum;
     const std::uint8_t best = solver.State().SolveBest;
@@ -171,7 +204,7 @@ TEST_F(SolverRuns, CommandsBetweenAttemptsDoNotDisturbTheRun) {
         break;
       case 3:
         solver.StopAfterThisAttempt();  // the key press
-        PlayHint(session);              // and its own action
+        PlayHint(session);                 // and its own action
         session.StartGame(4711);        // a game loaded from a file
         break;
     }
@@ -197,13 +230,10 @@ TEST_F(SolverRuns, ClosingTheWindowEndsTheRunAtOnce) {
 
   EXPECT_EQ(solver.Run(), RunEnd::WindowClosed);
 
-  EXPECT_EQ(pump.calls, 2);
+  EXPECT_EQ(seen.size(), 2u);
   EXPECT_TRUE(dialogs.boxes.empty());
   EXPECT_EQ(dialogs.beeps, 0);
-  EXPECT_EQ(std::count_if(observer.events.begin(), observer.events.end(),
-                          [](const std::string& event) { return event.starts_with("Dealt"); }),
-            2)
-      << "one deal per attempt and no restart";
+  EXPECT_TRUE(observer.events.empty()) << "no restart";
   EXPECT_EQ(solver.State().SolveState, SolverState::kIdle);
   EXPECT_FALSE(solver.Running());
 }
@@ -212,6 +242,102 @@ TEST(SolverSummary, TextIsExact) {
   EXPECT_EQ(SolverSummaryText(57, 31),
             "Max. 57, i.D. 31 (noch mal -> neues Spiel, neues Gl\xC3\xBC"
             "ck ...) ");
+}
+
+// On a thread of its own the run plays exactly the attempts it plays
+// inline, and ends the same way; the game is not touched until its end.
+TEST(ThreadedSolverRun, EndsAsTheInlineRunEnds) {
+  struct Case {
+    int hours, minutes;
+    std::uint64_t counter;
+  };
+  for (const Case& c : {Case{12, 0, 5}, Case{9, 6, 1}}) {
+    SCOPED_TRACE(c.hours * 100 + c.minutes);
+    auto play = [&](Worker& worker, const std::function<void(SolverRun&)>& wait) {
+      FakeClock clock;
+      clock.SetTime(c.hours, c.minutes);
+      clock.counter = c.counter;
+      clock.counterStep = 1;
+      FakeDialogs dialogs;
+      testing::RecordingObserver observer;
+      GameSession session(clock);
+      session.AddObserver(observer);
+      SolverRun solver(session, clock, worker, dialogs);
+      int attempts = 0;
+      solver.OnAttempt = [&](const AttemptReport&) {
+        ++attempts;
+        EXPECT_TRUE(observer.events.empty()) << "the game waits for the end";
+      };
+      solver.Run();
+      wait(solver);
+      return std::tuple(attempts, dialogs.Texts(FakeDialogs::Kind::Notice), session.gameNumber(),
+                        session.record().LastMove, session.record().MoveFrom, session.record().MoveTo,
+                        solver.State().SolveBest, solver.State().SolveProgressSum);
+    };
+    InlineWorker inlineWorker;
+    const auto inlineRun = play(inlineWorker, [](SolverRun&) {});
+    testing::OwnerQueue queue;
+    ThreadWorker threadWorker([&queue](Worker::Call call) { queue.Post(std::move(call)); });
+    const auto threadedRun = play(threadWorker, [&](SolverRun& solver) {
+      EXPECT_TRUE(solver.Running());
+      queue.RunUntil([&] { return !solver.Running(); });
+      queue.RunUntil([&] { return !threadWorker.Busy(); });
+    });
+    EXPECT_EQ(threadedRun, inlineRun);
+  }
+}
+
+// A run started as soon as the one before has ended (its box closed, the
+// worker's own end not yet handled) is not refused, and ends as usual.
+TEST(ThreadedSolverRun, ASecondRunStartsRightAfterTheFirstHasEnded) {
+  FakeClock clock;
+  clock.SetTime(12, 0);
+  clock.counter = 5;  // the first attempt on game 1200 is solved
+  clock.counterStep = 1;
+  FakeDialogs dialogs;
+  GameSession session(clock);
+  testing::OwnerQueue queue;
+  ThreadWorker worker([&queue](Worker::Call call) { queue.Post(std::move(call)); });
+  SolverRun solver(session, clock, worker, dialogs);
+  solver.OnAttempt = [&](const AttemptReport&) { solver.StopAfterThisAttempt(); };
+  for (int run = 1; run <= 2; ++run) {
+    SCOPED_TRACE(run);
+    ASSERT_EQ(solver.Run(), RunEnd::Started);
+    queue.RunUntil([&] { return !solver.Running(); });
+    EXPECT_EQ(dialogs.boxes.size(), static_cast<std::size_t>(run));
+    EXPECT_EQ(solver.State().SolveState, SolverState::kIdle);
+  }
+  queue.RunUntil([&] { return !worker.Busy(); });
+}
+
+// The window closing during a threaded run: the worker is joined at once
+// and nothing it still had to report runs.
+TEST(ThreadedSolverRun, CloseJoinsTheWorkerAndDropsItsReports) {
+  FakeClock clock;
+  clock.SetTime(9, 6);
+  clock.counter = 1;
+  clock.counterStep = 1;
+  FakeDialogs dialogs;
+  GameSession session(clock);
+  testing::OwnerQueue queue;
+  ThreadWorker worker([&queue](Worker::Call call) { queue.Post(std::move(call)); });
+  SolverRun solver(session, clock, worker, dialogs);
+  std::vector<RunEnd> ends;
+  solver.OnEnded = [&](RunEnd end) { ends.push_back(end); };
+  int attempts = 0;
+  solver.OnAttempt = [&](const AttemptReport&) {
+    if (++attempts == 2) solver.RequestClose();
+  };
+
+  ASSERT_EQ(solver.Run(), RunEnd::Started);
+  queue.RunUntil([&] { return !solver.Running(); });
+  EXPECT_FALSE(worker.Busy());
+  queue.Drain();
+
+  EXPECT_EQ(attempts, 2);
+  EXPECT_EQ(ends, std::vector<RunEnd>{RunEnd::WindowClosed});
+  EXPECT_TRUE(dialogs.boxes.empty());
+  EXPECT_EQ(solver.State().SolveState, SolverState::kIdle);
 }
 
 }  // namespace

@@ -62,6 +62,11 @@ class PictureSurface {
   virtual void CopyRect(const PixelRect& to, const PictureSurface& source,
                         const PixelRect& from) = 0;
 
+  // Limits every drawing that follows to the rectangle, until ClearClip: a
+  // part of the picture can be drawn anew exactly as the whole would be.
+  virtual void SetClip(const PixelRect& rect) = 0;
+  virtual void ClearClip() = 0;
+
   // One pixel (at a ratio above 1 the top-left device pixel of it); black
   // outside the picture.
   virtual Rgb PixelAt(int x, int y) const = 0;

@@ -59,6 +59,10 @@ QImage QtPictureSurface::ImageOf(const PictureSurface& surface) {
   return image;
 }
 
+void QtPictureSurface::ApplyClip(QPainter& painter) const {
+  if (clip_) painter.setClipRect(*clip_);
+}
+
 void QtPictureSurface::Changed() {
   if (OnChanged) OnChanged();
 }
@@ -92,6 +96,7 @@ void QtPictureSurface::FillRect(const PixelRect& rect) {
   if (rect.Width() <= 0 || rect.Height() <= 0) return;
   {
     QPainter painter(&image_);
+    ApplyClip(painter);
     painter.fillRect(QRect(rect.left, rect.top, rect.Width(), rect.Height()),
                      ToQColor(brushColour_));
   }
@@ -102,6 +107,7 @@ void QtPictureSurface::LineTo(int x, int y) {
   const QPoint to(x, y);
   {
     QPainter painter(&image_);
+    ApplyClip(painter);
     // Square caps fill the corners where two lines meet; no smoothing, so
     // the same line in another colour covers it exactly.
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -120,6 +126,7 @@ void QtPictureSurface::LineTo(int x, int y) {
 void QtPictureSurface::Draw(int x, int y, const PictureSurface& picture) {
   {
     QPainter painter(&image_);
+    ApplyClip(painter);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     const QImage image = ImageOf(picture);
     // Whole multiples stay crisp pixel copies; other ratios blend.
@@ -135,6 +142,7 @@ void QtPictureSurface::TextOut(int x, int y, std::string_view text) {
   const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   {
     QPainter painter(&image_);
+    ApplyClip(painter);
     painter.setFont(font_);
     const QFontMetrics metrics(painter.font(), &image_);
     const QRect box(x, y, metrics.horizontalAdvance(string), metrics.height());
@@ -149,6 +157,7 @@ void QtPictureSurface::CopyRect(const PixelRect& to, const PictureSurface& sourc
                                 const PixelRect& from) {
   {
     QPainter painter(&image_);
+    ApplyClip(painter);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     // The source rectangle is counted in the source's device pixels.
     const QImage image = ImageOf(source);

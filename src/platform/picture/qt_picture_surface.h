@@ -4,9 +4,13 @@
 #include <QFont>
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <functional>
+#include <optional>
 
 #include "platform/picture/picture_surface.h"
+
+class QPainter;
 
 namespace zeilade {
 
@@ -41,6 +45,11 @@ class QtPictureSurface final : public PictureSurface {
   void TextOut(int x, int y, std::string_view text) override;
   void CopyRect(const PixelRect& to, const PictureSurface& source, const PixelRect& from) override;
 
+  void SetClip(const PixelRect& rect) override {
+    clip_ = QRect(rect.left, rect.top, rect.Width(), rect.Height());
+  }
+  void ClearClip() override { clip_.reset(); }
+
   Rgb PixelAt(int x, int y) const override;
 
   // The device pixels, with the pixel ratio as their device pixel ratio.
@@ -54,6 +63,8 @@ class QtPictureSurface final : public PictureSurface {
   // Another implementation's pixels, read one by one.
   static QImage ImageOf(const PictureSurface& surface);
   void Changed();
+  // Set before any other change of the painter's coordinates.
+  void ApplyClip(QPainter& painter) const;
 
   int width_ = 0, height_ = 0;
   int ratio_ = 1;
@@ -64,6 +75,7 @@ class QtPictureSurface final : public PictureSurface {
   Rgb fontColour_{0, 0, 0};
   QFont font_;
   QPoint penAt_;
+  std::optional<QRect> clip_;
 };
 
 }  // namespace zeilade

@@ -1,0 +1,69 @@
+// One tick of a card flight in the real window on the offscreen platform:
+// the step, and the board's part of the window painted into device pixels
+// (the board picture, the flying card above it). Run it once per screen
+// ratio (QT_SCALE_FACTOR=1 and 2); the "ratio" counter tells which it was.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QRegion>
+#include <QWidget>
+#include <cstdlib>
+
+#include "app/main_window.h"
+#include "platform/fake/fake_clock.h"
+#include "platform/fake/fake_dialogs.h"
+#include "platform/fake/fake_timer.h"
+#include "platform/picture/picture_element.h"
+#include "view/board_view.h"
+
+namespace zeilade {
+namespace {
+
+void BM_FlightTickPainted(benchmark::State& state) {
+  FakeClock clock;
+  clock.SetTime(12, 7);
+  FakeDialogs dialogs;
+  FakeTimer timer;
+  MainWindow window(Desktop{&clock, &dialogs, nullptr, &timer});
+  window.show();
+  QCoreApplication::sendPostedEvents();
+  BoardView& view = window.boardView();
+  QWidget& client = *window.centralWidget();
+  const qreal ratio = client.devicePixelRatioF();
+  QImage screen(QSize(668, 488) * ratio, QImage::Format_RGB32);
+  screen.setDevicePixelRatio(ratio);
+  const QRegion board(0, 0, 668, 488);
+  // Back and forth between two cells across the whole board, so every
+  // flight has its full ten steps.
+  bool there = false;
+  for (auto _ : state) {
+    if (!timer.Enabled()) {
+      state.PauseTiming();
+      const int from = there ? 1 : 14, to = there ? 14 : 1;
+      view.LiftCard(from, 3);
+      view.PaintGap(from, 3);
+      view.LaunchCard(to, 3);
+      there = !there;
+      QCoreApplication::sendPostedEvents();
+      state.ResumeTiming();
+    }
+    timer.Tick();
+    client.render(&screen, QPoint(), board);
+  }
+  benchmark::DoNotOptimize(screen.constBits());
+  state.counters["ratio"] = window.boardPicture().PixelRatio();
+}
+BENCHMARK(BM_FlightTickPainted)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace zeilade
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
