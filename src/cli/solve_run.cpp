@@ -49,14 +49,20 @@ SolveStart DealtStart(std::uint16_t gameNumber) {
   return start;
 }
 
-SolvedGame SolveFrom(SolutionSearch& search, const SolveStart& start, const SearchBudget& budget,
-                     MoveRecord* solvedRecord) {
+SolvedGame SolveFrom(Portfolio& portfolio, const SolveStart& start, const SearchBudget& budget,
+                     int threads, MoveRecord* solvedRecord) {
   const int prior = start.record.LastMove;
   const auto began = std::chrono::steady_clock::now();
-  const SearchResult result = search.Search(start.board, MoveRecord::kCapacity - prior, budget);
+  DecideOptions options;
+  options.budget = budget;
+  options.threads = threads;
+  options.maxMoves = MoveRecord::kCapacity - prior;
+  options.continuing = prior > 0;
+  const SearchResult result = portfolio.Decide(start.board, options);
   SolvedGame game;
   game.number = start.gameNumber;
   game.outcome = result.outcome;
+  game.proof = result.proof;
   game.tooLong = result.tooLong;
   game.moves = static_cast<int>(result.moves.size());
   game.positions = result.positions;
@@ -91,12 +97,12 @@ std::vector<SolvedGame> SolveRange(const SolveRangeOptions& options,
 
   const auto work = [&] {
     try {
-      SolutionSearch search;
+      Portfolio portfolio(kCompactProverBits);
       MoveRecord record;
       for (int index = next.fetch_add(1); index < total && !stop; index = next.fetch_add(1)) {
         const auto number = static_cast<std::uint16_t>(options.range.first + index);
         SolvedGame& game = results[static_cast<std::size_t>(index)];
-        game = SolveFrom(search, DealtStart(number), options.budget, &record);
+        game = SolveFrom(portfolio, DealtStart(number), options.budget, 1, &record);
         if (options.folder && game.outcome == SearchOutcome::Solved)
           WriteTextFileLines(*options.folder + "/" + RecordFileName(number),
                              RecordLines(number, record));
@@ -178,9 +184,10 @@ std::string SolvedLine(const SolvedGame& game, int priorMoves) {
       return line + ": gelöst in " + std::to_string(game.moves) +
              (priorMoves > 0 ? " weiteren Zügen (" : " Zügen (") + time + ", " + searched + ")";
     case SearchOutcome::Unwinnable:
-      if (game.positions <= 1) return line + ": nicht lösbar, kein Zug ist möglich";
-      return line + ": nicht lösbar, bewiesen: alle " + std::to_string(game.positions) +
-             " erreichbaren Stellungen durchsucht (" + time + ")";
+      if (game.proof == SearchProof::NoMove) return line + ": nicht lösbar, kein Zug ist möglich";
+      if (game.proof == SearchProof::FixedCards)
+        return line + ": nicht lösbar, bewiesen: Karten, die nie mehr ziehen können, stehen falsch";
+      return line + ": nicht lösbar, bewiesen durch Suche über " + searched + " (" + time + ")";
     case SearchOutcome::Undecided:
       break;
   }

@@ -8,7 +8,7 @@
 
 #include "cli/arguments.h"
 #include "model/move_record.h"
-#include "solver/solution_search.h"
+#include "solver/portfolio.h"
 
 namespace zeilade::cli {
 
@@ -25,17 +25,19 @@ SolveStart DealtStart(std::uint16_t gameNumber);
 struct SolvedGame {
   std::uint16_t number = 0;
   SearchOutcome outcome = SearchOutcome::Undecided;
+  SearchProof proof = SearchProof::None;
   bool tooLong = false;
   int moves = 0;  // of the solution found
   std::uint64_t positions = 0;
   double seconds = 0;
 };
 
-// Searches from start and, when solved, returns the whole record: the
-// start's moves followed by the solution's, replayed from the deal through
-// the game's move rule to a finished board (std::logic_error otherwise).
-SolvedGame SolveFrom(SolutionSearch& search, const SolveStart& start, const SearchBudget& budget,
-                     MoveRecord* solvedRecord);
+// Searches from start on `threads` threads and, when solved, returns the
+// whole record: the start's moves followed by the solution's, replayed from
+// the deal through the game's move rule to a finished board
+// (std::logic_error otherwise).
+SolvedGame SolveFrom(Portfolio& portfolio, const SolveStart& start, const SearchBudget& budget,
+                     int threads, MoveRecord* solvedRecord);
 
 struct SolveRangeOptions {
   GameRange range;
@@ -47,8 +49,8 @@ struct SolveRangeOptions {
 
 using SolveProgress = std::function<void(int done, int total)>;
 
-// Every game of the range on options.jobs threads, each with its own search
-// and table; the result is in game order. A record that cannot be written
+// Every game of the range on options.jobs threads, each game on one thread
+// with its own portfolio; the result is in game order. A record that cannot be written
 // stops the run and is thrown as the FileError after the threads end.
 std::vector<SolvedGame> SolveRange(const SolveRangeOptions& options,
                                    const SolveProgress& progress = {});
