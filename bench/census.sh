@@ -5,8 +5,8 @@
 #   bash bench/census.sh run A-B [rows.csv]   one machine's share of the deals
 #   bash bench/census.sh merge rows.csv...    the shares as one census file
 #
-# "run" builds zeilade-cli in Release (build/census; CLI=path skips the
-# build), solves A-B in parts of 4096 games on JOBS threads (default: all
+# "run" builds zeilade-cli in Release (build/census of this repository;
+# CLI=path skips the build), solves A-B in parts of 4096 games on JOBS threads (default: all
 # cores) with --knoten FIRST (default 10000000), then solves each game left
 # undecided on its own with --knoten SECOND (default 500000000). Budgets in
 # positions make every row the same on any machine, so ranges run on
@@ -20,7 +20,7 @@
 # writes them); "merge" sorts them by game, drops the times (they differ
 # from machine to machine) and refuses a game listed twice.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+repo=$(cd "$(dirname "$0")/.." && pwd)
 work=
 trap '[[ -z $work ]] || rm -rf "$work"' EXIT
 
@@ -30,10 +30,10 @@ run() {
   local jobs=${JOBS:-$(nproc)} budget=${FIRST:-10000000} again=${SECOND:-500000000}
   local cli=${CLI:-}
   if [[ -z $cli ]]; then
-    cmake -S . -B build/census -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    cmake -S "$repo" -B "$repo/build/census" -G Ninja -DCMAKE_BUILD_TYPE=Release \
       -DZEILADE_TESTS=OFF -DZEILADE_BENCHMARKS=OFF >/dev/null
-    cmake --build build/census --target zeilade-cli >/dev/null
-    cli=build/census/src/cli/zeilade-cli
+    cmake --build "$repo/build/census" --target zeilade-cli >/dev/null
+    cli=$repo/build/census/src/cli/zeilade-cli
   fi
   work=$(mktemp -d)
   echo "spiel,ergebnis,zuege,stellungen,millisekunden" >"$out"
