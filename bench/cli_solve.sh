@@ -5,12 +5,13 @@
 # 1. zeilade-cli solve RANGE --jobs 2 under /usr/bin/time -v: the summary
 #    (median, 99th percentile and maximum time per game, mean solution
 #    length), the wall time and the peak memory. Goals for 1-9999 on a 2-core
-#    machine: all solved, median <= 10 ms, 99th percentile <= 250 ms, whole
-#    range <= 3 minutes, peak memory <= 64 MB.
+#    machine: all solved, median <= 3 ms, 99th percentile <= 100 ms, whole
+#    range <= 60 s, peak memory <= 64 MB, mean solution under 200 moves.
 # 2. Dead ends of the hint: for games 1..DEAD_ENDS (default 100) the first
 #    hint attempt with seed 1; each failed one is cut back by 1, 3 and 10
 #    moves and searched with --knoten 1000000 (the same on every machine):
-#    how many are decided, and how fast.
+#    how many are decided, and how fast (goals: every one decided, 99 %
+#    within 1 s, median within 50 ms).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 range="${1:-1-9999}"
@@ -40,7 +41,8 @@ echo "== dead ends of the first hint attempt, games 1-$dead_ends"
 : >"$work/dead.txt"
 for ((game = 1; game <= dead_ends; ++game)); do
   "$cli" play "$game" --seed 1 --versuche 1 --out "$work/attempt.zld" >/dev/null && continue
-  moves=$(($(wc -l <"$work/attempt.zld") - 1))
+  # awk counts the last line, which has no line end, too.
+  moves=$(($(awk 'END { print NR }' "$work/attempt.zld") - 1))
   for back in 1 3 10; do
     ((moves > back)) || continue
     head -n $((moves - back + 1)) "$work/attempt.zld" >"$work/cut.zld"
@@ -50,13 +52,18 @@ for ((game = 1; game <= dead_ends; ++game)); do
 done
 for back in 1 3 10; do
   awk -v b="$back" '$2 == b {
-      n++
-      if ($0 ~ /: gelöst/) s++; else if ($0 ~ /nicht lösbar/) u++; else o++
-      if (match($0, /[0-9]+,[0-9]+ m?s/)) {
-        t = substr($0, RSTART, RLENGTH); unit = (t ~ / ms/) ? 1 : 1000
+      status = ($0 ~ /: gelöst/) ? "s" : ($0 ~ /nicht lösbar/) ? "u" : "o"
+      ms = 0
+      if (match($0, /[0-9]+,[0-9]+ m?s[,)]/)) {
+        t = substr($0, RSTART, RLENGTH - 1); unit = (t ~ / ms/) ? 1 : 1000
         sub(/ m?s/, "", t); sub(/,/, ".", t); ms = t * unit
-        sum += ms; if (ms > max) max = ms
       }
-    }
-    END { printf "cut back %2d moves: %d positions, solved %d, proven lost %d, undecided %d; mean %.1f ms, max %.1f ms\n", b, n, s, u, o, n ? sum / n : 0, max }' "$work/dead.txt"
+      print ms, status
+    }' "$work/dead.txt" | sort -g | awk -v b="$back" '
+    { t[NR] = $1; c[$2]++ }
+    END {
+      n = NR
+      printf "cut back %2d moves: %d positions, solved %d, proven lost %d, undecided %d; median %.1f ms, 99th percentile %.1f ms, max %.1f ms\n",
+        b, n, c["s"], c["u"], c["o"], t[int((n + 1) / 2)], t[int(n * 0.99 + 0.999)], t[n]
+    }'
 done

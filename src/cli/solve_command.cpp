@@ -30,7 +30,8 @@ constexpr std::string_view kHelp =
     "Sucht eine Lösung für Spiel N (0 bis 65535) ab dem Austeilen oder für die\n"
     "Stellung nach den Zügen einer Spielaufzeichnung (gelesen wie von \"check\"),\n"
     "oder beweist, dass es keine gibt: \"nicht lösbar\" heißt, jede erreichbare\n"
-    "Stellung wurde durchsucht. Jede Lösung wird vor der Ausgabe Zug für Zug nach\n"
+    "Stellung wurde durchsucht oder als verloren erkannt, weil Karten, die nie mehr\n"
+    "ziehen können, falsch stehen. Jede Lösung wird vor der Ausgabe Zug für Zug nach\n"
     "der Zugregel nachgespielt. Mit der Lösung hat die Aufzeichnung höchstens 500\n"
     "Züge. Nur Ziffern sind eine Spielnummer, Ziffern mit Bindestrich ein Bereich;\n"
     "eine Datei mit solchem Namen wird als ./NAME angegeben.\n"
@@ -99,9 +100,9 @@ int SolveOne(const SolveStart& start, const SearchBudget& budget, const std::str
   // Checked before the search: a file that cannot be written is said at once.
   std::optional<TextFileOutput> out;
   if (!outPath.empty()) out.emplace(outPath);
-  SolutionSearch search;
+  Portfolio portfolio;
   MoveRecord record;
-  const SolvedGame game = SolveFrom(search, start, budget, &record);
+  const SolvedGame game = SolveFrom(portfolio, start, budget, DefaultJobs(), &record);
   // The report waits until the record is written: when it cannot be, the
   // error line is all the command prints.
   std::ostringstream report;

@@ -48,14 +48,20 @@ SolveStart DealtStart(std::uint16_t gameNumber) {
   return start;
 }
 
-SolvedGame SolveFrom(SolutionSearch& search, const SolveStart& start, const SearchBudget& budget,
-                     MoveRecord* solvedRecord) {
+SolvedGame SolveFrom(Portfolio& portfolio, const SolveStart& start, const SearchBudget& budget,
+                     int threads, MoveRecord* solvedRecord, std::stop_token stop) {
   const int prior = start.record.LastMove;
   const auto began = std::chrono::steady_clock::now();
-  const SearchResult result = search.Search(start.board, MoveRecord::kCapacity - prior, budget);
+  DecideOptions options;
+  options.budget = budget;
+  options.threads = threads;
+  options.maxMoves = MoveRecord::kCapacity - prior;
+  options.continuing = prior > 0;
+  const SearchResult result = portfolio.Decide(start.board, options, std::move(stop));
   SolvedGame game;
   game.number = start.gameNumber;
   game.outcome = result.outcome;
+  game.proof = result.proof;
   game.tooLong = result.tooLong;
   game.moves = static_cast<int>(result.moves.size());
   game.positions = result.positions;
@@ -81,18 +87,17 @@ SolvedGame SolveFrom(SolutionSearch& search, const SolveStart& start, const Sear
 SolvedRange SolveRange(const SolveRangeOptions& options, const SolveProgress& progress) {
   const int total = options.range.Count();
   std::vector<SolvedGame> results(static_cast<std::size_t>(total));
-  std::atomic<bool> stop{false};
-  SearchBudget budget = options.budget;
-  budget.cancel = &stop;
+  std::stop_source stop;
   const auto setup = [&]() -> ItemWork {
-    auto search = std::make_shared<SolutionSearch>();
+    auto portfolio = std::make_shared<Portfolio>(kCompactProverBits);
     auto record = std::make_shared<MoveRecord>();
-    return [&, search, record](int index) {
+    return [&, portfolio, record](int index) {
       const auto number = static_cast<std::uint16_t>(options.range.first + index);
       SolvedGame& game = results[static_cast<std::size_t>(index)];
-      game = SolveFrom(*search, DealtStart(number), budget, record.get());
+      game = SolveFrom(*portfolio, DealtStart(number), options.budget, 1, record.get(),
+                       stop.get_token());
       // A search the stop cut short has not decided anything.
-      if (stop && game.outcome == SearchOutcome::Undecided) return false;
+      if (stop.stop_requested() && game.outcome == SearchOutcome::Undecided) return false;
       if (options.folder && game.outcome == SearchOutcome::Solved)
         options.folder->WriteFile(RecordFileName(number), RecordLines(number, *record));
       return true;
@@ -161,9 +166,10 @@ std::string SolvedLine(const SolvedGame& game, int priorMoves) {
       return line + ": gelöst in " + std::to_string(game.moves) +
              (priorMoves > 0 ? " weiteren Zügen (" : " Zügen (") + time + ", " + searched + ")";
     case SearchOutcome::Unwinnable:
-      if (game.positions <= 1) return line + ": nicht lösbar, kein Zug ist möglich";
-      return line + ": nicht lösbar, bewiesen: alle " + std::to_string(game.positions) +
-             " erreichbaren Stellungen durchsucht (" + time + ")";
+      if (game.proof == SearchProof::NoMove) return line + ": nicht lösbar, kein Zug ist möglich";
+      if (game.proof == SearchProof::FixedCards)
+        return line + ": nicht lösbar, bewiesen: Karten, die nie mehr ziehen können, stehen falsch";
+      return line + ": nicht lösbar, bewiesen durch Suche über " + searched + " (" + time + ")";
     case SearchOutcome::Undecided:
       break;
   }

@@ -4,13 +4,14 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <stop_token>
 #include <vector>
 
 #include "cli/arguments.h"
 #include "cli/worker_pool.h"
 #include "model/move_record.h"
 #include "files/text_file.h"
-#include "solver/solution_search.h"
+#include "solver/portfolio.h"
 
 namespace zeilade::cli {
 
@@ -27,17 +28,19 @@ SolveStart DealtStart(std::uint16_t gameNumber);
 struct SolvedGame {
   std::uint16_t number = 0;
   SearchOutcome outcome = SearchOutcome::Undecided;
+  SearchProof proof = SearchProof::None;
   bool tooLong = false;
   int moves = 0;  // of the solution found
   std::uint64_t positions = 0;
   double seconds = 0;
 };
 
-// Searches from start and, when solved, returns the whole record: the
-// start's moves followed by the solution's, replayed from the deal through
-// the game's move rule to a finished board (std::logic_error otherwise).
-SolvedGame SolveFrom(SolutionSearch& search, const SolveStart& start, const SearchBudget& budget,
-                     MoveRecord* solvedRecord);
+// Searches from start on `threads` threads and, when solved, returns the
+// whole record: the start's moves followed by the solution's, replayed from
+// the deal through the game's move rule to a finished board
+// (std::logic_error otherwise).
+SolvedGame SolveFrom(Portfolio& portfolio, const SolveStart& start, const SearchBudget& budget,
+                     int threads, MoveRecord* solvedRecord, std::stop_token stop = {});
 
 struct SolveRangeOptions {
   GameRange range;
@@ -55,8 +58,8 @@ struct SolvedRange {
   PoolRun run;
 };
 
-// Every game of the range on options.jobs threads, each with its own search
-// and table (RunWorkerPool). A signal stops the running searches; a record
+// Every game of the range on options.jobs threads, each game on one thread
+// with the worker's own portfolio (RunWorkerPool). A signal stops the running searches; a record
 // that cannot be written stops the run. Either way the games finished so far
 // are kept.
 SolvedRange SolveRange(const SolveRangeOptions& options, const SolveProgress& progress = {});

@@ -64,7 +64,7 @@ int PoolRun::FinishedCount() const {
   return static_cast<int>(std::count(finished.begin(), finished.end(), char{1}));
 }
 
-PoolRun RunWorkerPool(int total, int jobs, const WorkerSetup& setup, std::atomic<bool>& stop,
+PoolRun RunWorkerPool(int total, int jobs, const WorkerSetup& setup, std::stop_source& stop,
                       const ProgressSink& progress) {
   PoolRun run;
   run.finished.assign(static_cast<std::size_t>(total), 0);
@@ -89,7 +89,7 @@ PoolRun RunWorkerPool(int total, int jobs, const WorkerSetup& setup, std::atomic
       if (setupFailure.empty()) setupFailure = reason;
     }
     try {
-      for (int index = item ? next.fetch_add(1) : total; index < total && !stop;
+      for (int index = item ? next.fetch_add(1) : total; index < total && !stop.stop_requested();
            index = next.fetch_add(1)) {
         if (!item(index)) break;
         run.finished[static_cast<std::size_t>(index)] = 1;
@@ -99,7 +99,7 @@ PoolRun RunWorkerPool(int total, int jobs, const WorkerSetup& setup, std::atomic
       const std::string reason = CurrentFailureText();
       const std::lock_guard lock(mutex);
       if (run.failure.empty()) run.failure = reason;
-      stop = true;
+      stop.request_stop();
     }
     finishedWorkers.fetch_add(1, std::memory_order_release);
   };
@@ -124,7 +124,7 @@ PoolRun RunWorkerPool(int total, int jobs, const WorkerSetup& setup, std::atomic
         progress(done.load(std::memory_order_acquire), total);
       if (const int signal = signals.Wait(); signal != 0 && run.signal == 0) {
         run.signal = signal;
-        stop = true;
+        stop.request_stop();
       }
     }
     workers.clear();  // joins them

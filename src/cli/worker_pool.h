@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <functional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -36,13 +37,13 @@ struct PoolRun {
 // items), each taking the next item until none is left. Every item finishes
 // or the run stops early, and then what finished is kept:
 // - SIGINT or SIGTERM stops it: both are held back from every thread of the
-//   run and taken by the calling thread, which sets `stop`; long items poll
-//   `stop` and return false.
+//   run and taken by the calling thread, which requests `stop`; long items
+//   watch its token and return false.
 // - A worker's failure stops it, told as one German line.
 // - A thread that cannot be started, or whose setup fails, leaves the work
 //   to the others; when none starts, a GermanError is thrown before any
 //   item has run.
-PoolRun RunWorkerPool(int total, int jobs, const WorkerSetup& setup, std::atomic<bool>& stop,
+PoolRun RunWorkerPool(int total, int jobs, const WorkerSetup& setup, std::stop_source& stop,
                       const ProgressSink& progress = {});
 
 // The line a command shows when fewer threads ran than were asked for.

@@ -182,7 +182,7 @@ std::int32_t SearchPosition::Score(SearchCell from, SearchCell to) const {
   return score;
 }
 
-int SearchPosition::LegalMoves(SearchMove* out, MoveSet set) const {
+int SearchPosition::LegalMoves(SearchMove* out, MoveSet set, Order order) const {
   // The hint's candidates are every legal move but an ace moving within the
   // ace column; its score, plus the run terms, orders them.
   ScoredCandidate candidates[kMostCandidates];
@@ -194,7 +194,7 @@ int SearchPosition::LegalMoves(SearchMove* out, MoveSet set) const {
     const SearchCell to = ToSearchCell(candidate.gapCol, candidate.gapRow);
     const bool breaksRun = ColumnOf(from) <= run_[RowOf(from)];
     if (breaksRun && set == MoveSet::Promising) continue;
-    out[count++] = {from, to, candidate.score + Score(from, to)};
+    out[count++] = {from, to, candidate.score + (order == Order::HintOnly ? 0 : Score(from, to))};
   }
   if (set == MoveSet::Promising) return count;
   for (const SearchCell gap : gaps_) {

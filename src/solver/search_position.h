@@ -60,9 +60,12 @@ class SearchPosition {
     Every,      // every legal move: what a proof must try
     Promising,  // without moves that take a card out of a finished run
   };
-  // The moves, scored for the order of the search: the hint's evaluation
-  // plus terms for the finished runs. Returns the count.
-  int LegalMoves(SearchMove* out, MoveSet set) const;
+  enum class Order {
+    HintAndRuns,  // the hint's evaluation plus terms for the finished runs
+    HintOnly,     // the hint's evaluation alone: cheaper, and other paths
+  };
+  // The moves, scored for the order of the search. Returns the count.
+  int LegalMoves(SearchMove* out, MoveSet set, Order order = Order::HintAndRuns) const;
 
   bool Finished() const;
   // The same for positions that differ only in the order of their rows (a
@@ -73,6 +76,9 @@ class SearchPosition {
 
   CardCode At(SearchCell cell) const { return cells_[cell]; }
   int RunLength(int row) const { return run_[row]; }
+  // The cells of both copies of a card.
+  const std::array<SearchCell, 2>& Places(CardCode card) const { return places_[card]; }
+  const std::array<SearchCell, kGapCount>& Gaps() const { return gaps_; }
 
  private:
   std::int32_t Score(SearchCell from, SearchCell to) const;

@@ -1,9 +1,11 @@
 #include "solver/solution_search.h"
 
 #include <algorithm>
-#include <chrono>
+#include <climits>
 #include <limits>
 #include <stdexcept>
+
+#include "solver/dead_position.h"
 
 namespace zeilade {
 namespace {
@@ -15,10 +17,15 @@ using Clock = std::chrono::steady_clock;
 constexpr std::uint64_t kFirstPassPositions = 1000;
 constexpr std::uint64_t kLaterPassPositions = 500;
 constexpr unsigned kNoise = 200;
+// Short restarts: the hint's scores lie far apart, so small noise already
+// changes the path; the cycle of ranges mixes small and large changes.
+constexpr std::uint64_t kRestartPositions = 2000;
+constexpr unsigned kRestartNoises[] = {3, 11, 40};
 // How deep a pass may go when it looks for a proof rather than a solution
 // that fits the record; paths that long are shortened afterwards.
 constexpr int kDeepLimit = 4000;
 constexpr std::uint64_t kSeed = 0x5A45494C41444531ULL;
+constexpr std::uint64_t kRestartSeed = 0x5245535441525453ULL;
 constexpr std::uint64_t kClockEvery = 1024;
 
 std::uint64_t NextRandom(std::uint64_t& state) {
@@ -50,49 +57,44 @@ unsigned PassNoise(int pass) {
   return pass == 0 ? 0 : kNoises[pass % 3];
 }
 
+bool StopDue(const SearchStop& stop) {
+  return stop.token.stop_requested() || (stop.deadline && Clock::now() >= *stop.deadline);
+}
+
 }  // namespace
 
 struct SolutionSearch::Limits {
-  bool timed = false;
-  Clock::time_point deadline;
-  std::uint64_t positionsLeft = std::numeric_limits<std::uint64_t>::max();
-  std::uint64_t visited = 0;
-  const std::atomic<bool>* cancel = nullptr;
-  bool spent = false;
+  std::uint64_t left = 0;
+  const SearchStop& stop;
+  bool stopped = false;
 
-  // Counts one position; false once the budget is used up.
-  bool Take() {
-    if (positionsLeft == 0) {
-      spent = true;
-      return false;
-    }
-    --positionsLeft;
-    ++visited;
-    if (visited % kClockEvery == 0 && ((cancel && cancel->load(std::memory_order_relaxed)) ||
-                                       (timed && Clock::now() >= deadline)))
-      spent = true;
-    return !spent;
+  bool Spent() const { return left == 0 || stopped; }
+  // Counts one position of `total` so far.
+  void Take(std::uint64_t total) {
+    --left;
+    if (total % kClockEvery == 0 && StopDue(stop)) stopped = true;
   }
 };
 
-SolutionSearch::SolutionSearch(int tableBits) : table_(tableBits) {
+SolutionSearch::SolutionSearch(int tableBits, SearchStrategy strategy, int mostTableBits)
+    : strategy_(strategy),
+      table_(tableBits, strategy == SearchStrategy::Prover ? mostTableBits : 0) {
   frames_.reserve(kDeepLimit + 1);
   moves_.reserve(static_cast<std::size_t>(kMostMoves) * 512);
 }
 
-bool SolutionSearch::PushFrame(const SearchPosition& position, SearchMove reachedBy,
-                               const SearchPosition::Undo& undo, const PassMode& mode) {
+bool SolutionSearch::PushFrame(SearchMove reachedBy, const SearchPosition::Undo& undo) {
   const std::uint32_t begin = movesEnd_;
   // The list only grows: shrinking and growing it again would write every
   // one of its kMostMoves places for each position.
   if (moves_.size() < begin + kMostMoves) moves_.resize(begin + kMostMoves);
   SearchMove* first = moves_.data() + begin;
-  const int count = position.LegalMoves(first, mode.set);
+  const int count = position_->LegalMoves(first, mode_.set, mode_.order);
   movesEnd_ = begin + static_cast<std::uint32_t>(count);
   if (count == 0) return false;
-  if (mode.noise > 0) {
+  if (mode_.noise > 0) {
     for (int i = 0; i < count; ++i)
-      first[i].score += static_cast<std::int32_t>(NextRandom(random_) % mode.noise);
+      first[i].score += static_cast<std::int32_t>(NextRandom(random_) % mode_.noise);
   }
   // Insertion sort, best first: short lists, and the order is the same on
   // every standard library.
@@ -106,18 +108,84 @@ bool SolutionSearch::PushFrame(const SearchPosition& position, SearchMove reache
   return true;
 }
 
-SolutionSearch::PassEnd SolutionSearch::RunPass(const SearchPosition& root, const PassMode& mode,
-                                                Limits& limits) {
-  SearchPosition position = root;
-  table_.NewPass(mode.cap + 1);
-  table_.Add(position.Key(), position.Check());
+void SolutionSearch::Begin(const Board& start, int maxMoves) {
+  root_.emplace(start);
+  start_ = start;
+  maxMoves_ = std::clamp(maxMoves, 0, kDeepLimit);
+  result_ = {};
+  done_ = false;
+  inPass_ = false;
+  pass_ = 0;
+  deep_ = false;
+  mode_ = {};
+  random_ = strategy_ == SearchStrategy::ShortRestarts ? kRestartSeed : kSeed;
+  switch (strategy_) {
+    case SearchStrategy::OrderedPasses:
+      break;
+    case SearchStrategy::ShortRestarts:
+      mode_.order = SearchPosition::Order::HintOnly;
+      break;
+    case SearchStrategy::Prover:
+      mode_.set = SearchPosition::MoveSet::Every;
+      mode_.depthLimit = INT_MAX;
+      mode_.cap = std::numeric_limits<std::uint64_t>::max();
+      mode_.prune = true;
+      break;
+  }
+
+  if (root_->Finished()) {
+    result_.outcome = SearchOutcome::Solved;
+    done_ = true;
+    return;
+  }
+  SearchMove anyMove[kMostMoves];
+  const bool noMove = root_->LegalMoves(anyMove, SearchPosition::MoveSet::Every) == 0;
+  if (noMove || (pruning_ && IsDeadPosition(*root_))) {
+    result_.outcome = SearchOutcome::Unwinnable;
+    result_.proof = noMove ? SearchProof::NoMove : SearchProof::FixedCards;
+    result_.positions = 1;
+    done_ = true;
+  }
+}
+
+void SolutionSearch::StartPass() {
+  switch (strategy_) {
+    case SearchStrategy::OrderedPasses:
+      // Passes skip moves that break a finished run, and stay within the
+      // moves the record has left, until a pass has seen every position that
+      // way; only then is it worth searching every move, and deeper.
+      mode_.depthLimit = deep_ ? kDeepLimit : maxMoves_;
+      mode_.cap = PassCap(pass_);
+      mode_.noise = PassNoise(pass_);
+      mode_.prune = pruning_ && mode_.set == SearchPosition::MoveSet::Every;
+      break;
+    case SearchStrategy::ShortRestarts:
+      mode_.depthLimit = maxMoves_;
+      mode_.cap = kRestartPositions;
+      mode_.noise = kRestartNoises[pass_ % 3];
+      break;
+    case SearchStrategy::Prover:
+      mode_.prune = pruning_;
+      break;
+  }
+  result_.passes = pass_ + 1;
+  position_ = *root_;
+  const auto most = std::numeric_limits<std::uint64_t>::max();
+  table_.NewPass(mode_.cap == most ? most : mode_.cap + 1);
+  table_.Add(position_->Key(), position_->Check());
   frames_.clear();
   movesEnd_ = 0;
-  bool cut = false, lost = false;
-  std::uint64_t visited = 0;
-  PushFrame(position, {}, {}, mode);
+  passVisited_ = 0;
+  cut_ = false;
+  lost_ = false;
+  PushFrame({}, {});
+  inPass_ = true;
+}
 
+SolutionSearch::PassEnd SolutionSearch::RunPass(Limits& limits) {
+  SearchPosition& position = *position_;
   while (!frames_.empty()) {
+    if (limits.Spent()) return PassEnd::BudgetSpent;
     Frame& frame = frames_.back();
     if (frame.next == frame.end) {
       const SearchPosition::Undo back = frame.undo;
@@ -139,102 +207,119 @@ SolutionSearch::PassEnd SolutionSearch::RunPass(const SearchPosition& root, cons
       position.TakeBack(undo);
       continue;
     }
-    // A full table forgets from here on: the pass may still find a
-    // solution, but it proves nothing any more.
-    if (insert == VisitedTable::Insert::Full) lost = true;
-    if (!limits.Take()) return PassEnd::BudgetSpent;
-    if (++visited >= mode.cap) return PassEnd::Stopped;
+    if (insert == VisitedTable::Insert::Full) {
+      // The prover's table is at its largest: it can prove nothing more.
+      if (strategy_ == SearchStrategy::Prover) return PassEnd::Stopped;
+      // A full table forgets from here on: the pass may still find a
+      // solution, but it proves nothing any more.
+      lost_ = true;
+    }
+    limits.Take(++result_.positions);
+    if (++passVisited_ >= mode_.cap) return PassEnd::Stopped;
     // frames_.size() moves lead here; a further one would pass the limit.
-    if (static_cast<int>(frames_.size()) >= mode.depthLimit) {
-      cut = true;
+    if (static_cast<int>(frames_.size()) >= mode_.depthLimit) {
+      cut_ = true;
       position.TakeBack(undo);
       continue;
     }
-    if (!PushFrame(position, move, undo, mode)) position.TakeBack(undo);
+    // Lost for certain: nothing below it needs a look.
+    if (mode_.prune && IsDeadPosition(position)) {
+      position.TakeBack(undo);
+      continue;
+    }
+    if (!PushFrame(move, undo)) position.TakeBack(undo);
   }
-  if (lost) return PassEnd::Stopped;
-  return cut ? PassEnd::ExhaustedWithinDepth : PassEnd::Exhausted;
+  if (lost_) return PassEnd::Stopped;
+  return cut_ ? PassEnd::ExhaustedWithinDepth : PassEnd::Exhausted;
+}
+
+bool SolutionSearch::Found() {
+  std::vector<SolutionMove> moves;
+  moves.reserve(found_.size());
+  for (const SearchMove& move : found_)
+    moves.push_back({ToPackedCell(move.from), ToPackedCell(move.to)});
+  if (!ReplaysToFinished(start_, moves))
+    throw std::logic_error("Interner Fehler: die gefundene Lösung verstößt gegen die Zugregel");
+  // Shortening costs about the square of the length: a path beyond the
+  // deepest pass is only the news that the position is winnable.
+  if (static_cast<int>(moves.size()) <= kDeepLimit) {
+    moves = ShortenSolution(start_, std::move(moves));
+    if (!ReplaysToFinished(start_, moves))
+      throw std::logic_error("Interner Fehler: die gekürzte Lösung verstößt gegen die Zugregel");
+    if (static_cast<int>(moves.size()) <= maxMoves_) {
+      result_.outcome = SearchOutcome::Solved;
+      result_.moves = std::move(moves);
+      result_.tooLong = false;
+      return true;
+    }
+  }
+  // Winnable, but not within the record.
+  result_.tooLong = true;
+  return false;
+}
+
+void SolutionSearch::EndPass(PassEnd end) {
+  inPass_ = false;
+  ++pass_;
+  const bool everyMove = mode_.set == SearchPosition::MoveSet::Every;
+  switch (end) {
+    case PassEnd::Found:
+      if (Found() || strategy_ == SearchStrategy::Prover) {
+        done_ = true;
+        return;
+      }
+      // Look on for a shorter way.
+      deep_ = false;
+      return;
+    case PassEnd::Exhausted:
+      if (everyMove) {
+        result_.outcome = SearchOutcome::Unwinnable;
+        result_.proof = SearchProof::Search;
+        done_ = true;
+        return;
+      }
+      mode_.set = SearchPosition::MoveSet::Every;
+      return;
+    case PassEnd::ExhaustedWithinDepth:
+      // Every position within reach of the limit was seen; only a deeper
+      // pass can tell whether a longer way exists or none at all.
+      if (everyMove && (deep_ || strategy_ != SearchStrategy::OrderedPasses)) {
+        done_ = true;
+        return;
+      }
+      mode_.set = SearchPosition::MoveSet::Every;
+      deep_ = true;
+      return;
+    case PassEnd::Stopped:
+      if (strategy_ == SearchStrategy::Prover) done_ = true;
+      return;
+    case PassEnd::BudgetSpent:
+      return;
+  }
+}
+
+bool SolutionSearch::Advance(std::uint64_t positions, const SearchStop& stop) {
+  if (done_) return true;
+  if (StopDue(stop)) return false;
+  Limits limits{positions, stop};
+  while (!done_) {
+    if (!inPass_) StartPass();
+    const PassEnd end = RunPass(limits);
+    if (end == PassEnd::BudgetSpent) return false;
+    EndPass(end);
+  }
+  return true;
 }
 
 SearchResult SolutionSearch::Search(const Board& start, int maxMoves, const SearchBudget& budget) {
-  const SearchPosition root(start);
-  SearchResult result;
-  if (root.Finished()) {
-    result.outcome = SearchOutcome::Solved;
-    return result;
-  }
-  SearchMove anyMove[kMostMoves];
-  if (root.LegalMoves(anyMove, SearchPosition::MoveSet::Every) == 0) {
-    result.outcome = SearchOutcome::Unwinnable;
-    result.positions = 1;
-    return result;
-  }
-
-  Limits limits;
-  if (budget.seconds > 0) {
-    limits.timed = true;
-    limits.deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                         std::chrono::duration<double>(budget.seconds));
-  }
-  if (budget.positions > 0) limits.positionsLeft = budget.positions;
-  limits.cancel = budget.cancel;
-  random_ = kSeed;
-  // Passes skip moves that break a finished run, and stay within the moves
-  // the record has left, until a pass has seen every position that way;
-  // only then is it worth searching every move, and deeper.
-  PassMode mode;
-  bool deep = false;
-  for (int pass = 0;; ++pass) {
-    result.passes = pass + 1;
-    mode.depthLimit = deep ? kDeepLimit : std::clamp(maxMoves, 0, kDeepLimit);
-    mode.cap = PassCap(pass);
-    mode.noise = PassNoise(pass);
-    const PassEnd end = RunPass(root, mode, limits);
-    result.positions = limits.visited;
-    switch (end) {
-      case PassEnd::Found: {
-        std::vector<SolutionMove> moves;
-        moves.reserve(found_.size());
-        for (const SearchMove& move : found_)
-          moves.push_back({ToPackedCell(move.from), ToPackedCell(move.to)});
-        if (!ReplaysToFinished(start, moves))
-          throw std::logic_error(
-              "Interner Fehler: die gefundene Lösung verstößt gegen die Zugregel");
-        moves = ShortenSolution(start, std::move(moves));
-        if (!ReplaysToFinished(start, moves))
-          throw std::logic_error(
-              "Interner Fehler: die gekürzte Lösung verstößt gegen die Zugregel");
-        if (static_cast<int>(moves.size()) <= maxMoves) {
-          result.outcome = SearchOutcome::Solved;
-          result.moves = std::move(moves);
-          result.tooLong = false;
-          return result;
-        }
-        // Winnable, but not within the record: look on for a shorter way.
-        result.tooLong = true;
-        deep = false;
-        break;
-      }
-      case PassEnd::Exhausted:
-        if (mode.set == SearchPosition::MoveSet::Every) {
-          result.outcome = SearchOutcome::Unwinnable;
-          return result;
-        }
-        mode.set = SearchPosition::MoveSet::Every;
-        break;
-      case PassEnd::ExhaustedWithinDepth:
-        // Every position within reach of the limit was seen; only a deeper
-        // pass can tell whether a longer way exists or none at all.
-        if (deep && mode.set == SearchPosition::MoveSet::Every) return result;
-        mode.set = SearchPosition::MoveSet::Every;
-        deep = true;
-        break;
-      case PassEnd::Stopped:
-        break;
-      case PassEnd::BudgetSpent:
-        return result;
-    }
-  }
+  Begin(start, maxMoves);
+  SearchStop stop;
+  if (budget.seconds > 0)
+    stop.deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                       std::chrono::duration<double>(budget.seconds));
+  Advance(budget.positions > 0 ? budget.positions : std::numeric_limits<std::uint64_t>::max(),
+          stop);
+  return result_;
 }
 
 }  // namespace zeilade

@@ -1,7 +1,9 @@
 #pragma once
 
-#include <atomic>
+#include <chrono>
 #include <cstdint>
+#include <optional>
+#include <stop_token>
 #include <vector>
 
 #include "model/board.h"
@@ -16,18 +18,25 @@ namespace zeilade {
 struct SearchBudget {
   double seconds = 0;
   std::uint64_t positions = 0;
-  // Set from another thread to end the search early, as Undecided.
-  const std::atomic<bool>* cancel = nullptr;
 };
 
 enum class SearchOutcome {
   Solved,      // moves holds a solution, checked against the move rule
-  Unwinnable,  // every position reachable from the start was visited
-  Undecided,   // the budget ran out first
+  Unwinnable,  // proven: every reachable position seen, or none can finish
+  Undecided,   // the budget ran out first, or the strategy had no more to try
+};
+
+// How a position was proven lost.
+enum class SearchProof {
+  None,
+  NoMove,      // not a single move is possible
+  FixedCards,  // IsDeadPosition: cards that can never move stand out of place
+  Search,      // every position the search could not rule out was visited
 };
 
 struct SearchResult {
   SearchOutcome outcome = SearchOutcome::Undecided;
+  SearchProof proof = SearchProof::None;  // for Unwinnable
   std::vector<SolutionMove> moves;
   std::uint64_t positions = 0;  // visited, over all passes
   int passes = 0;
@@ -36,12 +45,34 @@ struct SearchResult {
   bool tooLong = false;
 };
 
-// Depth-first search for a solution, or for the proof that there is none.
-// Moves are tried best first by a cheap score; each pass remembers the
-// positions it visited in a table of fixed size (16 MB by default) and stops
-// after a number of positions that grows from pass to pass. The first pass
-// follows the score alone, later ones add noise from a generator whose seed
-// is fixed, so a search is reproducible. A pass that visits every reachable
+// The ways one search can look for a solution or a proof.
+enum class SearchStrategy {
+  // Passes ordered by the hint's score and the finished runs, restarted with
+  // growing lengths (the Luby sequence) and noise; once the passes have seen
+  // every position within reach without breaking a finished run, every move
+  // and deeper.
+  OrderedPasses,
+  // Many short passes (2,000 positions) ordered by the hint's score alone
+  // plus noise from a cycle of ranges, each with a fresh table, within the
+  // moves the record has left: they find the paths a long pass misses.
+  ShortRestarts,
+  // One depth-first pass over every move, without a depth limit, in a table
+  // that grows and never drops an entry, cutting off positions that
+  // IsDeadPosition proves lost. It proves a position lost or gives up when
+  // its table is at its largest.
+  Prover,
+};
+
+// When a search must stop before its budget: at a deadline, or once a stop
+// is requested. Both are looked at every 1,024 positions.
+struct SearchStop {
+  std::optional<std::chrono::steady_clock::time_point> deadline;
+  std::stop_token token;
+};
+
+// Depth-first search for a solution, or for the proof that there is none,
+// by one strategy. Every random draw comes from a generator with a fixed
+// seed, so a search is reproducible. A pass that visits every reachable
 // position without ever losing one is the proof that the start is lost.
 //
 // One object per thread: it keeps its table from search to search.
@@ -49,13 +80,31 @@ class SolutionSearch {
  public:
   static constexpr int kDefaultTableBits = 20;
 
-  explicit SolutionSearch(int tableBits = kDefaultTableBits);
+  // The prover's table starts at 2^tableBits entries and grows to at most
+  // 2^mostTableBits; the other strategies keep 2^tableBits.
+  explicit SolutionSearch(int tableBits = kDefaultTableBits,
+                          SearchStrategy strategy = SearchStrategy::OrderedPasses,
+                          int mostTableBits = 0);
 
   // At most maxMoves moves (0..500). Throws std::invalid_argument for a board
   // that is no position of the game, std::logic_error should a solution fail
   // the move rule (a fault of the search, never shown as a solution).
   SearchResult Search(const Board& start, int maxMoves, const SearchBudget& budget);
 
+  // The same in steps: Begin, then Advance until it returns true (the search
+  // has its answer, or nothing more to try) or the caller stops it.
+  void Begin(const Board& start, int maxMoves);
+  // Visits at most `positions` more positions. Result().positions counts
+  // them all, so a search advanced in steps ends exactly as one in a go.
+  bool Advance(std::uint64_t positions, const SearchStop& stop = {});
+  const SearchResult& Result() const { return result_; }
+  bool Done() const { return done_; }
+
+  // Pruning by IsDeadPosition is on unless switched off here, which only
+  // tests of the proofs without it want.
+  void UsePruning(bool on) { pruning_ = on; }
+
+  SearchStrategy Strategy() const { return strategy_; }
   std::size_t TableBytes() const { return table_.Bytes(); }
 
  private:
@@ -69,22 +118,43 @@ class SolutionSearch {
   };
   struct PassMode {
     SearchPosition::MoveSet set = SearchPosition::MoveSet::Promising;
+    SearchPosition::Order order = SearchPosition::Order::HintAndRuns;
     int depthLimit = 0;
     std::uint64_t cap = 0;  // positions
     unsigned noise = 0;     // added to the scores, 0..noise-1
+    bool prune = false;     // cut off dead positions
   };
   struct Limits;
 
-  PassEnd RunPass(const SearchPosition& root, const PassMode& mode, Limits& limits);
-  bool PushFrame(const SearchPosition& position, SearchMove reachedBy,
-                 const SearchPosition::Undo& undo, const PassMode& mode);
+  void StartPass();
+  PassEnd RunPass(Limits& limits);
+  void EndPass(PassEnd end);
+  bool Found();
+  bool PushFrame(SearchMove reachedBy, const SearchPosition::Undo& undo);
 
+  SearchStrategy strategy_;
+  bool pruning_ = true;
   VisitedTable table_;
   std::vector<Frame> frames_;
   std::vector<SearchMove> moves_;
   std::uint32_t movesEnd_ = 0;  // moves_ past it are free
   std::vector<SearchMove> found_;
   std::uint64_t random_ = 0;
+
+  // The search under way.
+  Board start_;
+  std::optional<SearchPosition> root_;
+  std::optional<SearchPosition> position_;
+  int maxMoves_ = 0;
+  int pass_ = 0;
+  PassMode mode_;
+  bool deep_ = false;
+  bool inPass_ = false;
+  std::uint64_t passVisited_ = 0;
+  bool cut_ = false;
+  bool lost_ = false;
+  bool done_ = true;
+  SearchResult result_;
 };
 
 }  // namespace zeilade

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <utility>
 
 namespace zeilade {
 
-VisitedTable::VisitedTable(int bits)
+VisitedTable::VisitedTable(int bits, int mostBits)
     : bits_(bits),
+      mostBits_(std::max(bits, mostBits)),
       // Zeroed pages come from the system untouched, so a search that needs
       // little of the table never makes the rest resident.
       entries_(static_cast<Entry*>(std::calloc(std::size_t{1} << bits, sizeof(Entry)))) {
@@ -33,13 +35,34 @@ VisitedTable::Insert VisitedTable::Add(std::uint64_t key, std::uint32_t check) {
   for (std::size_t slot = static_cast<std::size_t>(key >> shift_);; slot = (slot + 1) & mask_) {
     Entry& entry = entries_[slot];
     if (entry.generation != generation_) {
-      if (used_ >= limit_) return Insert::Full;
+      if (used_ >= limit_) return Grow() ? Add(key, check) : Insert::Full;
       entry = {key, check, generation_};
       ++used_;
       return Insert::Added;
     }
     if (entry.key == key && entry.check == check) return Insert::Known;
   }
+}
+
+bool VisitedTable::Grow() {
+  // Only a pass that uses the whole table can outgrow it.
+  if (bits_ >= mostBits_ || limit_ != Capacity()) return false;
+  const int bits = std::min(bits_ + 2, mostBits_);
+  std::unique_ptr<Entry[], Free> entries(
+      static_cast<Entry*>(std::calloc(std::size_t{1} << bits, sizeof(Entry))));
+  if (!entries) return false;
+  std::swap(entries, entries_);
+  const std::size_t oldSize = std::size_t{1} << bits_;
+  bits_ = bits;
+  mask_ = (std::size_t{1} << bits) - 1;
+  shift_ = 64 - bits;
+  limit_ = Capacity();
+  used_ = 0;
+  for (std::size_t i = 0; i < oldSize; ++i) {
+    const Entry& entry = entries[i];
+    if (entry.generation == generation_) Add(entry.key, entry.check);
+  }
+  return true;
 }
 
 }  // namespace zeilade

@@ -21,8 +21,10 @@ class VisitedTable {
   enum class Insert { Added, Known, Full };
 
   // 2^bits entries of 16 bytes; at most three quarters of them are filled.
-  // Memory is taken from the system as the table is used.
-  explicit VisitedTable(int bits);
+  // Memory is taken from the system as the table is used. With mostBits
+  // above bits, a full table grows fourfold, keeping every entry of the
+  // pass, until it has 2^mostBits entries.
+  explicit VisitedTable(int bits, int mostBits = 0);
 
   // A pass that will add at most `positions` uses only as much of the table
   // as it needs, which keeps short passes within the processor's caches.
@@ -43,7 +45,10 @@ class VisitedTable {
     void operator()(Entry* entries) const { std::free(entries); }
   };
 
+  bool Grow();
+
   int bits_ = 0;
+  int mostBits_ = 0;
   std::unique_ptr<Entry[], Free> entries_;
   std::size_t mask_ = 0;
   int shift_ = 0;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "exhaustive_search.h"
 #include "solver_boards.h"
 
 namespace zeilade {
@@ -47,13 +48,20 @@ TEST(SolutionSearch, TinyPositionsWithKnownAnswers) {
   EXPECT_EQ(stuck.outcome, SearchOutcome::Unwinnable);
   EXPECT_EQ(stuck.positions, 1u) << "answered without a search";
 
+  // Dead by the cards that can never move again; without that test, only
+  // the search of all reachable positions shows it.
   const SearchResult blocked = search.Search(KingsSwappedWithAGapToPlayIn(), 500, kPositions);
   EXPECT_EQ(blocked.outcome, SearchOutcome::Unwinnable);
-  EXPECT_GT(blocked.positions, 1u);
+  EXPECT_EQ(blocked.positions, 1u);
+  search.UsePruning(false);
+  const SearchResult searched = search.Search(KingsSwappedWithAGapToPlayIn(), 500, kPositions);
+  EXPECT_EQ(searched.outcome, SearchOutcome::Unwinnable);
+  EXPECT_GT(searched.positions, 1u);
 }
 
 TEST(SolutionSearch, NoProofWithoutRoomForEveryPositionOrWithinTheBudget) {
   SolutionSearch tiny(1);  // one position fits: the start
+  tiny.UsePruning(false);
   EXPECT_EQ(tiny.Search(KingsSwappedWithAGapToPlayIn(), 500, {0, 2000}).outcome,
             SearchOutcome::Undecided);
 
@@ -61,6 +69,34 @@ TEST(SolutionSearch, NoProofWithoutRoomForEveryPositionOrWithinTheBudget) {
   const SearchResult spent = search.Search(DealtBoard(1), 500, {0, 50});
   EXPECT_EQ(spent.outcome, SearchOutcome::Undecided);
   EXPECT_LE(spent.positions, 50u);
+}
+
+// Positions where the hint got stuck, lost as the search of every
+// reachable board shows, with more boards than a table of 12 entries holds.
+// The prover proves them with room enough; when its table fills first, it
+// never says lost, whether or not the dead-position test cuts the search.
+TEST(SolutionSearch, TheProverSaysLostOnlyWhenItSawEverything) {
+  int proofs = 0, refused = 0;
+  for (const Board& start : testing::HintDeadEnds(1, 12, {3, 10})) {
+    const auto reach = testing::ExploreAll(start, 3000);
+    if (!reach || reach->winnable[0] || reach->boards.size() < 100) continue;
+    SolutionSearch roomy(10, SearchStrategy::Prover, 20);
+    roomy.UsePruning(false);
+    EXPECT_EQ(roomy.Search(start, 500, {}).outcome, SearchOutcome::Unwinnable);
+    ++proofs;
+    for (const bool pruning : {false, true}) {
+      SolutionSearch cramped(4, SearchStrategy::Prover, 4);
+      cramped.UsePruning(pruning);
+      const SearchResult result = cramped.Search(start, 500, {});
+      if (!pruning) {
+        EXPECT_EQ(result.outcome, SearchOutcome::Undecided);
+      }
+      refused += result.outcome == SearchOutcome::Undecided;
+      EXPECT_NE(result.outcome, SearchOutcome::Solved);
+    }
+  }
+  EXPECT_GT(proofs, 0);
+  EXPECT_GT(refused, 0);
 }
 
 TEST(SolutionSearch, NoSolutionLongerThanTheMovesAllowed) {

@@ -28,5 +28,15 @@ TEST(VisitedTable, ANewPassStartsEmpty) {
   EXPECT_EQ(table.Add(42, 7), Insert::Known);
 }
 
+TEST(VisitedTable, AGrowingTableKeepsEveryEntryUntilItIsAtItsLargest) {
+  VisitedTable table(2, 6);  // 4 entries, grown fourfold to 64
+  table.NewPass();
+  const std::uint64_t kSpread = 0x9E3779B97F4A7C15ULL;  // keys all over the slots
+  for (std::uint64_t i = 0; i < 48; ++i) ASSERT_EQ(table.Add(i * kSpread, 3), Insert::Added) << i;
+  EXPECT_EQ(table.Capacity(), 48u);
+  for (std::uint64_t i = 0; i < 48; ++i) EXPECT_EQ(table.Add(i * kSpread, 3), Insert::Known) << i;
+  EXPECT_EQ(table.Add(48 * kSpread, 3), Insert::Full);
+}
+
 }  // namespace
 }  // namespace zeilade

@@ -1,0 +1,197 @@
+#include "solver/portfolio.h"
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <limits>
+#include <mutex>
+#include <span>
+#include <thread>
+#include <vector>
+
+namespace zeilade {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr std::uint64_t kNever = std::numeric_limits<std::uint64_t>::max();
+// Portfolio time per turn on one thread: short enough that a strategy that
+// answers early is not kept waiting, long enough that turns cost nothing.
+constexpr std::uint64_t kTurn = 1024;
+
+enum Index { kOrdered = 0, kRestarts = 1, kProver = 2 };
+
+// From portfolio time `from` on, the strategies share it in these parts per
+// thousand (ordered passes, short restarts, prover).
+struct Phase {
+  std::uint64_t from;
+  std::array<std::uint64_t, Portfolio::kStrategies> perMille;
+};
+// A deal: the first ordered pass solves most deals alone; then ordered
+// passes and restarts alike; once a deal has proven hard, mostly restarts.
+// The prover is last: every deal searched so far has been winnable.
+constexpr Phase kDealPhases[] = {
+    {0, {1000, 0, 0}}, {1000, {500, 500, 0}}, {500000, {100, 800, 100}}};
+// A position after moves of play is often lost: the prover from the start.
+constexpr Phase kContinuingPhases[] = {{0, {500, 0, 500}}, {2000, {300, 300, 400}}};
+
+std::span<const Phase> PhasesOf(bool continuing) {
+  if (continuing) return kContinuingPhases;
+  return kDealPhases;
+}
+
+struct Shared {
+  std::array<SolutionSearch*, Portfolio::kStrategies> searches{};
+  bool continuing = false;
+  bool timed = false;
+  std::uint64_t limit = kNever;  // portfolio time
+  std::optional<Clock::time_point> deadline;
+  std::stop_source stop;
+  // (portfolio time << 2) | strategy of the earliest answer so far.
+  std::atomic<std::uint64_t> best{kNever};
+  std::mutex failureMutex;
+  std::exception_ptr failure;
+
+  std::uint64_t BestTime() const {
+    const std::uint64_t value = best.load();
+    return value == kNever ? kNever : value >> 2;
+  }
+  void Answer(int index, std::uint64_t at) {
+    const std::uint64_t value =
+        (std::min(at, kNever >> 3) << 2) | static_cast<std::uint64_t>(index);
+    std::uint64_t seen = best.load();
+    while (value < seen && !best.compare_exchange_weak(seen, value)) {
+    }
+    if (timed) stop.request_stop();
+  }
+};
+
+bool Definite(const SearchResult& result) {
+  return result.outcome != SearchOutcome::Undecided;
+}
+
+// The strategies of one thread, taking turns by portfolio time.
+void RunGroup(Shared& shared, std::span<const int> group) {
+  const SearchStop stop{shared.deadline, shared.stop.get_token()};
+  for (std::uint64_t t = 0;;) {
+    const std::uint64_t until = std::min({t + kTurn, shared.limit, shared.BestTime()});
+    if (until <= t || shared.stop.stop_requested()) return;
+    if (shared.deadline && Clock::now() >= *shared.deadline) return;
+    bool anyLeft = false;
+    for (const int index : group) {
+      SolutionSearch& search = *shared.searches[static_cast<std::size_t>(index)];
+      if (search.Done()) continue;
+      const std::uint64_t want = ShareAt(index, until, shared.continuing);
+      const std::uint64_t have = search.Result().positions;
+      if (want > have && search.Advance(want - have, stop) && Definite(search.Result()))
+        shared.Answer(index, PortfolioTimeOf(index, search.Result().positions, shared.continuing));
+      anyLeft = anyLeft || !search.Done();
+    }
+    if (!anyLeft) return;
+    t = until;
+  }
+}
+
+std::vector<std::vector<int>> Groups(int threads, bool continuing) {
+  if (threads <= 1) return {{kOrdered, kRestarts, kProver}};
+  if (threads == 2) {
+    if (continuing) return {{kOrdered, kRestarts}, {kProver}};
+    return {{kOrdered}, {kRestarts, kProver}};
+  }
+  return {{kOrdered}, {kRestarts}, {kProver}};
+}
+
+}  // namespace
+
+std::uint64_t ShareAt(int index, std::uint64_t t, bool continuing) {
+  const std::span<const Phase> phases = PhasesOf(continuing);
+  std::uint64_t share = 0;
+  for (std::size_t k = 0; k < phases.size() && t > phases[k].from; ++k) {
+    const std::uint64_t end = k + 1 < phases.size() ? phases[k + 1].from : kNever;
+    share += (std::min(t, end) - phases[k].from) * phases[k].perMille[index] / 1000;
+  }
+  return share;
+}
+
+std::uint64_t PortfolioTimeOf(int index, std::uint64_t positions, bool continuing) {
+  const std::span<const Phase> phases = PhasesOf(continuing);
+  std::uint64_t share = 0;
+  for (std::size_t k = 0; k < phases.size(); ++k) {
+    if (share >= positions) return phases[k].from;
+    const std::uint64_t perMille = phases[k].perMille[index];
+    const std::uint64_t end = k + 1 < phases.size() ? phases[k + 1].from : kNever;
+    if (perMille > 0) {
+      // The least d with d * perMille / 1000 >= what is still missing.
+      const std::uint64_t d = ((positions - share) * 1000 + perMille - 1) / perMille;
+      if (d <= end - phases[k].from) return phases[k].from + d;
+    }
+    if (end == kNever) break;
+    share += (end - phases[k].from) * perMille / 1000;
+  }
+  return share >= positions ? phases.back().from : kNever;
+}
+
+Portfolio::Portfolio(int mostProverBits)
+    : searches_{std::make_unique<SolutionSearch>(SolutionSearch::kDefaultTableBits,
+                                                 SearchStrategy::OrderedPasses),
+                std::make_unique<SolutionSearch>(12, SearchStrategy::ShortRestarts),
+                std::make_unique<SolutionSearch>(std::min(16, mostProverBits),
+                                                 SearchStrategy::Prover, mostProverBits)} {}
+
+Portfolio::~Portfolio() = default;
+
+SearchResult Portfolio::Decide(const Board& start, const DecideOptions& options,
+                               std::stop_token stop) {
+  Shared shared;
+  for (int i = 0; i < kStrategies; ++i) {
+    SolutionSearch& search = *searches_[static_cast<std::size_t>(i)];
+    search.Begin(start, options.maxMoves);
+    // The start alone decides it: finished, no move, or dead.
+    if (search.Done()) return search.Result();
+    shared.searches[static_cast<std::size_t>(i)] = &search;
+  }
+  shared.continuing = options.continuing;
+  shared.timed = options.budget.positions == 0;
+  if (options.budget.positions > 0) shared.limit = options.budget.positions;
+  if (options.budget.seconds > 0)
+    shared.deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                         std::chrono::duration<double>(options.budget.seconds));
+  const std::stop_callback relay(stop, [&shared] { shared.stop.request_stop(); });
+
+  const std::vector<std::vector<int>> groups = Groups(options.threads, options.continuing);
+  const auto run = [&shared](std::span<const int> group) {
+    try {
+      RunGroup(shared, group);
+    } catch (...) {
+      const std::lock_guard lock(shared.failureMutex);
+      if (!shared.failure) shared.failure = std::current_exception();
+      shared.stop.request_stop();
+    }
+  };
+  {
+    std::vector<std::jthread> helpers;
+    helpers.reserve(groups.size());
+    for (std::size_t g = 1; g < groups.size(); ++g)
+      helpers.emplace_back([&run, &groups, g] { run(groups[g]); });
+    run(groups[0]);
+  }  // every helper is joined here
+  if (shared.failure) std::rethrow_exception(shared.failure);
+
+  const std::uint64_t best = shared.best.load();
+  SearchResult result;
+  std::uint64_t positions = 0;
+  bool tooLong = false;
+  for (int i = 0; i < kStrategies; ++i) {
+    const SearchResult& own = searches_[static_cast<std::size_t>(i)]->Result();
+    tooLong = tooLong || own.tooLong;
+    positions += best == kNever
+                     ? own.positions
+                     : std::min(own.positions, ShareAt(i, best >> 2, options.continuing));
+  }
+  if (best != kNever) result = searches_[best & 3]->Result();
+  result.positions = positions;
+  result.tooLong = result.outcome == SearchOutcome::Undecided && tooLong;
+  result.passes = searches_[kOrdered]->Result().passes;
+  return result;
+}
+
+}  // namespace zeilade
