@@ -15,12 +15,12 @@
 #include "app/rules_text.h"
 #include "app/selection/selection_controller.h"
 #include "app/texts.h"
+#include "files/failure_text.h"
 #include "hints/hint.h"
 #include "hints/solver_run.h"
 #include "model/record_parse.h"
 #include "platform/desktop/qt_clock.h"
 #include "platform/desktop/qt_dialogs.h"
-#include "files/failure_text.h"
 #include "platform/picture/qt_picture_element.h"
 #include "platform/picture/qt_picture_loader.h"
 #include "platform/picture/qt_timer.h"
@@ -57,8 +57,8 @@ MainWindow::MainWindow(Desktop desktop) : owned_(std::make_unique<Owned>()), des
   // The window is told first, so a card flies before the selection takes
   // its frames away.
   session_->AddObserver(*this);
-  recordFile_ = std::make_unique<GameRecordCommands>(*session_, *desktop_.dialogs,
-                                                     RecordFallbackFolder());
+  recordFile_ =
+      std::make_unique<GameRecordCommands>(*session_, *desktop_.dialogs, RecordFallbackFolder());
   if (desktop_.pump) {
     worker_ =
         std::make_unique<InlineWorker>([pump = desktop_.pump] { pump->ProcessPendingEvents(); });
@@ -70,8 +70,7 @@ MainWindow::MainWindow(Desktop desktop) : owned_(std::make_unique<Owned>()), des
           this, [this, call = std::move(call)] { Run(call); }, Qt::QueuedConnection);
     });
   }
-  solverRun_ =
-      std::make_unique<SolverRun>(*session_, *desktop_.clock, *worker_, *desktop_.dialogs);
+  solverRun_ = std::make_unique<SolverRun>(*session_, *desktop_.clock, *worker_, *desktop_.dialogs);
 
   client_ = new ClientArea(this);
   setCentralWidget(client_);

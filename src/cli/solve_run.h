@@ -3,14 +3,14 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <string>
 #include <stop_token>
+#include <string>
 #include <vector>
 
 #include "cli/arguments.h"
 #include "cli/worker_pool.h"
-#include "model/move_record.h"
 #include "files/text_file.h"
+#include "model/move_record.h"
 #include "solver/portfolio.h"
 
 namespace zeilade::cli {

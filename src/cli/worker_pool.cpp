@@ -10,9 +10,9 @@
 #include <system_error>
 #include <thread>
 
-#include "model/german_error.h"
 #include "files/failure_text.h"
 #include "files/file_error.h"
+#include "model/german_error.h"
 
 namespace zeilade::cli {
 namespace {

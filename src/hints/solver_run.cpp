@@ -29,9 +29,7 @@ void PlayAttempts(Clock& clock, const std::atomic<bool>& stopAfterAttempt,
       if (result.progress > best) best = result.progress;
     }
     report([onAttempt, attempt = AttemptReport{played, session.gameNumber(), session.record(),
-                                               result, best, progressSum}] {
-      onAttempt(attempt);
-    });
+                                               result, best, progressSum}] { onAttempt(attempt); });
     if (stop.stop_requested()) return;
   } while (!solved && played < SolverRun::kMaxAttempts && !stopAfterAttempt.load());
   report([onFinished, solved] { onFinished(solved); });
@@ -120,8 +118,7 @@ void SolverRun::Finish(bool solved) {
   if (solved) {
     notices_.Notify(kSolvedText);
   } else {
-    notices_.Notify(
-        SolverSummaryText(last_.best, last_.progressSum / std::max(last_.attempt, 1)));
+    notices_.Notify(SolverSummaryText(last_.best, last_.progressSum / std::max(last_.attempt, 1)));
   }
   if (closeRequested_) return;
   solve_.SolveState = SolverState::kIdle;

@@ -5,9 +5,9 @@
 #include <optional>
 #include <system_error>
 
+#include "files/file_error.h"
 #include "files/text_file.h"
 #include "model/record_text.h"
-#include "files/file_error.h"
 #include "model/safe_text.h"
 
 namespace zeilade {
@@ -34,7 +34,8 @@ std::string Quoted(const std::string& path) {
 
 }  // namespace
 
-GameRecordCommands::GameRecordCommands(GameSession& session, Dialogs& dialogs, std::string fallbackFolder)
+GameRecordCommands::GameRecordCommands(GameSession& session, Dialogs& dialogs,
+                                       std::string fallbackFolder)
     : session_(session), dialogs_(dialogs), fallbackFolder_(std::move(fallbackFolder)) {}
 
 void GameRecordCommands::SaveRecord() {

@@ -4,8 +4,8 @@
 
 #include <cerrno>
 
-#include "model/safe_text.h"
 #include "files/file_error.h"
+#include "model/safe_text.h"
 
 namespace zeilade::stats {
 

@@ -7,8 +7,8 @@
 #include <system_error>
 #include <utility>
 
-#include "model/safe_text.h"
 #include "files/file_error.h"
+#include "model/safe_text.h"
 #include "stats/damaged_file.h"
 #include "stats/row_names.h"
 #include "stats/schema.h"

@@ -80,8 +80,8 @@ void BoardPainter::PaintCard(int col, int row) {
 }
 
 void BoardPainter::PaintPart(const PixelRect& part, const FrameSet& frames, Rgb pen) {
-  const bool whole =
-      part.left <= 0 && part.top <= 0 && part.right >= kBoardPictureWidth && part.bottom >= kBoardPictureHeight;
+  const bool whole = part.left <= 0 && part.top <= 0 && part.right >= kBoardPictureWidth &&
+                     part.bottom >= kBoardPictureHeight;
   if (!whole) boardPicture_.SetClip(part);
   boardPicture_.SetBrushColour(kGreen);
   boardPicture_.FillRect(part);

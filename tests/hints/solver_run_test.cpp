@@ -204,7 +204,7 @@ TEST_F(SolverRuns, CommandsBetweenAttemptsDoNotDisturbTheRun) {
         break;
       case 3:
         solver.StopAfterThisAttempt();  // the key press
-        PlayHint(session);                 // and its own action
+        PlayHint(session);              // and its own action
         session.StartGame(4711);        // a game loaded from a file
         break;
     }
@@ -271,8 +271,9 @@ TEST(ThreadedSolverRun, EndsAsTheInlineRunEnds) {
       solver.Run();
       wait(solver);
       return std::tuple(attempts, dialogs.Texts(FakeDialogs::Kind::Notice), session.gameNumber(),
-                        session.record().LastMove, session.record().MoveFrom, session.record().MoveTo,
-                        solver.State().SolveBest, solver.State().SolveProgressSum);
+                        session.record().LastMove, session.record().MoveFrom,
+                        session.record().MoveTo, solver.State().SolveBest,
+                        solver.State().SolveProgressSum);
     };
     InlineWorker inlineWorker;
     const auto inlineRun = play(inlineWorker, [](SolverRun&) {});
