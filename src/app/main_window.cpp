@@ -14,6 +14,7 @@
 #include "app/record_fallback_folder.h"
 #include "app/rules_text.h"
 #include "app/selection/selection_controller.h"
+#include "app/settings.h"
 #include "app/texts.h"
 #include "files/failure_text.h"
 #include "hints/hint.h"
@@ -41,6 +42,7 @@ struct MainWindow::Owned {
   std::unique_ptr<QtClock> clock;
   std::unique_ptr<QtDialogs> dialogs;
   std::unique_ptr<QtTimer> timer;
+  std::unique_ptr<Settings> settings;
 };
 
 MainWindow::MainWindow(Desktop desktop) : owned_(std::make_unique<Owned>()), desktop_(desktop) {
@@ -52,6 +54,7 @@ MainWindow::MainWindow(Desktop desktop) : owned_(std::make_unique<Owned>()), des
         (owned_->dialogs = std::make_unique<QtDialogs>(this, texts::WindowTitle())).get();
   if (!desktop_.flightTimer)
     desktop_.flightTimer = (owned_->timer = std::make_unique<QtTimer>()).get();
+  if (!desktop_.settings) desktop_.settings = (owned_->settings = Settings::ForDesktop()).get();
 
   session_ = std::make_unique<GameSession>(*desktop_.clock);
   // The window is told first, so a card flies before the selection takes
@@ -139,51 +142,6 @@ MainWindow::~MainWindow() {
   // The session must not call back into a half-destroyed window.
   selection_.reset();
   session_->RemoveObserver(*this);
-}
-
-// --- menu ---
-
-QAction* MainWindow::AddItem(QWidget* menu, const char* name, const QString& caption,
-                             void (MainWindow::*handler)()) {
-  QAction* action = new QAction(caption, this);
-  action->setObjectName(QString::fromLatin1(name));
-  menu->addAction(action);
-  if (handler)
-    connect(action, &QAction::triggered, this,
-            [this, handler] { Run([this, handler] { (this->*handler)(); }); });
-  return action;
-}
-
-void MainWindow::BuildMenu() {
-  QMenuBar* bar = menuBar();
-  QMenu* gameMenu = bar->addMenu(QStringLiteral("&Spiel"));
-  gameMenu->setObjectName(QStringLiteral("gameMenu"));
-  AddItem(gameMenu, "undoMove", QStringLiteral("Zug &zurueck"), &MainWindow::UndoMove);
-  AddItem(gameMenu, "openRecord", QStringLiteral("&Oeffnen"), &MainWindow::OpenRecord);
-  AddItem(gameMenu, "saveRecord", QStringLiteral("&Speichern"), &MainWindow::SaveRecord);
-  AddItem(gameMenu, "restartGame", QStringLiteral("Zurück zum Spiel&anfang"),
-          &MainWindow::RestartGame);
-  AddItem(gameMenu, "newGame", QStringLiteral("&Neues Spiel"), &MainWindow::NewGame);
-  AddItem(gameMenu, "chooseGameNumber", QStringLiteral("Spiel-Nr. aus&wählen"),
-          &MainWindow::ShowGameNumberPanel);
-  QAction* quit = AddItem(gameMenu, "quit", QStringLiteral("Be&enden"), &MainWindow::Quit);
-  quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
-  quit->setShortcutContext(Qt::ApplicationShortcut);
-
-  AddItem(bar, "info", QStringLiteral("&Info"), &MainWindow::ShowInfo);
-  QMenu* helpMenu = bar->addMenu(QStringLiteral("&Hilfe"));
-  helpMenu->setObjectName(QStringLiteral("helpMenu"));
-  AddItem(helpMenu, "showRules", QStringLiteral("&Regeln"), &MainWindow::ShowRules);
-  AddItem(helpMenu, "runSolver", QStringLiteral("&Lösung? dauert..."), &MainWindow::RunSolver);
-  AddItem(bar, "spacer", QStringLiteral("  "), nullptr);
-  AddItem(bar, "barUndo", QStringLiteral("<- &zurück"), &MainWindow::UndoFromMenuBar);
-  AddItem(bar, "redo", QStringLiteral("    &vor ->"), &MainWindow::RedoMove);
-  AddItem(bar, "hint", QStringLiteral("      &Tipp"), &MainWindow::PlayHint);
-  statusItem_ = AddItem(bar, "statusItem", QString(), &MainWindow::OnStatusItemClick);
-}
-
-QAction* MainWindow::MenuItem(const char* name) const {
-  return findChild<QAction*>(QString::fromLatin1(name));
 }
 
 void MainWindow::Run(const std::function<void()>& command) {

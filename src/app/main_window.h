@@ -8,6 +8,7 @@
 #include "model/game_session.h"
 
 class QAction;
+class QMenu;
 class QPlainTextEdit;
 
 namespace zeilade {
@@ -22,6 +23,7 @@ class Worker;
 class BoardView;
 class PictureElement;
 class SelectionController;
+class Settings;
 
 // The platform services a window uses. Null means the real desktop ones;
 // tests pass fakes. Without a pump the solver run plays its attempts on a
@@ -32,6 +34,7 @@ struct Desktop {
   Dialogs* dialogs = nullptr;
   EventPump* pump = nullptr;
   Timer* flightTimer = nullptr;
+  Settings* settings = nullptr;
 };
 
 // The program's only window: the board, the menu bar with every command,
@@ -50,6 +53,7 @@ class MainWindow final : public QMainWindow, private SessionObserver {
   BoardView& boardView() { return *view_; }
   PictureElement& boardPicture() { return *boardPicture_; }
   const SolverRun& solverRun() const { return *solverRun_; }
+  Settings& settings() { return *desktop_.settings; }
 
   // Menu and window handlers.
   void OnKeyTyped(QChar key);
@@ -92,8 +96,11 @@ class MainWindow final : public QMainWindow, private SessionObserver {
 
  private:
   void BuildMenu();
-  QAction* AddItem(QWidget* menu, const char* name, const QString& caption,
-                   void (MainWindow::*handler)());
+  // A menu or an entry of `menu`, named `name`; its caption is
+  // texts::MenuCaption(name), set again by RetranslateMenu.
+  QMenu* AddMenu(const char* name);
+  QAction* AddItem(QWidget* menu, const char* name, void (MainWindow::*handler)());
+  void RetranslateMenu();
   // Runs one command; an error it raises ends it and shows the error box.
   void Run(const std::function<void()>& command);
   // While the solver run is on, the board is the run's: commands that would
@@ -126,6 +133,9 @@ class MainWindow final : public QMainWindow, private SessionObserver {
   ClientArea* client_ = nullptr;
   QPlainTextEdit* rulesText_ = nullptr;
   GameNumberPanel* numberPanel_ = nullptr;
+  QMenu* gameMenu_ = nullptr;
+  QMenu* helpMenu_ = nullptr;
+  QMenu* optionsMenu_ = nullptr;
   QAction* statusItem_ = nullptr;
   QString caption_;
   bool captionPending_ = false;

@@ -1,5 +1,8 @@
 #include "app/texts.h"
 
+#include <QCoreApplication>
+#include <cstring>
+
 #include "files/failure_text.h"
 #include "model/move_record.h"
 
@@ -16,6 +19,36 @@ QString MoveCaption(int blanks, std::uint16_t gameNumber, int number, int progre
 }
 
 }  // namespace
+
+QString MenuCaption(const char* item) {
+  struct Caption {
+    const char* item;
+    const char* text;
+  };
+  static constexpr Caption kCaptions[] = {
+      {"gameMenu", QT_TRANSLATE_NOOP("menu", "&Spiel")},
+      {"undoMove", QT_TRANSLATE_NOOP("menu", "Zug &zurueck")},
+      {"openRecord", QT_TRANSLATE_NOOP("menu", "&Oeffnen")},
+      {"saveRecord", QT_TRANSLATE_NOOP("menu", "&Speichern")},
+      {"restartGame", QT_TRANSLATE_NOOP("menu", "Zurück zum Spiel&anfang")},
+      {"newGame", QT_TRANSLATE_NOOP("menu", "&Neues Spiel")},
+      {"chooseGameNumber", QT_TRANSLATE_NOOP("menu", "Spiel-Nr. aus&wählen")},
+      {"quit", QT_TRANSLATE_NOOP("menu", "Be&enden")},
+      {"info", QT_TRANSLATE_NOOP("menu", "&Info")},
+      {"helpMenu", QT_TRANSLATE_NOOP("menu", "&Hilfe")},
+      {"showRules", QT_TRANSLATE_NOOP("menu", "&Regeln")},
+      {"runSolver", QT_TRANSLATE_NOOP("menu", "&Lösung? dauert...")},
+      {"optionsMenu", QT_TRANSLATE_NOOP("menu", "&Optionen")},
+      {"spacer", QT_TRANSLATE_NOOP("menu", "  ")},
+      {"barUndo", QT_TRANSLATE_NOOP("menu", "<- &zurück")},
+      {"redo", QT_TRANSLATE_NOOP("menu", "    &vor ->")},
+      {"hint", QT_TRANSLATE_NOOP("menu", "      &Tipp")},
+  };
+  for (const Caption& caption : kCaptions)
+    if (std::strcmp(caption.item, item) == 0)
+      return QCoreApplication::translate("menu", caption.text);
+  return {};
+}
 
 QString WindowTitle() {
   return QStringLiteral("   GROSSE ZEILADE");

@@ -11,6 +11,9 @@
 namespace zeilade::texts {
 
 QString WindowTitle();
+// The caption of the menu or menu entry with the object name `item`, in the
+// program's language; a null string for a name that has none.
+QString MenuCaption(const char* item);
 // "                     Spiel-Nr. 1437" after every deal.
 QString CaptionAfterDeal(std::uint16_t gameNumber);
 // "                              Spiel 1437/1(0)": the move's number and the

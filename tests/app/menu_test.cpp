@@ -25,7 +25,7 @@ TEST_F(Window, StartsWithTheClocksGameAndNothingToReplay) {
 TEST_F(Window, MenuBarHasItsItemsInOrder) {
   QStringList captions;
   for (QAction* action : window->menuBar()->actions()) captions << action->text();
-  const QStringList expected = {"&Spiel",     "&Info",       "&Hilfe",      "  ",
+  const QStringList expected = {"&Spiel",     "&Info",       "&Hilfe",      "&Optionen",    "  ",
                                 "<- &zurück", "    &vor ->", "      &Tipp", captions.last()};
   EXPECT_EQ(captions, expected);
   QStringList gameItems;

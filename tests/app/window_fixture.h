@@ -5,9 +5,11 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "app/main_window.h"
+#include "app/settings.h"
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_dialogs.h"
 #include "platform/fake/fake_event_pump.h"
@@ -22,7 +24,7 @@ class WindowTest : public ::testing::Test {
   WindowTest() {
     clock.SetTime(12, 7, 30);
     clock.counter = 4242;
-    window = std::make_unique<MainWindow>(Desktop{&clock, &dialogs, &pump, &timer});
+    window = std::make_unique<MainWindow>(Desktop{&clock, &dialogs, &pump, &timer, &settings});
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     window->activateWindow();
@@ -62,6 +64,8 @@ class WindowTest : public ::testing::Test {
   FakeDialogs dialogs;
   FakeEventPump pump;
   FakeTimer timer;
+  QTemporaryDir settingsFolder;
+  Settings settings{settingsFolder.filePath(QStringLiteral("settings.conf"))};
   std::unique_ptr<MainWindow> window;
 };
 
