@@ -4,11 +4,9 @@
 // ratio (QT_SCALE_FACTOR=1 and 2); the "ratio" counter tells which it was.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QImage>
 #include <QRegion>
 #include <QWidget>
-#include <cstdlib>
 
 #include "app/main_window.h"
 #include "platform/fake/fake_clock.h"
@@ -58,12 +56,3 @@ BENCHMARK(BM_FlightTickPainted)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace zeilade
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

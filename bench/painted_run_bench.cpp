@@ -3,8 +3,8 @@
 // until the run has ended and shown its box), on the offscreen platform.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <cstdlib>
+#include <QCoreApplication>
+#include <QEventLoop>
 
 #include "app/main_window.h"
 #include "hints/solver_run.h"
@@ -44,12 +44,3 @@ BENCHMARK(BM_PaintBoard)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace zeilade
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
