@@ -4,6 +4,7 @@
 // ratio (QT_SCALE_FACTOR=1 and 2); the "ratio" counter tells which it was.
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QRegion>
 #include <QWidget>

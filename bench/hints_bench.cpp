@@ -26,9 +26,9 @@ const std::vector<SeededBoard>& AttemptPositions() {
     GameSession session(clock);
     for (std::uint16_t number = 1; number <= 100; ++number) {
       session.StartGame(number);
-      session.random().RandomSeed = number;
+      session.random().seed = number;
       for (;;) {
-        all.push_back({session.board(), session.random().RandomSeed});
+        all.push_back({session.board(), session.random().seed});
         const HintResult hint = PlayHint(session);
         if (!hint.move.moved || hint.move.finished) break;
       }
@@ -47,7 +47,7 @@ void BM_Hint(benchmark::State& state) {
     const SeededBoard& position = positions[next];
     next = next + 1 == positions.size() ? 0 : next + 1;
     RandomGenerator random;
-    random.RandomSeed = position.seed;
+    random.seed = position.seed;
     HintScan best = FindBestMove(position.board, random);
     benchmark::DoNotOptimize(best);
     ++hints;
@@ -73,7 +73,7 @@ void BM_SolverRunOfHundredAttempts(benchmark::State& state) {
   for (auto _ : state) {
     clock.counter = 1;
     solver.Run();
-    benchmark::DoNotOptimize(solver.State().SolveProgressSum);
+    benchmark::DoNotOptimize(solver.State().progressSum);
   }
   state.counters["attempts"] = solver.AttemptsPlayed();
 }

@@ -27,7 +27,7 @@ void BM_PaintedSolverRunOfHundredAttempts(benchmark::State& state) {
     while (window.solverRun().Running()) {
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
-    benchmark::DoNotOptimize(window.solverRun().State().SolveProgressSum);
+    benchmark::DoNotOptimize(window.solverRun().State().progressSum);
   }
   state.counters["summaries"] = static_cast<double>(dialogs.boxes.size());
 }

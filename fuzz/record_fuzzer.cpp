@@ -74,7 +74,7 @@ struct Snapshot {
 };
 
 Snapshot Take(GameSession& session, const CheckingObserver& observer) {
-  return {session.board(), session.record(), session.gameNumber(), session.random().RandomSeed,
+  return {session.board(), session.record(), session.gameNumber(), session.random().seed,
           observer.events};
 }
 
@@ -102,15 +102,15 @@ std::string Load(GameRecordCommands& commands, FakeDialogs& dialogs,
 
 void CheckTakenOver(const GameSession& session) {
   const MoveRecord& record = session.record();
-  Require(record.MoveIndex == 1, "MoveIndex after a load");
-  Require(record.LastMove <= MoveRecord::kCapacity, "LastMove beyond the record");
+  Require(record.moveIndex == 1, "moveIndex after a load");
+  Require(record.lastMove <= MoveRecord::kCapacity, "lastMove beyond the record");
   for (int i = 1; i <= MoveRecord::kCapacity; ++i) {
-    const PackedCell from = record.MoveFrom[i], to = record.MoveTo[i];
-    if (i <= record.LastMove) {
+    const PackedCell from = record.moveFrom[i], to = record.moveTo[i];
+    if (i <= record.lastMove) {
       Require(IsOnBoard(PackedColumn(from), PackedRow(from)), "loaded source off the board");
       Require(IsOnBoard(PackedColumn(to), PackedRow(to)), "loaded target off the board");
     } else {
-      Require(from == 0 && to == 0, "entry beyond LastMove not cleared");
+      Require(from == 0 && to == 0, "entry beyond lastMove not cleared");
     }
   }
   Require(testing::HoldsTwoFullPacks(session.board()), "fresh deal lost a card");
@@ -121,8 +121,8 @@ std::string ParseOutcome(const std::vector<std::string>& lines) {
   try {
     const std::optional<ParsedRecord> parsed = ParseRecordLines(lines);
     if (!parsed) return "no record";
-    return std::to_string(parsed->GameNumber) + ":" +
-           JoinTextLines(RecordLines(parsed->GameNumber, parsed->record));
+    return std::to_string(parsed->gameNumber) + ":" +
+           JoinTextLines(RecordLines(parsed->gameNumber, parsed->record));
   } catch (const RecordError& error) {
     return cli::RecordErrorText(error);
   } catch (const std::runtime_error& error) {

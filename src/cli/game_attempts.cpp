@@ -10,7 +10,7 @@ GameAttempts PlayGameAttempts(GameSession& session, std::uint16_t number, std::u
   while (!outcome.solved && outcome.attempts < maxAttempts) {
     ++outcome.attempts;
     session.StartGame(number);
-    session.random().RandomSeed = AttemptSeed(seed, outcome.attempts);
+    session.random().seed = AttemptSeed(seed, outcome.attempts);
     const AttemptResult result = PlayAttempt(session);
     outcome.solved = result.solved;
     outcome.bestProgress = std::max(outcome.bestProgress, result.progress);

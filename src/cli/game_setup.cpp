@@ -73,16 +73,16 @@ std::optional<std::string> WhyIllegal(const Board& board, int sc, int sr, int tc
 
 std::optional<IllegalMove> ReplayRecord(GameSession& session, const LoadedRecord& loaded) {
   const MoveRecord& moves = loaded.parsed.record;
-  session.StartGame(loaded.parsed.GameNumber);
-  for (int i = 1; i <= moves.LastMove; ++i) {
-    const int sc = PackedColumn(moves.MoveFrom[i]), sr = PackedRow(moves.MoveFrom[i]);
-    const int tc = PackedColumn(moves.MoveTo[i]), tr = PackedRow(moves.MoveTo[i]);
+  session.StartGame(loaded.parsed.gameNumber);
+  for (int i = 1; i <= moves.lastMove; ++i) {
+    const int sc = PackedColumn(moves.moveFrom[i]), sr = PackedRow(moves.moveFrom[i]);
+    const int tc = PackedColumn(moves.moveTo[i]), tr = PackedRow(moves.moveTo[i]);
     if (const auto reason = WhyIllegal(session.board(), sc, sr, tc, tr)) {
       // Line i + 1 of the file holds move i.
       const std::size_t lineIndex = static_cast<std::size_t>(i);
       const std::string line = lineIndex < loaded.lines.size()
                                    ? loaded.lines[lineIndex]
-                                   : RecordMoveLine(moves.MoveFrom[i], moves.MoveTo[i]);
+                                   : RecordMoveLine(moves.moveFrom[i], moves.moveTo[i]);
       return IllegalMove{i, "Zeile " + std::to_string(i + 1) + " (\"" + QuotedExcerpt(line) +
                                 "\"): Zug " + std::to_string(i) + " ist nicht erlaubt: " + *reason};
     }

@@ -75,7 +75,7 @@ class ExplanationWriter final : public HintExplainer {
 }  // namespace
 
 HintAnswer PlayOneHint(GameSession& session, std::uint32_t seed, std::ostream* explanation) {
-  session.random().RandomSeed = seed;
+  session.random().seed = seed;
   HintResult hint;
   if (explanation) {
     *explanation << "Kandidaten in der Reihenfolge der Suche:\n";

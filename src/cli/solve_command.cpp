@@ -106,12 +106,12 @@ int SolveOne(const SolveStart& start, const SearchBudget& budget, const std::str
   // The report waits until the record is written: when it cannot be, the
   // error line is all the command prints.
   std::ostringstream report;
-  report << SolvedLine(game, start.record.LastMove) << '\n';
+  report << SolvedLine(game, start.record.lastMove) << '\n';
   if (out) {
     const std::string shown = EscapeControlCharacters(outPath);
     if (game.outcome == SearchOutcome::Solved) {
       out->Write(RecordLines(start.gameNumber, record));
-      report << "Aufzeichnung mit " << record.LastMove << " Zügen: " << shown << '\n';
+      report << "Aufzeichnung mit " << record.lastMove << " Zügen: " << shown << '\n';
     } else {
       report << "Keine Lösung, " << shown << " wurde nicht geschrieben.\n";
     }
@@ -130,7 +130,7 @@ SolveStart RecordStart(const std::string& path) {
   GameSession session(clock);
   if (const auto illegal = ReplayRecord(session, loaded)) throw UsageError(illegal->message);
   SolveStart start;
-  start.gameNumber = loaded.parsed.GameNumber;
+  start.gameNumber = loaded.parsed.gameNumber;
   start.record = loaded.parsed.record;
   start.board = session.board();
   return start;

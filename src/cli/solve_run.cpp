@@ -25,7 +25,7 @@ bool RecordFinishesGame(std::uint16_t gameNumber, const MoveRecord& record) {
   FixedClock clock;
   GameSession session(clock);
   LoadedRecord loaded;
-  loaded.parsed.GameNumber = gameNumber;
+  loaded.parsed.gameNumber = gameNumber;
   loaded.parsed.record = record;
   return !ReplayRecord(session, loaded) && session.Finished();
 }
@@ -50,7 +50,7 @@ SolveStart DealtStart(std::uint16_t gameNumber) {
 
 SolvedGame SolveFrom(Portfolio& portfolio, const SolveStart& start, const SearchBudget& budget,
                      int threads, MoveRecord* solvedRecord, std::stop_token stop) {
-  const int prior = start.record.LastMove;
+  const int prior = start.record.lastMove;
   const auto began = std::chrono::steady_clock::now();
   DecideOptions options;
   options.budget = budget;
@@ -70,11 +70,11 @@ SolvedGame SolveFrom(Portfolio& portfolio, const SolveStart& start, const Search
     int index = prior;
     for (const SolutionMove& move : result.moves) {
       ++index;
-      record.MoveFrom[static_cast<std::size_t>(index)] = move.from;
-      record.MoveTo[static_cast<std::size_t>(index)] = move.to;
+      record.moveFrom[static_cast<std::size_t>(index)] = move.from;
+      record.moveTo[static_cast<std::size_t>(index)] = move.to;
     }
-    record.LastMove = static_cast<std::uint16_t>(index);
-    record.MoveIndex = 1;
+    record.lastMove = static_cast<std::uint16_t>(index);
+    record.moveIndex = 1;
     if (!RecordFinishesGame(start.gameNumber, record))
       throw std::logic_error("Interner Fehler: die Lösung von Spiel " +
                              std::to_string(start.gameNumber) + " besteht die Nachprüfung nicht");

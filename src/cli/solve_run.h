@@ -18,7 +18,7 @@ namespace zeilade::cli {
 // Where a search starts: a game as dealt, or after the moves of a record.
 struct SolveStart {
   std::uint16_t gameNumber = 0;
-  MoveRecord record;  // moves 1..LastMove lead from the deal to board
+  MoveRecord record;  // moves 1..lastMove lead from the deal to board
   Board board;
 };
 

@@ -13,8 +13,8 @@ HintResult PlayHint(GameSession& session, HintExplainer* explainer) {
   const HintScan scan = explainer ? FindBestMove(session.board(), session.random(), *explainer)
                                   : FindBestMove(session.board(), session.random());
   if (!scan.HasMove()) return result;
-  const Move best{{scan.BestSourceCol, scan.BestSourceRow},
-                  {scan.BestTargetCol, scan.BestTargetRow}};
+  const Move best{{scan.bestSourceCol, scan.bestSourceRow},
+                  {scan.bestTargetCol, scan.bestTargetRow}};
   result.outcome = HintOutcome::Moved;
   result.move = session.Play(best, MoveBy::Hint);
   return result;

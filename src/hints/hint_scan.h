@@ -13,17 +13,17 @@ struct HintScan {
   // and a gap's base is never negative), so the first candidate always wins.
   static constexpr std::int32_t kNoMove = -9999;
 
-  std::int32_t BestScore = kNoMove;  // without the noise that let it win
-  std::uint8_t BestSourceCol = 0;
-  std::uint8_t BestSourceRow = 0;
-  std::uint8_t BestTargetCol = 0;
-  std::uint8_t BestTargetRow = 0;
-  std::int32_t GapBase = 0;
+  std::int32_t bestScore = kNoMove;  // without the noise that let it win
+  std::uint8_t bestSourceCol = 0;
+  std::uint8_t bestSourceRow = 0;
+  std::uint8_t bestTargetCol = 0;
+  std::uint8_t bestTargetRow = 0;
+  std::int32_t gapBase = 0;
   // The card the gap now being scored asks for; for an ace-column gap, the
   // ace now being scored.
-  CardCode WantedCard = kEmpty;
+  CardCode wantedCard = kEmpty;
 
-  bool HasMove() const { return BestScore > kNoMove; }
+  bool HasMove() const { return bestScore > kNoMove; }
 };
 
 }  // namespace zeilade

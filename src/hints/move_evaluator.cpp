@@ -170,8 +170,8 @@ template <class Explain>
 [[gnu::always_inline]] inline void Candidate(HintScan& scan, const Board& board,
                                              RandomGenerator& random, int gc, int gr, int cc,
                                              int cr, const Explain& explain) {
-  const int wanted = scan.WantedCard;
-  const int wantedRank = RankOf(scan.WantedCard);
+  const int wanted = scan.wantedCard;
+  const int wantedRank = RankOf(scan.wantedCard);
   const int card = board.at(cc, cr);
   const int cardRank = RankOf(board.at(cc, cr));
   const int left = cc > 1 ? board.at(cc - 1, cr) : kEmpty;
@@ -193,9 +193,9 @@ template <class Explain>
 
   std::int32_t score;
   if constexpr (Explain::kActive) {
-    score = scan.GapBase;
+    score = scan.gapBase;
   } else {
-    score = scan.GapBase + kLeftTerms[leftRank][cc] +
+    score = scan.gapBase + kLeftTerms[leftRank][cc] +
             kDistancePerColumn[wantedRank][gc] * distance + kDistanceFixed[wantedRank][gc] +
             kCardTerms[followed][cardRank][cc] + emptyRight + behindLeader + rightOfCard +
             wantedRightOfGap;
@@ -218,13 +218,13 @@ template <class Explain>
   }
 
   const std::uint32_t draw = random.RandomBelow(3);
-  const bool becameBest = score + static_cast<std::int32_t>(draw / 2) > scan.BestScore;
+  const bool becameBest = score + static_cast<std::int32_t>(draw / 2) > scan.bestScore;
   if (becameBest) {
-    scan.BestScore = score;
-    scan.BestSourceCol = static_cast<std::uint8_t>(cc);
-    scan.BestSourceRow = static_cast<std::uint8_t>(cr);
-    scan.BestTargetCol = static_cast<std::uint8_t>(gc);
-    scan.BestTargetRow = static_cast<std::uint8_t>(gr);
+    scan.bestScore = score;
+    scan.bestSourceCol = static_cast<std::uint8_t>(cc);
+    scan.bestSourceRow = static_cast<std::uint8_t>(cr);
+    scan.bestTargetCol = static_cast<std::uint8_t>(gc);
+    scan.bestTargetRow = static_cast<std::uint8_t>(gr);
   }
 
   if constexpr (requires { explain.List(gc, gr, cc, cr, score); })
@@ -236,8 +236,8 @@ template <class Explain>
     told.cardCol = cc;
     told.cardRow = cr;
     told.card = static_cast<CardCode>(card);
-    told.wantedCard = scan.WantedCard;
-    told.gapBase = scan.GapBase;
+    told.wantedCard = scan.wantedCard;
+    told.gapBase = scan.gapBase;
     for (int i = 0; i < CandidateExplanation::kTermCount; ++i) told.terms[i] = t[i];
     told.score = score;
     told.draw = draw;
@@ -250,20 +250,20 @@ template <class Explain>
 [[gnu::always_inline]] inline void Gap(HintScan& scan, const Board& board,
                                        const ColumnWords& columns, RandomGenerator& random, int gc,
                                        int gr, const Explain& explain) {
-  scan.GapBase = 0;
+  scan.gapBase = 0;
   for (int col = gc + 1; col <= kColumns && board.at(col, gr) == kEmpty; ++col)
-    scan.GapBase += kEmptyRunCell;
+    scan.gapBase += kEmptyRunCell;
 
   if (gc == kAceColumn) {
     for (int col = kFirstFieldColumn; col <= kColumns; ++col) {
       for (std::uint64_t aces = AceBytes(columns.word[col]); aces != 0;
            aces = WithoutFirstMark(aces)) {
         const int row = FirstMarkedRow(aces);
-        scan.WantedCard = board.at(col, row);
+        scan.wantedCard = board.at(col, row);
         Candidate(scan, board, random, gc, gr, col, row, explain);
         // Only the first ace is scored on an empty base; the later ones
         // compete on a base that keeps the first one from winning by default.
-        if (scan.GapBase == 0) scan.GapBase = kLaterAceBase;
+        if (scan.gapBase == 0) scan.gapBase = kLaterAceBase;
       }
     }
     return;
@@ -272,12 +272,12 @@ template <class Explain>
   const CardCode left = board.at(gc - 1, gr);
   if (left == kEmpty || RankOf(left) == kTwo) return;
   const CardCode wanted = static_cast<CardCode>(left - 1);
-  scan.WantedCard = wanted;
-  scan.GapBase += RankOf(left);
+  scan.wantedCard = wanted;
+  scan.gapBase += RankOf(left);
   if (EdgeColumn(RankOf(wanted)) == gc)
-    scan.GapBase += kWantedOnEdgeColumn;
+    scan.gapBase += kWantedOnEdgeColumn;
   else if (HomeColumn(RankOf(wanted)) == gc)
-    scan.GapBase += kWantedOnHomeColumn;
+    scan.gapBase += kWantedOnHomeColumn;
 
   const std::uint64_t pattern = kEveryByte * wanted;
 #pragma GCC unroll 14

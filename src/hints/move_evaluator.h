@@ -28,8 +28,8 @@ inline constexpr int kMostCandidates = 64;
 // hint meets them, into out (room for kMostCandidates). Returns the count.
 int ListCandidates(const Board& board, ScoredCandidate* out);
 
-// Scores the card at (cardCol, cardRow) moving into the gap, on scan.GapBase
-// and scan.WantedCard, and keeps it in scan if it beats the best so far.
+// Scores the card at (cardCol, cardRow) moving into the gap, on scan.gapBase
+// and scan.wantedCard, and keeps it in scan if it beats the best so far.
 void ScoreCandidate(HintScan& scan, const Board& board, RandomGenerator& random, int gapCol,
                     int gapRow, int cardCol, int cardRow, HintExplainer* explainer = nullptr);
 

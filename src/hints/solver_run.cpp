@@ -54,10 +54,10 @@ RunEnd SolverRun::Run() {
   running_ = true;
   closeRequested_ = false;
   last_ = AttemptReport{};
-  solve_.SolveAttempts = 0;
-  solve_.SolveProgressSum = 0;
-  solve_.SolveBest = 0;
-  solve_.SolveState = SolverState::kAttemptDue;
+  solve_.attempts = 0;
+  solve_.progressSum = 0;
+  solve_.best = 0;
+  solve_.phase = SolverState::kAttemptDue;
   stopAfterAttempt_ = std::make_shared<std::atomic<bool>>(false);
 
   auto job = [this, stopAfter = stopAfterAttempt_, &clock = clock_](std::stop_token stop,
@@ -72,7 +72,7 @@ RunEnd SolverRun::Run() {
   };
   if (!worker_.Start(job, failed)) {
     running_ = false;
-    solve_.SolveState = SolverState::kIdle;
+    solve_.phase = SolverState::kIdle;
     return RunEnd::Refused;
   }
   return running_ ? RunEnd::Started : end_;
@@ -97,9 +97,9 @@ void SolverRun::RequestClose() {
 
 void SolverRun::ShowAttempt(const AttemptReport& report) {
   last_ = report;
-  solve_.SolveAttempts = stopAfterAttempt_->load() ? SolverRun::kMaxAttempts : report.attempt;
-  solve_.SolveBest = report.best;
-  solve_.SolveProgressSum = report.progressSum;
+  solve_.attempts = stopAfterAttempt_->load() ? SolverRun::kMaxAttempts : report.attempt;
+  solve_.best = report.best;
+  solve_.progressSum = report.progressSum;
   if (OnAttempt) OnAttempt(report);
 }
 
@@ -109,11 +109,11 @@ void SolverRun::Finish(bool solved) {
   struct IdleAtEnd {
     SolverRun& run;
     ~IdleAtEnd() {
-      run.solve_.SolveState = SolverState::kIdle;
+      run.solve_.phase = SolverState::kIdle;
       if (run.running_) run.End(run.closeRequested_ ? RunEnd::WindowClosed : RunEnd::GaveUp);
     }
   } idleAtEnd{*this};
-  solve_.SolveState = solved ? SolverState::kFinished : SolverState::kAttemptDue;
+  solve_.phase = solved ? SolverState::kFinished : SolverState::kAttemptDue;
   notices_.Beep();
   if (solved) {
     notices_.Notify(kSolvedText);
@@ -121,7 +121,7 @@ void SolverRun::Finish(bool solved) {
     notices_.Notify(SolverSummaryText(last_.best, last_.progressSum / std::max(last_.attempt, 1)));
   }
   if (closeRequested_) return;
-  solve_.SolveState = SolverState::kIdle;
+  solve_.phase = SolverState::kIdle;
   session_.DealForReplay(last_.gameNumber, last_.record);
   End(solved ? RunEnd::Solved : RunEnd::GaveUp);
 }
@@ -129,7 +129,7 @@ void SolverRun::Finish(bool solved) {
 void SolverRun::End(RunEnd end) {
   running_ = false;
   end_ = end;
-  solve_.SolveState = SolverState::kIdle;
+  solve_.phase = SolverState::kIdle;
   if (OnEnded) OnEnded(end);
 }
 

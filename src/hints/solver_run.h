@@ -24,12 +24,12 @@ struct SolverState {
   static constexpr std::int32_t kMaxAttempts = 100;
 
   // A key press during a run: the attempt being played is the last one.
-  void StopAfterThisAttempt() { SolveAttempts = kMaxAttempts; }
+  void StopAfterThisAttempt() { attempts = kMaxAttempts; }
 
-  std::uint8_t SolveState = kIdle;
-  std::int32_t SolveAttempts = 0;
-  std::uint8_t SolveBest = 0;
-  std::int32_t SolveProgressSum = 0;
+  std::uint8_t phase = kIdle;
+  std::int32_t attempts = 0;
+  std::uint8_t best = 0;
+  std::int32_t progressSum = 0;
 };
 
 // How a solver run ended.

@@ -5,7 +5,7 @@
 namespace zeilade {
 
 void ShuffleField(Board& board, RandomGenerator& random, std::uint16_t gameNumber) {
-  random.RandomSeed = SeedOfGame(gameNumber);
+  random.seed = SeedOfGame(gameNumber);
   for (int col = kFirstFieldColumn; col <= kColumns; ++col) {
     for (int row = 1; row <= kRows; ++row) {
       const int c = static_cast<int>(random.RandomBelow(13)) + 2;

@@ -50,7 +50,7 @@ DealResult GameSession::Deal(DealKind kind) {
   history_.Rewind();
   // The deal's own sequence is fixed by the number; the hint's noise after
   // it is not.
-  random_.RandomSeed = static_cast<std::uint32_t>(clock_.HighResolutionCounter());
+  random_.seed = static_cast<std::uint32_t>(clock_.HighResolutionCounter());
   const DealResult result{kind, gameNumber_};
   for (SessionObserver* observer : observers_) observer->OnDealt(result);
   return result;

@@ -20,8 +20,8 @@ class History {
   // at its first move.
   static History Replaying(const MoveRecord& record);
 
-  int Cursor() const { return record_.MoveIndex; }
-  int Last() const { return record_.LastMove; }
+  int Cursor() const { return record_.moveIndex; }
+  int Last() const { return record_.lastMove; }
   // No further move can be recorded.
   bool Full() const { return record_.Full(); }
   // Move `number` (1..kCapacity) as recorded; a record from a file may hold
@@ -34,10 +34,10 @@ class History {
 
   // Records `move` at the cursor; it becomes the last move.
   void Record(Move move);
-  void StepBack() { --record_.MoveIndex; }
-  void StepForward() { ++record_.MoveIndex; }
+  void StepBack() { --record_.moveIndex; }
+  void StepForward() { ++record_.moveIndex; }
   // Back to the first move; the moves stay for the forward step.
-  void Rewind() { record_.MoveIndex = 1; }
+  void Rewind() { record_.moveIndex = 1; }
   // No moves at all.
   void Clear() { record_ = MoveRecord{}; }
 
@@ -58,7 +58,7 @@ inline History History::Replaying(const MoveRecord& record) {
 }
 
 inline Move History::At(int number) const {
-  return {UnpackCell(record_.MoveFrom[number]), UnpackCell(record_.MoveTo[number])};
+  return {UnpackCell(record_.moveFrom[number]), UnpackCell(record_.moveTo[number])};
 }
 
 inline std::optional<Move> History::Previous() const {
@@ -74,10 +74,10 @@ inline std::optional<Move> History::Next() const {
 }
 
 inline void History::Record(Move move) {
-  record_.MoveFrom[record_.MoveIndex] = PackCell(move.from);
-  record_.MoveTo[record_.MoveIndex] = PackCell(move.to);
-  ++record_.MoveIndex;
-  record_.LastMove = static_cast<std::uint16_t>(record_.MoveIndex - 1);
+  record_.moveFrom[record_.moveIndex] = PackCell(move.from);
+  record_.moveTo[record_.moveIndex] = PackCell(move.to);
+  ++record_.moveIndex;
+  record_.lastMove = static_cast<std::uint16_t>(record_.moveIndex - 1);
 }
 
 }  // namespace zeilade

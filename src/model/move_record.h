@@ -7,18 +7,18 @@
 
 namespace zeilade {
 
-// The moves of the current game, numbered from 1. Entries 1..LastMove were
-// made on the current deal; MoveIndex is the number the next move gets.
-// Between operations 1 <= MoveIndex <= LastMove + 1.
+// The moves of the current game, numbered from 1. Entries 1..lastMove were
+// made on the current deal; moveIndex is the number the next move gets.
+// Between operations 1 <= moveIndex <= lastMove + 1.
 struct MoveRecord {
   static constexpr int kCapacity = 500;
 
-  std::array<PackedCell, kCapacity + 1> MoveFrom{};  // [0] unused
-  std::array<PackedCell, kCapacity + 1> MoveTo{};    // [0] unused
-  std::uint16_t MoveIndex = 1;
-  std::uint16_t LastMove = 0;
+  std::array<PackedCell, kCapacity + 1> moveFrom{};  // [0] unused
+  std::array<PackedCell, kCapacity + 1> moveTo{};    // [0] unused
+  std::uint16_t moveIndex = 1;
+  std::uint16_t lastMove = 0;
 
-  bool Full() const { return MoveIndex > kCapacity; }
+  bool Full() const { return moveIndex > kCapacity; }
 
   friend bool operator==(const MoveRecord&, const MoveRecord&) = default;
 };

@@ -94,7 +94,7 @@ std::optional<ParsedRecord> ParseRecordLines(const std::vector<std::string>& lin
   const int gameNumber = StrToInt(std::string_view(header).substr(kRecordHeader.size()));
   if (gameNumber < 0 || gameNumber > std::numeric_limits<std::uint16_t>::max())
     throw RecordError::GameNumberOutOfRange(header, gameNumber);
-  parsed.GameNumber = static_cast<std::uint16_t>(gameNumber);
+  parsed.gameNumber = static_cast<std::uint16_t>(gameNumber);
 
   int moves = 0;
   // Line i + 1 (1-based) holds move i.
@@ -102,11 +102,11 @@ std::optional<ParsedRecord> ParseRecordLines(const std::vector<std::string>& lin
     if (moves == MoveRecord::kCapacity) throw RecordError::TooManyMoves(at + 1);
     const ParsedMove move = ParseMoveLine(lines[at], at + 1);
     ++moves;
-    parsed.record.MoveFrom[moves] = move.from;
-    parsed.record.MoveTo[moves] = move.to;
+    parsed.record.moveFrom[moves] = move.from;
+    parsed.record.moveTo[moves] = move.to;
   }
-  parsed.record.LastMove = static_cast<std::uint16_t>(moves);
-  parsed.record.MoveIndex = 1;
+  parsed.record.lastMove = static_cast<std::uint16_t>(moves);
+  parsed.record.moveIndex = 1;
   return parsed;
 }
 

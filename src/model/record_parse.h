@@ -12,9 +12,9 @@
 namespace zeilade {
 
 // A record read from text and checked line by line, ready to be taken over
-// by a game: moves 1..LastMove filled, every entry beyond them 0, MoveIndex 1.
+// by a game: moves 1..lastMove filled, every entry beyond them 0, moveIndex 1.
 struct ParsedRecord {
-  std::uint16_t GameNumber = 0;
+  std::uint16_t gameNumber = 0;
   MoveRecord record;
 
   friend bool operator==(const ParsedRecord&, const ParsedRecord&) = default;

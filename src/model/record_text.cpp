@@ -20,14 +20,14 @@ std::string RecordMoveLine(PackedCell from, PackedCell to) {
 }
 
 std::vector<std::string> RecordLines(std::uint16_t gameNumber, const MoveRecord& record) {
-  // LastMove never exceeds the capacity between operations; the bound keeps a
+  // lastMove never exceeds the capacity between operations; the bound keeps a
   // damaged record from reading past the arrays all the same.
-  const int moves = std::min<int>(record.LastMove, MoveRecord::kCapacity);
+  const int moves = std::min<int>(record.lastMove, MoveRecord::kCapacity);
   std::vector<std::string> lines;
   lines.reserve(static_cast<std::size_t>(moves) + 1);
   lines.push_back(RecordHeaderLine(gameNumber));
   for (int i = 1; i <= moves; ++i)
-    lines.push_back(RecordMoveLine(record.MoveFrom[i], record.MoveTo[i]));
+    lines.push_back(RecordMoveLine(record.moveFrom[i], record.moveTo[i]));
   return lines;
 }
 

@@ -23,7 +23,7 @@ std::string RecordHeaderLine(std::uint16_t gameNumber);
 // "10.2 -> 1.8" for the move from 0xA2 to 0x18.
 std::string RecordMoveLine(PackedCell from, PackedCell to);
 
-// The header and the lines of moves 1..LastMove: moves taken back are kept,
+// The header and the lines of moves 1..lastMove: moves taken back are kept,
 // so the file holds the whole line of play whatever position is shown.
 std::vector<std::string> RecordLines(std::uint16_t gameNumber, const MoveRecord& record);
 

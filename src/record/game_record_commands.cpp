@@ -93,7 +93,7 @@ bool GameRecordCommands::TakeOverRecordFile(const std::string& path) {
     recordBuffer_.clear();
     return false;
   }
-  session_.DealForReplay(parsed->GameNumber, parsed->record);
+  session_.DealForReplay(parsed->gameNumber, parsed->record);
   return true;
 }
 

@@ -20,7 +20,7 @@ class GameRecordCommands {
   // started from the desktop's menu works in "/"); empty: none.
   GameRecordCommands(GameSession& session, Dialogs& dialogs, std::string fallbackFolder = {});
 
-  // Writes the record of the current game (all moves up to LastMove, also
+  // Writes the record of the current game (all moves up to lastMove, also
   // those taken back) into the current folder as NR00<number>.ZLD. Where
   // that folder refuses the file (no right, a read-only disk), the record
   // goes into the fallback folder, made when first needed, and the first

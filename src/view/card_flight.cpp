@@ -22,27 +22,26 @@ constexpr int kLandingSlackY = CardHeight / 3;  // 20
 
 void CardFlight::Lift(int col, int row, CardCode card) {
   card_ = card;
-  FlightStartX = ColX(col);
-  FlightStartY = RowY(row);
-  left_ = FlightStartX;
-  top_ = FlightStartY;
+  startX_ = ColX(col);
+  startY_ = RowY(row);
+  left_ = startX_;
+  top_ = startY_;
 }
 
 void CardFlight::Launch(int col, int row) {
   targetCol_ = col;
   targetRow_ = row;
-  FlightTargetX = ColX(col);
-  FlightTargetY = RowY(row);
-  FlightStepX = StepFor(FlightTargetX - FlightStartX);
-  FlightStepY = StepFor(FlightTargetY - FlightStartY);
+  targetX_ = ColX(col);
+  targetY_ = RowY(row);
+  stepX_ = StepFor(targetX_ - startX_);
+  stepY_ = StepFor(targetY_ - startY_);
   running_ = true;
 }
 
 bool CardFlight::Step() {
-  left_ += FlightStepX;
-  top_ += FlightStepY;
-  if (std::abs(left_ - FlightTargetX) > kLandingSlackX ||
-      std::abs(top_ - FlightTargetY) > kLandingSlackY) {
+  left_ += stepX_;
+  top_ += stepY_;
+  if (std::abs(left_ - targetX_) > kLandingSlackX || std::abs(top_ - targetY_) > kLandingSlackY) {
     return false;
   }
   running_ = false;

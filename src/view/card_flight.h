@@ -30,12 +30,15 @@ class CardFlight {
   int Top() const { return top_; }
   int TargetCol() const { return targetCol_; }
   int TargetRow() const { return targetRow_; }
-
-  std::int32_t FlightStartX = 0, FlightStartY = 0;
-  std::int32_t FlightTargetX = 0, FlightTargetY = 0;
-  std::int32_t FlightStepX = 0, FlightStepY = 0;
+  // Where the card left, and how far each step moves it, in picture pixels.
+  int startX() const { return startX_; }
+  int stepX() const { return stepX_; }
+  int stepY() const { return stepY_; }
 
  private:
+  std::int32_t startX_ = 0, startY_ = 0;
+  std::int32_t targetX_ = 0, targetY_ = 0;
+  std::int32_t stepX_ = 0, stepY_ = 0;
   bool running_ = false;
   CardCode card_ = kEmpty;
   int left_ = 0, top_ = 0;

@@ -13,7 +13,7 @@ class Commands : public testing::WindowTest {
   // The hint's first move always lays an ace into the ace column.
   void HintAndKeepFlying() {
     TypeKey('T');
-    ASSERT_EQ(session().record().LastMove, 1);
+    ASSERT_EQ(session().record().lastMove, 1);
     ASSERT_TRUE(timer.Enabled());
   }
   void ClickBesideTheBoard(Qt::MouseButton button) {
@@ -26,16 +26,16 @@ TEST_F(Commands, KeysGiveHintUndoAndForwardInEitherCase) {
     TypeKey(hint);
     timer.RunOut();
   }
-  ASSERT_EQ(session().record().LastMove, 2);
+  ASSERT_EQ(session().record().lastMove, 2);
   TypeKey('z');
   TypeKey('Z');
   timer.RunOut();
-  EXPECT_EQ(session().record().MoveIndex, 1);
+  EXPECT_EQ(session().record().moveIndex, 1);
   TypeKey('v');
   timer.RunOut();
   TypeKey('V');
   timer.RunOut();
-  EXPECT_EQ(session().record().MoveIndex, 3);
+  EXPECT_EQ(session().record().moveIndex, 3);
   EXPECT_EQ(Caption().rfind("                  Spiel 1207/1(", 0), 0u)
       << "the caption of the last undo stays";
 }
@@ -43,27 +43,27 @@ TEST_F(Commands, KeysGiveHintUndoAndForwardInEitherCase) {
 TEST_F(Commands, ForwardWaitsForTheLandingButUndoByKeyDoesNot) {
   HintAndKeepFlying();
   TypeKey('Z');
-  EXPECT_EQ(session().record().MoveIndex, 1) << "Z takes back during a flight";
+  EXPECT_EQ(session().record().moveIndex, 1) << "Z takes back during a flight";
   TypeKey('V');
-  EXPECT_EQ(session().record().MoveIndex, 1) << "V is refused while the card flies";
+  EXPECT_EQ(session().record().moveIndex, 1) << "V is refused while the card flies";
   timer.RunOut();
   TypeKey('V');
-  EXPECT_EQ(session().record().MoveIndex, 2);
+  EXPECT_EQ(session().record().moveIndex, 2);
 }
 
 TEST_F(Commands, BarItemBackWaitsForTheLandingButARightPressBesideTheBoardDoesNot) {
   HintAndKeepFlying();
   ClickBarItem("barUndo");
-  EXPECT_EQ(session().record().MoveIndex, 2) << "the bar item is refused during a flight";
+  EXPECT_EQ(session().record().moveIndex, 2) << "the bar item is refused during a flight";
   ClickBesideTheBoard(Qt::RightButton);
-  EXPECT_EQ(session().record().MoveIndex, 1) << "a right press beside the board undoes at once";
+  EXPECT_EQ(session().record().moveIndex, 1) << "a right press beside the board undoes at once";
   timer.RunOut();
   TypeKey('V');
   timer.RunOut();
   ClickBesideTheBoard(Qt::LeftButton);
-  EXPECT_EQ(session().record().MoveIndex, 2) << "a left press beside the board does nothing";
+  EXPECT_EQ(session().record().moveIndex, 2) << "a left press beside the board does nothing";
   ClickBarItem("barUndo");
-  EXPECT_EQ(session().record().MoveIndex, 1);
+  EXPECT_EQ(session().record().moveIndex, 1);
 }
 
 TEST_F(Commands, RightPressOnTheBoardUndoesOnlyWhenNoCardFlies) {
@@ -72,11 +72,11 @@ TEST_F(Commands, RightPressOnTheBoardUndoesOnlyWhenNoCardFlies) {
   ASSERT_NE(board, nullptr);
   QTest::mouseClick(board, Qt::RightButton, {},
                     board->mapFrom(window->centralWidget(), QPoint(300, 200)));
-  EXPECT_EQ(session().record().MoveIndex, 2);
+  EXPECT_EQ(session().record().moveIndex, 2);
   timer.RunOut();
   QTest::mouseClick(board, Qt::RightButton, {},
                     board->mapFrom(window->centralWidget(), QPoint(300, 200)));
-  EXPECT_EQ(session().record().MoveIndex, 1);
+  EXPECT_EQ(session().record().moveIndex, 1);
 }
 
 TEST_F(Commands, AMoveMadeWithThePointerFliesAndLands) {
@@ -111,7 +111,7 @@ TEST_F(Commands, HintWithNoMoveLeftBeepsAndSaysSo) {
   ASSERT_EQ(dialogs.boxes.size(), 1u);
   EXPECT_EQ(dialogs.boxes[0].text, "Sorry - nichts geht mehr");
   EXPECT_EQ(dialogs.boxes[0].beepsBefore, 1);
-  EXPECT_EQ(session().record().LastMove, 0);
+  EXPECT_EQ(session().record().lastMove, 0);
 }
 
 // The window turns what the session reports into the status item's text:
@@ -130,7 +130,7 @@ TEST_F(Commands, CaptionsFollowMovesStepsAndDeals) {
   EXPECT_EQ(Caption(), undone);
   TypeKey('V');
   timer.RunOut();
-  ASSERT_EQ(session().record().MoveIndex, 2);
+  ASSERT_EQ(session().record().moveIndex, 2);
   EXPECT_EQ(Caption(), undone) << "a step forward leaves the caption";
   window->RestartGame();
   EXPECT_EQ(Caption(), "                     Spiel-Nr. 1207");

@@ -16,9 +16,9 @@ TEST_F(Window, StartsWithTheClocksGameAndNothingToReplay) {
   EXPECT_EQ(session().gameNumber(), 1207);
   EXPECT_EQ(Caption(), "                     Spiel-Nr. 1207");
   EXPECT_EQ(window->MenuItem("statusItem")->text(), "                     Spiel-Nr. 1207");
-  EXPECT_EQ(session().record().MoveIndex, 1);
-  EXPECT_EQ(session().record().LastMove, 0);
-  EXPECT_EQ(window->solverRun().State().SolveState, 0);
+  EXPECT_EQ(session().record().moveIndex, 1);
+  EXPECT_EQ(session().record().lastMove, 0);
+  EXPECT_EQ(window->solverRun().State().phase, 0);
   EXPECT_EQ(window->centralWidget()->size(), QSize(863, 629));
 }
 
@@ -137,7 +137,7 @@ TEST_F(Window, AnyKeyEndsARunningSolverAfterItsAttempt) {
     pump.calls = 0;
     window->RunSolver();
     EXPECT_EQ(window->solverRun().AttemptsPlayed(), 1) << key;
-    EXPECT_EQ(window->solverRun().State().SolveAttempts, 100) << key;
+    EXPECT_EQ(window->solverRun().State().attempts, 100) << key;
   }
   pump.onProcess = nullptr;
 }
@@ -146,11 +146,11 @@ TEST_F(Window, NewGameFromTheMenuTakesTheClockAndClearsTheReplay) {
   for (const Move move :
        {Move{{4, 1}, {1, 1}}, Move{{2, 8}, {4, 1}}, Move{{10, 2}, {1, 8}}, Move{{13, 7}, {2, 8}}})
     ASSERT_TRUE(session().Play(move).moved);
-  ASSERT_EQ(session().record().LastMove, 4);
+  ASSERT_EQ(session().record().lastMove, 4);
   clock.SetTime(9, 5);
   ClickMenuEntry("gameMenu", "newGame");
   EXPECT_EQ(session().gameNumber(), 905);
-  EXPECT_EQ(session().record().LastMove, 0);
+  EXPECT_EQ(session().record().lastMove, 0);
   EXPECT_EQ(Caption(), "                     Spiel-Nr. 905");
 }
 

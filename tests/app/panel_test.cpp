@@ -37,8 +37,8 @@ TEST_F(Panel, TypedNumberAndEnterDealsThatGameKeepingTheRecord) {
   QTest::keyClick(Field(), Qt::Key_Return);
   EXPECT_FALSE(window->numberPanel()->isVisible());
   EXPECT_EQ(session().gameNumber(), 77);
-  EXPECT_EQ(session().record().LastMove, 3);
-  EXPECT_EQ(session().record().MoveIndex, 1);
+  EXPECT_EQ(session().record().lastMove, 3);
+  EXPECT_EQ(session().record().moveIndex, 1);
   EXPECT_EQ(Caption(), "                     Spiel-Nr. 77");
 }
 
@@ -80,7 +80,7 @@ TEST_F(Panel, RightPressOnThePanelTakesNothingBack) {
   for (QWidget* part : {static_cast<QWidget*>(window->numberPanel()->numberLabel),
                         static_cast<QWidget*>(window->numberPanel())}) {
     QTest::mouseClick(part, Qt::RightButton, {}, QPoint(5, 5));
-    EXPECT_EQ(session().record().MoveIndex, 2) << part->objectName().toStdString();
+    EXPECT_EQ(session().record().moveIndex, 2) << part->objectName().toStdString();
   }
 }
 

@@ -72,8 +72,7 @@ TEST_F(PictureTruth, AfterAnyCommandsTheBoardPictureIsAFreshPaintingOfTheBoard) 
         };
         dialogs.whileBoxOpen = [this, &where, &checkedUnderBox] {
           timer.RunOut();
-          if (window->solverRun().State().SolveState == SolverState::kIdle)
-            return;  // not the run's box
+          if (window->solverRun().State().phase == SolverState::kIdle) return;  // not the run's box
           ExpectPictureTrue(where + " under the solver's closing box");
           int gaps = 0;
           for (int col = 1; col <= 14; ++col)

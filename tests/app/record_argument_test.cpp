@@ -44,11 +44,11 @@ TEST_F(RecordArgument, OpensTheRecordOrShowsTheErrorBoxOverTheWindow) {
   std::filesystem::remove(record);
   EXPECT_EQ(dialogs.boxes.size(), 1u);
   EXPECT_EQ(session().gameNumber(), 1207);
-  EXPECT_EQ(session().record().LastMove, 4);
+  EXPECT_EQ(session().record().lastMove, 4);
   EXPECT_EQ(session().board(), before);
   TypeKey('V');
   timer.RunOut();
-  EXPECT_EQ(session().record().MoveIndex, 2) << "V replays the opened record";
+  EXPECT_EQ(session().record().moveIndex, 2) << "V replays the opened record";
 }
 
 }  // namespace

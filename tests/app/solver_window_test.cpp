@@ -51,7 +51,7 @@ TEST_F(ThreadedRunWindow, AKeyEndsTheRunWhichRefusedTheCommandsMeanwhile) {
   window->RunSolver();
   EXPECT_EQ(window->session().board(), before);
   EXPECT_EQ(window->session().gameNumber(), 1207);
-  EXPECT_EQ(window->session().record().MoveIndex, 1);
+  EXPECT_EQ(window->session().record().moveIndex, 1);
 
   ASSERT_TRUE(QTest::qWaitFor([&] { return !window->solverRun().Running(); }));
   EXPECT_LT(window->solverRun().AttemptsPlayed(), SolverRun::kMaxAttempts);
@@ -61,9 +61,9 @@ TEST_F(ThreadedRunWindow, AKeyEndsTheRunWhichRefusedTheCommandsMeanwhile) {
   const GameSession& session = window->session();
   EXPECT_EQ(session.gameNumber(), 906);
   EXPECT_EQ(session.board(), testing::DealtBoard(906));
-  EXPECT_EQ(session.record().MoveIndex, 1);
-  EXPECT_EQ(session.record().LastMove, window->solverRun().LastAttempt().result.moves);
-  EXPECT_EQ(window->solverRun().State().SolveState, SolverState::kIdle);
+  EXPECT_EQ(session.record().moveIndex, 1);
+  EXPECT_EQ(session.record().lastMove, window->solverRun().LastAttempt().result.moves);
+  EXPECT_EQ(window->solverRun().State().phase, SolverState::kIdle);
 }
 
 TEST_F(ThreadedRunWindow, ClosingTheWindowEndsTheRunAtOnce) {

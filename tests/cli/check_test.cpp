@@ -150,7 +150,7 @@ TEST_F(CheckCommand, RefusesTheFilesTheGamesLoaderRefuses) {
     dialogs.openAnswers.push_back(std::string(c.path));
     testing::RunCommand(dialogs, [&] { commands.OpenRecord(); });
     EXPECT_EQ(session.gameNumber(), 4242);
-    EXPECT_EQ(session.record().LastMove, 0);
+    EXPECT_EQ(session.record().lastMove, 0);
   }
 }
 

@@ -33,7 +33,7 @@ TEST(HintCommand, WorkedExampleExplainsBothJacksAndPlaysTheOneBehindTheSeven) {
 
     // The draws shown are the generator's from `seed`, one per candidate.
     RandomGenerator random;
-    random.RandomSeed = seed;
+    random.seed = seed;
     const std::uint32_t first = random.RandomBelow(3), second = random.RandomBelow(3);
     const auto lines = SplitLines(explanation.str());
     ASSERT_EQ(lines.size(), 3u) << explanation.str();
@@ -55,10 +55,10 @@ TEST(HintCommand, GameNumberGivesTheEvaluatorsChoiceForTheSeed) {
     cli::FixedClock clock;
     GameSession session(clock);
     session.StartGame(1437);
-    session.random().RandomSeed = seed;
+    session.random().seed = seed;
     const HintScan best = FindBestMove(session.board(), session.random());
-    const std::string expected = RecordMoveLine(PackCell(best.BestSourceCol, best.BestSourceRow),
-                                                PackCell(best.BestTargetCol, best.BestTargetRow));
+    const std::string expected = RecordMoveLine(PackCell(best.bestSourceCol, best.bestSourceRow),
+                                                PackCell(best.bestTargetCol, best.bestTargetRow));
 
     const auto run = RunCli({"hint", "1437", "--seed", std::to_string(seed)});
     EXPECT_EQ(run.status, 0) << run.err;
@@ -80,16 +80,16 @@ TEST_F(HintOnRecord, ContinuesFromTheRecordsLastPosition) {
   cli::FixedClock clock;
   GameSession session(clock);
   session.StartGame(1207);
-  session.random().RandomSeed = 5;
-  for (int i = 0; i < 3; ++i) cli::PlayOneHint(session, session.random().RandomSeed, nullptr);
-  const std::uint32_t stateAfterThree = session.random().RandomSeed;
+  session.random().seed = 5;
+  for (int i = 0; i < 3; ++i) cli::PlayOneHint(session, session.random().seed, nullptr);
+  const std::uint32_t stateAfterThree = session.random().seed;
   const cli::HintAnswer answer = cli::PlayOneHint(session, stateAfterThree, nullptr);
   const std::string fourth =
-      RecordMoveLine(session.record().MoveFrom[4], session.record().MoveTo[4]);
+      RecordMoveLine(session.record().moveFrom[4], session.record().moveTo[4]);
   EXPECT_EQ(RecordMoveLine(answer.from, answer.to), fourth) << "the answer is the move played";
 
   MoveRecord three = session.record();
-  three.LastMove = 3;
+  three.lastMove = 3;
   std::string text;
   for (const std::string& line : RecordLines(1207, three)) text += line + "\r\n";
   WriteBytes("three.zld", text);

@@ -88,11 +88,11 @@ TEST_F(PlayCommand, AttemptsAreTheSolverRunsOnAFixedGame) {
         cli::PlayGameAttempts(session, 1207, seed, SolverRun::kMaxAttempts);
     EXPECT_EQ(outcome.solved, end == RunEnd::Solved);
     EXPECT_EQ(outcome.attempts, solver.AttemptsPlayed());
-    EXPECT_EQ(session.record().LastMove, solverGame.record().LastMove);
-    EXPECT_EQ(session.record().MoveFrom, solverGame.record().MoveFrom);
-    EXPECT_EQ(session.record().MoveTo, solverGame.record().MoveTo);
+    EXPECT_EQ(session.record().lastMove, solverGame.record().lastMove);
+    EXPECT_EQ(session.record().moveFrom, solverGame.record().moveFrom);
+    EXPECT_EQ(session.record().moveTo, solverGame.record().moveTo);
     if (!outcome.solved) {
-      EXPECT_EQ(outcome.bestProgress, solver.State().SolveBest);
+      EXPECT_EQ(outcome.bestProgress, solver.State().best);
     }
   }
 }
@@ -111,9 +111,9 @@ TEST_F(PlayCommand, TheGameLoadsTheRecordAndReplaysItToTheEnd) {
   commands.OpenRecord();
   EXPECT_EQ(session.gameNumber(), 1);
   const std::string movesLine = SplitLines(check.out)[1];
-  EXPECT_EQ("Züge: " + std::to_string(session.record().LastMove), movesLine);
-  for (int i = 0; i < session.record().LastMove; ++i) session.Redo();
-  EXPECT_EQ(session.record().MoveIndex, session.record().LastMove + 1);
+  EXPECT_EQ("Züge: " + std::to_string(session.record().lastMove), movesLine);
+  for (int i = 0; i < session.record().lastMove; ++i) session.Redo();
+  EXPECT_EQ(session.record().moveIndex, session.record().lastMove + 1);
   EXPECT_TRUE(IsFinished(session.board()));
 
   // Saved again by the game under its own name, the record is the same bytes.

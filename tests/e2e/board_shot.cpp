@@ -64,11 +64,11 @@ std::optional<QImage> RenderRecord(const char* path) {
   game.window.OpenRecord();
   if (!game.dialogs.boxes.empty()) return std::nullopt;
   const zeilade::MoveRecord& played = game.window.session().record();
-  while (played.MoveIndex <= played.LastMove) {
-    const auto before = played.MoveIndex;
+  while (played.moveIndex <= played.lastMove) {
+    const auto before = played.moveIndex;
     game.window.RedoMove();
     game.timer.RunOut();
-    if (played.MoveIndex == before) return std::nullopt;
+    if (played.moveIndex == before) return std::nullopt;
   }
   return game.Picture();
 }

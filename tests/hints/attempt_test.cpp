@@ -21,7 +21,7 @@ std::string MovesText(const MoveRecord& record, int count) {
   std::string text;
   for (int i = 1; i <= count; ++i) {
     char move[8];
-    std::snprintf(move, sizeof move, "%02X%02X", record.MoveFrom[i], record.MoveTo[i]);
+    std::snprintf(move, sizeof move, "%02X%02X", record.moveFrom[i], record.moveTo[i]);
     if (!text.empty()) text += ' ';
     text += move;
   }
@@ -34,7 +34,7 @@ class Attempt : public ::testing::Test {
 
   void Deal(std::uint16_t gameNumber, std::uint32_t seed) {
     session.StartGame(gameNumber);
-    session.random().RandomSeed = seed;
+    session.random().seed = seed;
     observer.events.clear();
   }
 
@@ -61,8 +61,8 @@ TEST_F(Attempt, SeededAttemptsReplayThePinnedMovesAndEveryMoveIsLegal) {
     Board replay = DealtBoard(pinned.game);
     for (int i = 1; i <= result.moves; ++i) {
       const MoveRecord& record = session.record();
-      const int fc = PackedColumn(record.MoveFrom[i]), fr = PackedRow(record.MoveFrom[i]);
-      const int tc = PackedColumn(record.MoveTo[i]), tr = PackedRow(record.MoveTo[i]);
+      const int fc = PackedColumn(record.moveFrom[i]), fr = PackedRow(record.moveFrom[i]);
+      const int tc = PackedColumn(record.moveTo[i]), tr = PackedRow(record.moveTo[i]);
       ASSERT_TRUE(IsLegalMove(replay, fc, fr, tc, tr)) << "move " << i;
       replay.at(tc, tr) = replay.at(fc, fr);
       replay.at(fc, fr) = kEmpty;
@@ -78,7 +78,7 @@ TEST_F(Attempt, EndsAsFailedWhenTheRecordIsFull) {
   session.Play({{4, 1}, {1, 1}});
   for (int row = 1; session.history().Cursor() < MoveRecord::kCapacity - 1; row = 3 - row)
     ASSERT_TRUE(session.Play({{1, row}, {1, 3 - row}}).moved);
-  session.random().RandomSeed = 42;
+  session.random().seed = 42;
 
   const AttemptResult result = PlayAttempt(session);
 

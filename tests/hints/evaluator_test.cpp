@@ -20,7 +20,7 @@ using Terms = std::array<std::int32_t, CandidateExplanation::kTermCount>;
 TEST(Evaluator, WorkedExampleScoresBothJacksAndPicksTheOneBehindTheSeven) {
   const Board board = WorkedExampleBoard();
   RandomGenerator random;
-  random.RandomSeed = 7;
+  random.seed = 7;
   CandidateLog log;
   const HintScan best = FindBestMove(board, random, log);
 
@@ -40,19 +40,19 @@ TEST(Evaluator, WorkedExampleScoresBothJacksAndPicksTheOneBehindTheSeven) {
   EXPECT_EQ(second.score, 820);
   EXPECT_TRUE(second.becameBest);
 
-  EXPECT_EQ(best.BestScore, 820);
-  EXPECT_EQ(best.BestSourceCol, 10);
-  EXPECT_EQ(best.BestSourceRow, 5);
-  EXPECT_EQ(best.BestTargetCol, 6);
-  EXPECT_EQ(best.BestTargetRow, 3);
+  EXPECT_EQ(best.bestScore, 820);
+  EXPECT_EQ(best.bestSourceCol, 10);
+  EXPECT_EQ(best.bestSourceRow, 5);
+  EXPECT_EQ(best.bestTargetCol, 6);
+  EXPECT_EQ(best.bestTargetRow, 3);
 }
 
 // One RandomBelow(3) per candidate, in scan order, whether it wins or not.
 std::uint32_t SeedAfterDraws(std::uint32_t seed, int draws) {
   RandomGenerator random;
-  random.RandomSeed = seed;
+  random.seed = seed;
   for (int i = 0; i < draws; ++i) random.RandomBelow(3);
-  return random.RandomSeed;
+  return random.seed;
 }
 
 TEST(Evaluator, StartPositionOffersEveryAceToEveryPlaceOnAFirstAceBaseOfZero) {
@@ -60,7 +60,7 @@ TEST(Evaluator, StartPositionOffersEveryAceToEveryPlaceOnAFirstAceBaseOfZero) {
   WriteOrderedLayout(board);
   RandomGenerator random;
   ShuffleField(board, random, 1207);
-  random.RandomSeed = 99;
+  random.seed = 99;
   CandidateLog log;
   FindBestMove(board, random, log);
 
@@ -79,7 +79,7 @@ TEST(Evaluator, StartPositionOffersEveryAceToEveryPlaceOnAFirstAceBaseOfZero) {
       lastCell = cell;
     }
   }
-  EXPECT_EQ(random.RandomSeed, SeedAfterDraws(99, 64));
+  EXPECT_EQ(random.seed, SeedAfterDraws(99, 64));
 }
 
 // Gaps that can take no card must not touch the generator: a draw too many
@@ -114,11 +114,11 @@ TEST(Evaluator, GapsWithoutCandidatesDrawNoNoise) {
     Board board = FilledBoard();
     dead.shape(board);
     RandomGenerator random;
-    random.RandomSeed = 12345;
+    random.seed = 12345;
     const HintScan best = FindBestMove(board, random);
     EXPECT_FALSE(best.HasMove());
-    EXPECT_EQ(best.BestScore, -9999);
-    EXPECT_EQ(random.RandomSeed, 12345u);
+    EXPECT_EQ(best.bestScore, -9999);
+    EXPECT_EQ(random.seed, 12345u);
   }
 }
 
@@ -318,20 +318,20 @@ TEST(Evaluator, EqualScoresGoToALaterCandidateOnlyWhenItDrawsTwo) {
   bool laterWon = false, firstKept = false;
   for (std::uint32_t seed = 0; seed < 60; ++seed) {
     RandomGenerator draws;
-    draws.RandomSeed = seed;
+    draws.seed = seed;
     int expectedRow = 1;
     draws.RandomBelow(3);
     if (draws.RandomBelow(3) == 2) expectedRow = 5;
     if (draws.RandomBelow(3) == 2) expectedRow = 7;
 
     RandomGenerator random;
-    random.RandomSeed = seed;
+    random.seed = seed;
     CandidateLog log;
     const HintScan best = FindBestMove(board, random, log);
     ASSERT_EQ(log.seen.size(), 3u);
     EXPECT_EQ(log.seen[0].score, log.seen[2].score);
-    EXPECT_EQ(best.BestSourceRow, expectedRow) << "seed " << seed;
-    EXPECT_EQ(best.BestScore, log.seen[0].score) << "the noise is not kept";
+    EXPECT_EQ(best.bestSourceRow, expectedRow) << "seed " << seed;
+    EXPECT_EQ(best.bestScore, log.seen[0].score) << "the noise is not kept";
     (expectedRow == 1 ? firstKept : laterWon) = true;
   }
   EXPECT_TRUE(laterWon && firstKept);
@@ -347,17 +347,17 @@ TEST(Evaluator, ExplainingChangesNeitherTheChoiceNorTheDraws) {
     RandomGenerator deal;
     ShuffleField(board, deal, static_cast<std::uint16_t>(number));
     RandomGenerator quiet, told;
-    quiet.RandomSeed = told.RandomSeed = static_cast<std::uint32_t>(number);
+    quiet.seed = told.seed = static_cast<std::uint32_t>(number);
     for (int move = 0; move < 500; ++move) {
       CandidateLog log;
       const HintScan a = FindBestMove(board, quiet);
       const HintScan b = FindBestMove(board, told, log);
-      ASSERT_EQ(quiet.RandomSeed, told.RandomSeed);
+      ASSERT_EQ(quiet.seed, told.seed);
       ASSERT_EQ(a.HasMove(), b.HasMove());
       if (!a.HasMove()) break;
-      ASSERT_EQ(a.BestScore, b.BestScore);
-      ASSERT_EQ(a.BestSourceCol * 16 + a.BestSourceRow, b.BestSourceCol * 16 + b.BestSourceRow);
-      ASSERT_EQ(a.BestTargetCol * 16 + a.BestTargetRow, b.BestTargetCol * 16 + b.BestTargetRow);
+      ASSERT_EQ(a.bestScore, b.bestScore);
+      ASSERT_EQ(a.bestSourceCol * 16 + a.bestSourceRow, b.bestSourceCol * 16 + b.bestSourceRow);
+      ASSERT_EQ(a.bestTargetCol * 16 + a.bestTargetRow, b.bestTargetCol * 16 + b.bestTargetRow);
       for (const auto& c : log.seen) {
         std::int32_t sum = c.gapBase;
         for (const std::int32_t term : c.terms) sum += term;
@@ -366,14 +366,14 @@ TEST(Evaluator, ExplainingChangesNeitherTheChoiceNorTheDraws) {
       // The quiet score of every candidate: score it alone on the same base.
       for (const auto& c : log.seen) {
         HintScan alone;
-        alone.GapBase = c.gapBase;
-        alone.WantedCard = c.wantedCard;
+        alone.gapBase = c.gapBase;
+        alone.wantedCard = c.wantedCard;
         RandomGenerator any;
         ScoreCandidate(alone, board, any, c.gapCol, c.gapRow, c.cardCol, c.cardRow);
-        ASSERT_EQ(alone.BestScore, c.score);
+        ASSERT_EQ(alone.bestScore, c.score);
       }
-      board.at(a.BestTargetCol, a.BestTargetRow) = board.at(a.BestSourceCol, a.BestSourceRow);
-      board.at(a.BestSourceCol, a.BestSourceRow) = kEmpty;
+      board.at(a.bestTargetCol, a.bestTargetRow) = board.at(a.bestSourceCol, a.bestSourceRow);
+      board.at(a.bestSourceCol, a.bestSourceRow) = kEmpty;
     }
   }
 }
@@ -393,7 +393,7 @@ TEST(Evaluator, ListedCandidatesAreTheExplainedOnesWithTheSameScores) {
     RandomGenerator deal;
     ShuffleField(board, deal, game);
     RandomGenerator random;
-    random.RandomSeed = game;
+    random.seed = game;
     for (int move = 0; move < 80; ++move) {
       CandidateLog log;
       RandomGenerator explained = random;
@@ -411,9 +411,9 @@ TEST(Evaluator, ListedCandidatesAreTheExplainedOnesWithTheSameScores) {
       }
       if (!best.HasMove()) break;
       random = explained;
-      board.at(best.BestTargetCol, best.BestTargetRow) =
-          board.at(best.BestSourceCol, best.BestSourceRow);
-      board.at(best.BestSourceCol, best.BestSourceRow) = kEmpty;
+      board.at(best.bestTargetCol, best.bestTargetRow) =
+          board.at(best.bestSourceCol, best.bestSourceRow);
+      board.at(best.bestSourceCol, best.bestSourceRow) = kEmpty;
     }
   }
 }

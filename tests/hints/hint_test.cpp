@@ -57,9 +57,9 @@ TEST_F(Hint, PlaysTheBestMoveThroughTheSessionAndReportsIt) {
   EXPECT_EQ(observer.lastMove.by, MoveBy::Hint);
   EXPECT_EQ(session.board().at(6, 3), 0x4B);
   EXPECT_EQ(session.board().at(10, 5), kEmpty);
-  EXPECT_EQ(session.record().MoveFrom[1], PackCell(10, 5));
-  EXPECT_EQ(session.record().MoveTo[1], PackCell(6, 3));
-  EXPECT_EQ(session.record().MoveIndex, 2);
+  EXPECT_EQ(session.record().moveFrom[1], PackCell(10, 5));
+  EXPECT_EQ(session.record().moveTo[1], PackCell(6, 3));
+  EXPECT_EQ(session.record().moveIndex, 2);
 }
 
 // With no move to play the hint changes nothing at all: not the position,
@@ -81,7 +81,7 @@ TEST_F(Hint, WithoutAMoveChangesNothing) {
     } else {
       session.SetUp(Position(DeadBoard()));
     }
-    session.random().RandomSeed = 77;
+    session.random().seed = 77;
     const Board before = session.board();
     const MoveRecord recordBefore = session.record();
     observer.events.clear();
@@ -92,7 +92,7 @@ TEST_F(Hint, WithoutAMoveChangesNothing) {
     EXPECT_FALSE(result.move.moved);
     EXPECT_EQ(session.board(), before);
     EXPECT_EQ(session.record(), recordBefore);
-    EXPECT_EQ(session.random().RandomSeed, 77u);
+    EXPECT_EQ(session.random().seed, 77u);
     EXPECT_TRUE(observer.events.empty());
   }
 }

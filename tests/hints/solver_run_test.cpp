@@ -66,11 +66,11 @@ class SolverRuns : public ::testing::Test {
   void ExpectEndsOnLastAttempt() const {
     ASSERT_FALSE(seen.empty());
     EXPECT_FALSE(solver.Running());
-    EXPECT_EQ(solver.State().SolveState, SolverState::kIdle);
+    EXPECT_EQ(solver.State().phase, SolverState::kIdle);
     EXPECT_EQ(session.gameNumber(), seen.back().gameNumber);
     EXPECT_EQ(session.board(), DealtBoard(seen.back().gameNumber));
-    EXPECT_EQ(session.record().MoveIndex, 1);
-    EXPECT_EQ(session.record().LastMove, seen.back().moves);
+    EXPECT_EQ(session.record().moveIndex, 1);
+    EXPECT_EQ(session.record().lastMove, seen.back().moves);
   }
 
   FakeClock clock;
@@ -94,7 +94,7 @@ TEST_F(SolverRuns, HundredFailedAttemptsEndWithTheSummary) {
 
   EXPECT_EQ(seen.size(), 100u);
   EXPECT_EQ(solver.AttemptsPlayed(), 100);
-  EXPECT_EQ(solver.State().SolveAttempts, 100);
+  EXPECT_EQ(solver.State().attempts, 100);
   ASSERT_EQ(dialogs.boxes.size(), 1u);
   EXPECT_EQ(dialogs.boxes[0].text, ExpectedSummary());
   EXPECT_EQ(dialogs.boxes[0].beepsBefore, 1);
@@ -113,7 +113,7 @@ TEST_F(SolverRuns, KeyPressDuringTheThirdAttemptAveragesOverThree) {
 
   EXPECT_EQ(seen.size(), 3u);
   EXPECT_EQ(solver.AttemptsPlayed(), 3);
-  EXPECT_EQ(solver.State().SolveAttempts, 100) << "a key press sets the count to its maximum";
+  EXPECT_EQ(solver.State().attempts, 100) << "a key press sets the count to its maximum";
   ASSERT_EQ(dialogs.boxes.size(), 1u);
   EXPECT_EQ(dialogs.boxes[0].text, ExpectedSummary());
   ExpectEndsOnLastAttempt();
@@ -130,10 +130,10 @@ TEST_F(SolverRuns, SolvedAttemptIsLeftForTheForwardStep) {
   EXPECT_EQ(dialogs.boxes[0].beepsBefore, 1);
   EXPECT_EQ(dialogs.beeps, 1);
   ExpectEndsOnLastAttempt();
-  ASSERT_GT(session.record().LastMove, 0);
-  for (int i = 0; i < session.record().LastMove; ++i) session.Redo();
+  ASSERT_GT(session.record().lastMove, 0);
+  for (int i = 0; i < session.record().lastMove; ++i) session.Redo();
   EXPECT_TRUE(IsFinished(session.board()));
-  EXPECT_EQ(session.record().MoveIndex, session.record().LastMove + 1);
+  EXPECT_EQ(session.record().moveIndex, session.record().lastMove + 1);
 }
 
 // While its closing box is open the run is still on and the game's solver
@@ -153,11 +153,11 @@ TEST_F(SolverRuns, TheClosingBoxIsShownInTheRunsFinalState) {
     std::vector<std::uint8_t> states;
     dialogs.whileBoxOpen = [&] {
       EXPECT_TRUE(solver.Running());
-      states.push_back(solver.State().SolveState);
+      states.push_back(solver.State().phase);
     };
     solver.Run();
     EXPECT_EQ(states, std::vector<std::uint8_t>{c.stateUnderBox});
-    EXPECT_EQ(solver.State().SolveState, SolverState::kIdle);
+    EXPECT_EQ(solver.State().phase, SolverState::kIdle);
   }
 }
 
@@ -168,9 +168,9 @@ TEST_F(SolverRuns, RunInsideARunIsRefused) {
     EXPECT_TRUE(solver.Running());
     const SolverState before = solver.State();
     nested.push_back(solver.Run());
-    EXPECT_EQ(solver.State().SolveAttempts, before.SolveAttempts);
-    EXPECT_EQ(solver.State().SolveProgressSum, before.SolveProgressSum);
-    EXPECT_EQ(solver.State().SolveState, before.SolveState);
+    EXPECT_EQ(solver.State().attempts, before.attempts);
+    EXPECT_EQ(solver.State().progressSum, before.progressSum);
+    EXPECT_EQ(solver.State().phase, before.phase);
     if (call == 2) solver.StopAfterThisAttempt();
   };
 
@@ -191,8 +191,8 @@ TEST_F(SolverRuns, RunInsideARunIsRefused) {
 TEST_F(SolverRuns, CommandsBetweenAttemptsDoNotDisturbTheRun) {
   ClockWithoutASolution();
   betweenAttempts = [&](int call) {
-    const int sum = solver.State().SolveProgressSum;
-    const std::uint8_t best = solver.State().SolveBest;
+    const int sum = solver.State().progressSum;
+    const std::uint8_t best = solver.State().best;
     switch (call) {
       case 1:
         session.NewGame();
@@ -208,8 +208,8 @@ TEST_F(SolverRuns, CommandsBetweenAttemptsDoNotDisturbTheRun) {
         session.StartGame(4711);        // a game loaded from a file
         break;
     }
-    EXPECT_EQ(solver.State().SolveProgressSum, sum);
-    EXPECT_EQ(solver.State().SolveBest, best);
+    EXPECT_EQ(solver.State().progressSum, sum);
+    EXPECT_EQ(solver.State().best, best);
   };
 
   EXPECT_EQ(solver.Run(), RunEnd::GaveUp);
@@ -217,7 +217,7 @@ TEST_F(SolverRuns, CommandsBetweenAttemptsDoNotDisturbTheRun) {
   EXPECT_EQ(solver.AttemptsPlayed(), 3);
   int sum = 0;
   for (const SeenAttempt& a : seen) sum += a.progress;
-  EXPECT_EQ(solver.State().SolveProgressSum, sum);
+  EXPECT_EQ(solver.State().progressSum, sum);
   EXPECT_EQ(dialogs.Texts(FakeDialogs::Kind::Notice).back(), ExpectedSummary());
   ExpectEndsOnLastAttempt();
 }
@@ -234,7 +234,7 @@ TEST_F(SolverRuns, ClosingTheWindowEndsTheRunAtOnce) {
   EXPECT_TRUE(dialogs.boxes.empty());
   EXPECT_EQ(dialogs.beeps, 0);
   EXPECT_TRUE(observer.events.empty()) << "no restart";
-  EXPECT_EQ(solver.State().SolveState, SolverState::kIdle);
+  EXPECT_EQ(solver.State().phase, SolverState::kIdle);
   EXPECT_FALSE(solver.Running());
 }
 
@@ -271,9 +271,8 @@ TEST(ThreadedSolverRun, EndsAsTheInlineRunEnds) {
       solver.Run();
       wait(solver);
       return std::tuple(attempts, dialogs.Texts(FakeDialogs::Kind::Notice), session.gameNumber(),
-                        session.record().LastMove, session.record().MoveFrom,
-                        session.record().MoveTo, solver.State().SolveBest,
-                        solver.State().SolveProgressSum);
+                        session.record().lastMove, session.record().moveFrom,
+                        session.record().moveTo, solver.State().best, solver.State().progressSum);
     };
     InlineWorker inlineWorker;
     const auto inlineRun = play(inlineWorker, [](SolverRun&) {});
@@ -306,7 +305,7 @@ TEST(ThreadedSolverRun, ASecondRunStartsRightAfterTheFirstHasEnded) {
     ASSERT_EQ(solver.Run(), RunEnd::Started);
     queue.RunUntil([&] { return !solver.Running(); });
     EXPECT_EQ(dialogs.boxes.size(), static_cast<std::size_t>(run));
-    EXPECT_EQ(solver.State().SolveState, SolverState::kIdle);
+    EXPECT_EQ(solver.State().phase, SolverState::kIdle);
   }
   queue.RunUntil([&] { return !worker.Busy(); });
 }
@@ -338,7 +337,7 @@ TEST(ThreadedSolverRun, CloseJoinsTheWorkerAndDropsItsReports) {
   EXPECT_EQ(attempts, 2);
   EXPECT_EQ(ends, std::vector<RunEnd>{RunEnd::WindowClosed});
   EXPECT_TRUE(dialogs.boxes.empty());
-  EXPECT_EQ(solver.State().SolveState, SolverState::kIdle);
+  EXPECT_EQ(solver.State().phase, SolverState::kIdle);
 }
 
 }  // namespace

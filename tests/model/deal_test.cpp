@@ -24,8 +24,8 @@ TEST(RandomGenerator, FirstDrawsOfTheDealForGamesOneAndZero) {
   };
   for (const Case& c : {Case{1, 31, 12, 6}, Case{0, 0xFFFFFFFFu, 12, 1}}) {
     RandomGenerator random;
-    random.RandomSeed = SeedOfGame(c.game);
-    EXPECT_EQ(random.RandomSeed, c.seed);
+    random.seed = SeedOfGame(c.game);
+    EXPECT_EQ(random.seed, c.seed);
     EXPECT_EQ(random.RandomBelow(13), c.firstColumnDraw) << "game " << c.game;
     EXPECT_EQ(random.RandomBelow(8), c.firstRowDraw) << "game " << c.game;
   }
@@ -83,7 +83,7 @@ TEST_F(GameDeal, DealReseedsFromTheCounterAndStartsTheRecord) {
   session.Play({{8, 6}, {1, 2}});
   ASSERT_EQ(session.history().Cursor(), 3);
   session.Restart();
-  EXPECT_EQ(session.random().RandomSeed, 0x90ABCDEFu);
+  EXPECT_EQ(session.random().seed, 0x90ABCDEFu);
   EXPECT_EQ(session.history().Cursor(), 1);
   EXPECT_EQ(FieldRowHex(session.board(), 1), "85 13 2D 84 2D 1D 2C 12 45 8A 2C 89 43");
 }
@@ -91,7 +91,7 @@ TEST_F(GameDeal, DealReseedsFromTheCounterAndStartsTheRecord) {
 TEST_F(GameDeal, SameNumberDealsSameBoardWhateverHappenedBefore) {
   session.StartGame(1437);
   const Board first = session.board();
-  session.random().RandomSeed = 99;  // as if hints had drawn noise
+  session.random().seed = 99;  // as if hints had drawn noise
   // The first ace of the deal into the ace column.
   for (int col = kFirstFieldColumn; session.history().Last() == 0; ++col)
     for (int row = 1; row <= kRows; ++row)

@@ -43,12 +43,12 @@ class Moves : public ::testing::Test {
 
 TEST_F(Moves, WorkedExampleIsLegalAndRecorded) {
   PlayFourMoves();
-  EXPECT_EQ(record().LastMove, 4);
-  EXPECT_EQ(record().MoveIndex, 5);
+  EXPECT_EQ(record().lastMove, 4);
+  EXPECT_EQ(record().moveIndex, 5);
   const PackedCell from[] = {0x41, 0x28, 0xA2, 0xD7}, to[] = {0x11, 0x41, 0x18, 0x28};
   for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(record().MoveFrom[i + 1], from[i]);
-    EXPECT_EQ(record().MoveTo[i + 1], to[i]);
+    EXPECT_EQ(record().moveFrom[i + 1], from[i]);
+    EXPECT_EQ(record().moveTo[i + 1], to[i]);
   }
   EXPECT_TRUE(testing::HoldsTwoFullPacks(board()));
 }
@@ -76,7 +76,7 @@ TEST_F(Moves, TheMoveRuleDecidesWhatPlayMakes) {
   ASSERT_NE(RankOf(king), kAce);
   observer.events.clear();
   EXPECT_FALSE(Play(3, 1, 1, 2).moved);  // not an ace into the ace column
-  EXPECT_EQ(record().LastMove, 0);
+  EXPECT_EQ(record().lastMove, 0);
   EXPECT_TRUE(observer.events.empty()) << "a refused move tells nobody";
 
   Play(4, 1, 1, 1);  // the ace of (4,1) is moved; (4,1) is a gap behind (3,1)
@@ -85,9 +85,9 @@ TEST_F(Moves, TheMoveRuleDecidesWhatPlayMakes) {
     for (int row = 1; row <= kRows; ++row) {
       if (board().at(col, row) == kEmpty) continue;
       const bool fits = int{board().at(col, row)} == wanted;
-      const int before = record().MoveIndex;
+      const int before = record().moveIndex;
       EXPECT_EQ(Play(col, row, 4, 1).moved, fits) << col << "," << row;
-      EXPECT_EQ(record().MoveIndex != before, fits) << col << "," << row;
+      EXPECT_EQ(record().moveIndex != before, fits) << col << "," << row;
       if (fits) session.Undo();
     }
   }
@@ -129,7 +129,7 @@ TEST_F(Moves, MovesOntoACardOrFromAGapOrOffTheBoardAreRefused) {
     EXPECT_EQ(position, session.position());
   }
   EXPECT_EQ(board(), before);
-  EXPECT_EQ(record().LastMove, 0);
+  EXPECT_EQ(record().lastMove, 0);
 }
 
 TEST_F(Moves, UndoAndRedoKeepTheRecordAndReportTheirSteps) {
@@ -142,8 +142,8 @@ TEST_F(Moves, UndoAndRedoKeepTheRecordAndReportTheirSteps) {
   EXPECT_EQ(undone.cursor, 4);
   EXPECT_EQ(undone.progress, CountProgressOf(board()));
   EXPECT_EQ(undone.gameNumber, 1207);
-  EXPECT_EQ(record().MoveIndex, 4);
-  EXPECT_EQ(record().LastMove, 4);
+  EXPECT_EQ(record().moveIndex, 4);
+  EXPECT_EQ(record().lastMove, 4);
   EXPECT_EQ(RankOf(board().at(13, 7)), kKing);
   EXPECT_EQ(board().at(2, 8), kEmpty);
   EXPECT_EQ(session.progress(), CountProgressOf(board()));
@@ -153,11 +153,11 @@ TEST_F(Moves, UndoAndRedoKeepTheRecordAndReportTheirSteps) {
   EXPECT_EQ(redone.move, (Move{{13, 7}, {2, 8}}));
   EXPECT_EQ(redone.cursor, 5);
   EXPECT_EQ(board(), afterFour);
-  EXPECT_EQ(record().MoveIndex, 5);
+  EXPECT_EQ(record().moveIndex, 5);
   EXPECT_EQ(observer.events, (std::vector<std::string>{"Undone 2,8-13,7", "Redone 13,7-2,8"}));
 
   EXPECT_FALSE(session.Redo().moved);
-  EXPECT_EQ(record().MoveIndex, 5) << "nothing left to replay";
+  EXPECT_EQ(record().moveIndex, 5) << "nothing left to replay";
 }
 
 TEST_F(Moves, NewMoveAfterUndoDropsTheOldFuture) {
@@ -165,10 +165,10 @@ TEST_F(Moves, NewMoveAfterUndoDropsTheOldFuture) {
   session.Undo();
   session.Undo();
   session.Undo();
-  EXPECT_EQ(record().MoveIndex, 2);
+  EXPECT_EQ(record().moveIndex, 2);
   Play(10, 2, 1, 2);  // the other ace into another place
-  EXPECT_EQ(record().LastMove, 2);
-  EXPECT_EQ(record().MoveIndex, 3);
+  EXPECT_EQ(record().lastMove, 2);
+  EXPECT_EQ(record().moveIndex, 3);
   const Board now = board();
   session.Redo();
   EXPECT_EQ(board(), now);
@@ -179,7 +179,7 @@ TEST_F(Moves, UndoAtTheStartDoesNothing) {
   const StepResult result = session.Undo();
   EXPECT_FALSE(result.moved);
   EXPECT_EQ(result.cursor, 1);
-  EXPECT_EQ(record().MoveIndex, 1);
+  EXPECT_EQ(record().moveIndex, 1);
   EXPECT_TRUE(observer.events.empty());
 }
 
@@ -187,7 +187,7 @@ TEST_F(Moves, RestartReplaysTheRecordWithRedo) {
   PlayFourMoves();
   const Board afterFour = board();
   session.Restart();
-  EXPECT_EQ(record().MoveIndex, 1);
+  EXPECT_EQ(record().moveIndex, 1);
   for (int i = 0; i < 4; ++i) session.Redo();
   EXPECT_EQ(board(), afterFour);
   clock.SetTime(10, 30);
@@ -204,26 +204,26 @@ TEST_F(Moves, TheFiveHundredAndFirstMoveIsNotMade) {
     const int from = (i % 2 == 0) ? 1 : 2;
     ASSERT_TRUE(Play(1, from, 1, 3 - from).moved);
   }
-  ASSERT_EQ(record().LastMove, 500);
+  ASSERT_EQ(record().lastMove, 500);
   EXPECT_TRUE(session.history().Full());
   const Board full = board();
   observer.events.clear();
   EXPECT_FALSE(Play(1, 1, 1, 2).moved);
   EXPECT_FALSE(Play(1, 2, 1, 1).moved);
   EXPECT_EQ(board(), full);
-  EXPECT_EQ(record().LastMove, 500);
-  EXPECT_EQ(record().MoveIndex, 501);
+  EXPECT_EQ(record().lastMove, 500);
+  EXPECT_EQ(record().moveIndex, 501);
   EXPECT_TRUE(observer.events.empty()) << "no caption changes for a move not made";
   session.Undo();
-  EXPECT_EQ(record().MoveIndex, 500) << "a full record can still be taken back";
+  EXPECT_EQ(record().moveIndex, 500) << "a full record can still be taken back";
 }
 
 // One move of a record as a record file may hold it.
 MoveRecord OneMoveRecord(PackedCell from, PackedCell to) {
   MoveRecord record;
-  record.MoveFrom[1] = from;
-  record.MoveTo[1] = to;
-  record.LastMove = 1;
+  record.moveFrom[1] = from;
+  record.moveTo[1] = to;
+  record.lastMove = 1;
   return record;
 }
 
@@ -244,7 +244,7 @@ TEST_F(Moves, CorruptRecordEntriesAreNotCarriedOut) {
     const Board before = board();
     EXPECT_FALSE(session.Redo().moved) << c.what;
     EXPECT_EQ(board(), before) << c.what;
-    EXPECT_EQ(record().MoveIndex, 1) << c.what;
+    EXPECT_EQ(record().moveIndex, 1) << c.what;
     Position position = session.position();
     EXPECT_FALSE(position.Carry(session.history().At(1))) << c.what;
     EXPECT_EQ(position, session.position()) << c.what;
@@ -268,7 +268,7 @@ TEST_F(Moves, ForwardReplaysOnlyMovesTheRuleAllowsHere) {
     session.SetUp(Position(dealt), 1207, OneMoveRecord(c.from, c.to));
     EXPECT_FALSE(session.Redo().moved) << c.what;
     EXPECT_EQ(board(), dealt) << c.what;
-    EXPECT_EQ(record().MoveIndex, 1) << c.what;
+    EXPECT_EQ(record().moveIndex, 1) << c.what;
   }
 }
 
@@ -283,13 +283,13 @@ TEST_F(Moves, ARecordOfAnotherDealReplaysOnlyLegalMoves) {
     session.ChooseNumber(number);
     for (int press = 0; press < 6; ++press) {
       const Board before = board();
-      const int index = record().MoveIndex;
-      const PackedCell from = record().MoveFrom[index], to = record().MoveTo[index];
+      const int index = record().moveIndex;
+      const PackedCell from = record().moveFrom[index], to = record().moveTo[index];
       const bool legal =
-          index <= record().LastMove &&
+          index <= record().lastMove &&
           IsLegalMove(before, PackedColumn(from), PackedRow(from), PackedColumn(to), PackedRow(to));
       EXPECT_EQ(session.Redo().moved, legal) << "game " << number;
-      EXPECT_EQ(record().MoveIndex, legal ? index + 1 : index) << "game " << number;
+      EXPECT_EQ(record().moveIndex, legal ? index + 1 : index) << "game " << number;
       EXPECT_EQ(board() == before, !legal) << "game " << number;
     }
     for (int row = 1; row <= kRows; ++row) {
@@ -351,10 +351,10 @@ TEST(MovesRandomized, InvariantsHoldAndFullUndoRestoresTheDeal) {
       ASSERT_TRUE(testing::HoldsTwoFullPacks(session.board())) << "game " << gameNumber;
       // Every caption shows the Progress of the board beside it.
       ASSERT_EQ(session.progress(), CountProgressOf(session.board())) << "game " << gameNumber;
-      ASSERT_GE(session.record().MoveIndex, 1);
-      ASSERT_LE(session.record().MoveIndex, session.record().LastMove + 1);
+      ASSERT_GE(session.record().moveIndex, 1);
+      ASSERT_LE(session.record().moveIndex, session.record().lastMove + 1);
     }
-    while (session.record().MoveIndex > 1) session.Undo();
+    while (session.record().moveIndex > 1) session.Undo();
     EXPECT_EQ(session.board(), dealt) << "game " << gameNumber;
   }
 }

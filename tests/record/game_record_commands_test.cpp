@@ -56,7 +56,7 @@ class RecordCommands : public testing::TempFolder {
     Play(2, 8, 4, 1);
     Play(10, 2, 1, 8);
     Play(13, 7, 2, 8);
-    ASSERT_EQ(session.record().LastMove, 4);
+    ASSERT_EQ(session.record().lastMove, 4);
   }
 
   void Save() {
@@ -68,12 +68,8 @@ class RecordCommands : public testing::TempFolder {
   }
 
   GameState State() {
-    return {session.board(),
-            session.record(),
-            session.gameNumber(),
-            session.progress(),
-            session.random().RandomSeed,
-            observer.events};
+    return {session.board(),    session.record(),      session.gameNumber(),
+            session.progress(), session.random().seed, observer.events};
   }
   Lines Errors() const { return dialogs.Texts(FakeDialogs::Kind::Error); }
 
@@ -107,8 +103,8 @@ TEST_F(RecordCommands, MovesTakenBackAreSavedAndLoadBackForReplay) {
   EXPECT_EQ(Errors(), Lines{});
   EXPECT_EQ(dialogs.openFilters, Lines{"Zeilade-Files|*.zld"});
   EXPECT_EQ(session.gameNumber(), 1207);
-  EXPECT_EQ(session.record().LastMove, 4);
-  EXPECT_EQ(session.record().MoveIndex, 1);
+  EXPECT_EQ(session.record().lastMove, 4);
+  EXPECT_EQ(session.record().moveIndex, 1);
   EXPECT_EQ(session.board(), dealOf1207);
   EXPECT_EQ(observer.events.back(), "Dealt 1207") << "the window shows the new deal";
 
@@ -125,10 +121,10 @@ TEST_F(RecordCommands, ForwardStepReplaysALoadedRecordToTheBoardPlayedByHand) {
   Load("NR001207.ZLD");
   for (int i = 0; i < 4; ++i) session.Redo();
   EXPECT_EQ(session.board(), byHand);
-  EXPECT_EQ(session.record().MoveIndex, 5);
+  EXPECT_EQ(session.record().moveIndex, 5);
   session.Redo();  // nothing left to replay
   EXPECT_EQ(session.board(), byHand);
-  EXPECT_EQ(session.record().MoveIndex, 5);
+  EXPECT_EQ(session.record().moveIndex, 5);
 }
 
 TEST_F(RecordCommands, GameZeroWithoutMovesIsTheHeaderAlone) {
@@ -139,7 +135,7 @@ TEST_F(RecordCommands, GameZeroWithoutMovesIsTheHeaderAlone) {
   session.ChooseNumber(1207);
   Load("NR000.ZLD");
   EXPECT_EQ(session.gameNumber(), 0);
-  EXPECT_EQ(session.record().LastMove, 0);
+  EXPECT_EQ(session.record().lastMove, 0);
 }
 
 // A cancelled open dialog keeps the game being played, whatever the buffer
@@ -198,8 +194,8 @@ TEST_F(RecordCommands, EveryLineEndAndMarkLoadsLikeCrLf) {
     WriteBytes("in.zld", bytes);
     Load("in.zld");
     EXPECT_EQ(session.gameNumber(), 1207);
-    EXPECT_EQ(session.record().LastMove, 2);
-    EXPECT_EQ(session.record().MoveTo[2], 0x41);
+    EXPECT_EQ(session.record().lastMove, 2);
+    EXPECT_EQ(session.record().moveTo[2], 0x41);
     std::filesystem::remove("NR001207.ZLD");
     Save();  // never with a mark, always CR LF
     EXPECT_EQ(ReadBytes("NR001207.ZLD"), "Nr. 1207\r\n4.1 -> 1.1\r\n2.8 -> 4.1");
@@ -260,7 +256,7 @@ TEST_F(RecordCommands, FailedLoadChangesNothingOfTheGame) {
   }
   // Replay and undo still stay on the board with the old record.
   session.Redo();
-  EXPECT_EQ(session.record().MoveIndex, 5);
+  EXPECT_EQ(session.record().moveIndex, 5);
   for (int i = 0; i < 4; ++i) session.Undo();
   EXPECT_EQ(session.board(), dealOf1207);
 }

@@ -69,7 +69,7 @@ TEST_F(OpenRecordFile, EndsWhereTheDialogsOpenEnds) {
     EXPECT_EQ(byPath.dialogs.Texts(FakeDialogs::Kind::Error), errors);
     EXPECT_TRUE(byPath.dialogs.openFilters.empty()) << "no dialog for a given path";
     if (std::string_view(path) == "worked.zld") {
-      EXPECT_EQ(byPath.session.record().LastMove, 4);
+      EXPECT_EQ(byPath.session.record().lastMove, 4);
     }
   }
 }

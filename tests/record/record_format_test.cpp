@@ -29,9 +29,9 @@ TEST(RecordText, WorkedExampleIsFiftyEightBytes) {
 
 TEST(RecordText, WritesMovesUpToLastMoveWhateverTheBoardShows) {
   MoveRecord record = WorkedExampleRecord();
-  record.MoveIndex = 2;  // three moves taken back
+  record.moveIndex = 2;  // three moves taken back
   EXPECT_EQ(RecordLines(1207, record), kWorkedExampleLines);
-  record.LastMove = 0;
+  record.lastMove = 0;
   EXPECT_EQ(RecordLines(0, record), Lines{"Nr. 0"});
 }
 
@@ -99,7 +99,7 @@ TEST(RecordParse, HeaderGivesTheWholeGameNumber) {
   for (const auto& c : cases) {
     const auto parsed = ParseRecordLines({c.header});
     ASSERT_TRUE(parsed) << c.header;
-    EXPECT_EQ(parsed->GameNumber, c.number);
+    EXPECT_EQ(parsed->gameNumber, c.number);
     EXPECT_EQ(parsed->record, MoveRecord{});
   }
 }
@@ -108,8 +108,8 @@ TEST(RecordParse, TakesOverTheWorkedExample) {
   const auto parsed = ParseRecordLines(kWorkedExampleLines);
   ASSERT_TRUE(parsed);
   MoveRecord expected = WorkedExampleRecord();
-  expected.MoveIndex = 1;
-  EXPECT_EQ(parsed->GameNumber, 1207);
+  expected.moveIndex = 1;
+  EXPECT_EQ(parsed->gameNumber, 1207);
   EXPECT_EQ(parsed->record, expected);  // every entry past move 4 is 0
 }
 
@@ -139,8 +139,8 @@ TEST(RecordParse, LinesAfterTheStopAreNotRead) {
     const auto parsed =
         ParseRecordLines({"Nr. 7", "4.1 -> 1.1", stop, "not a move", "99.99 -> 1.1"});
     ASSERT_TRUE(parsed) << '"' << stop << '"';
-    EXPECT_EQ(parsed->record.LastMove, 1);
-    EXPECT_EQ(parsed->record.MoveFrom[2], 0);
+    EXPECT_EQ(parsed->record.lastMove, 1);
+    EXPECT_EQ(parsed->record.moveFrom[2], 0);
   }
 }
 
@@ -215,8 +215,8 @@ TEST(RecordParse, HoldsFiveHundredMovesAndRefusesTheNext) {
   for (int i = 0; i < 500; ++i) lines.push_back(i % 2 ? "1.1 -> 1.2" : "1.2 -> 1.1");
   const auto parsed = ParseRecordLines(lines);
   ASSERT_TRUE(parsed);
-  EXPECT_EQ(parsed->record.LastMove, 500);
-  EXPECT_EQ(parsed->record.MoveTo[500], 0x12);
+  EXPECT_EQ(parsed->record.lastMove, 500);
+  EXPECT_EQ(parsed->record.moveTo[500], 0x12);
 
   lines.push_back("1.2 -> 1.1");
   try {

@@ -112,7 +112,7 @@ TEST_P(OneClick, LeavesTheChoiceAndFramesOfItsSecondRun) {
     EXPECT_EQ(selection.ChosenGap().row, test.chosen.row);
     EXPECT_EQ(played.board().at(test.chosen.col, test.chosen.row), kEmpty);
   }
-  EXPECT_EQ(played.record().LastMove, test.moves);
+  EXPECT_EQ(played.record().lastMove, test.moves);
   EXPECT_EQ(selection.AceJustPlaced(), test.acePlaced == 1);
   EXPECT_EQ(played.frames.Text(), test.frames);
   EXPECT_TRUE(HoldsTwoFullPacks(played.board()));
@@ -136,8 +136,8 @@ TEST(OneClickMoves, CarryTheCardsThePlayerChose) {
   EXPECT_EQ(board.at(8, 6), five);
   EXPECT_EQ(board.at(5, 4), kEmpty);
   EXPECT_EQ(board.at(2, 1), kEmpty);
-  EXPECT_EQ(played.record().MoveFrom[4], PackCell(5, 4));
-  EXPECT_EQ(played.record().MoveTo[4], PackCell(8, 6));
+  EXPECT_EQ(played.record().moveFrom[4], PackCell(5, 4));
+  EXPECT_EQ(played.record().moveTo[4], PackCell(8, 6));
 }
 
 // An attempt into the ace column that a later click does not consume keeps
@@ -159,7 +159,7 @@ TEST(OneClickMoves, LeftoverAcePlacedCostsOnlyThePressRun) {
   played.Release();
   EXPECT_EQ(played.board().at(1, 1), kEmpty);
   EXPECT_EQ(RankOf(played.board().at(1, 2)), kAce);
-  EXPECT_EQ(played.record().LastMove, 2);
+  EXPECT_EQ(played.record().lastMove, 2);
   EXPECT_EQ(played.frames.Text(), "");
 }
 

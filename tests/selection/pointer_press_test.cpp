@@ -124,10 +124,10 @@ TEST(PressDuringFlight, RunsTheStepOnceAtTheRelease) {
   played.Press(5, 4);
   EXPECT_EQ(played.selection.ClickCell(), (Cell{5, 4}));
   EXPECT_EQ(played.frames.erasures, erasures) << "no step at the press";
-  EXPECT_EQ(played.record().LastMove, 0);
+  EXPECT_EQ(played.record().lastMove, 0);
 
   played.Release();
-  EXPECT_EQ(played.record().LastMove, 1);
+  EXPECT_EQ(played.record().lastMove, 1);
   EXPECT_EQ(RankOf(played.board().at(1, 1)), kAce);
   EXPECT_EQ(played.board().at(5, 4), kEmpty);
   EXPECT_EQ(played.selection.State(), Selection::Nothing);
@@ -176,7 +176,7 @@ TEST_P(OtherButtons, OnlyARightPressWithNoFlightTakesTheMoveBack) {
   played.Press(7, 3, test.button);
 
   EXPECT_EQ(played.board(), test.undoes ? dealt : moved);
-  EXPECT_EQ(played.record().MoveIndex, test.undoes ? 1 : 2);
+  EXPECT_EQ(played.record().moveIndex, test.undoes ? 1 : 2);
   EXPECT_EQ(played.selection.State(), test.undoes ? Selection::Nothing : Selection::CardChosen);
   EXPECT_EQ(played.frames.Text(), frames);
 }
@@ -197,13 +197,13 @@ TEST(RightPressOnTheMargin, UndoesUnlessACardFlies) {
     PlayedGame played(1);
     played.Click(5, 4);
     played.Click(1, 1);
-    ASSERT_EQ(played.record().MoveIndex, 2);
+    ASSERT_EQ(played.record().moveIndex, 2);
     played.flightRunning = true;
     played.selection.OnBoardPress(MouseButton::Right, x, y);
-    EXPECT_EQ(played.record().MoveIndex, 2) << x << "," << y << " during a flight";
+    EXPECT_EQ(played.record().moveIndex, 2) << x << "," << y << " during a flight";
     played.flightRunning = false;
     played.selection.OnBoardPress(MouseButton::Right, x, y);
-    EXPECT_EQ(played.record().MoveIndex, 1) << x << "," << y;
+    EXPECT_EQ(played.record().moveIndex, 1) << x << "," << y;
   }
 }
 

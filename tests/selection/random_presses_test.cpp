@@ -40,7 +40,7 @@ TEST(RandomPresses, NeverBreakTheBoard) {
         x = below(800) - 60;
         y = below(600) - 60;
       }
-      const std::uint16_t movesBefore = played.record().MoveIndex;
+      const std::uint16_t movesBefore = played.record().moveIndex;
       played.selection.OnBoardPress(button, x, y);
       // A second press of a double click or a release off the picture gives no click.
       if (button == MouseButton::Left && below(8) != 0) played.Release();
@@ -48,10 +48,10 @@ TEST(RandomPresses, NeverBreakTheBoard) {
       const Board& board = played.board();
       const MoveRecord& record = played.record();
       ASSERT_TRUE(HoldsTwoFullPacks(board)) << "seed " << seed << " step " << step;
-      if (record.MoveIndex > movesBefore) {
+      if (record.moveIndex > movesBefore) {
         ++movesMade;
-        const PackedCell from = record.MoveFrom[movesBefore];
-        const PackedCell to = record.MoveTo[movesBefore];
+        const PackedCell from = record.moveFrom[movesBefore];
+        const PackedCell to = record.moveTo[movesBefore];
         ASSERT_TRUE(IsLegalMove(before, PackedColumn(from), PackedRow(from), PackedColumn(to),
                                 PackedRow(to)))
             << "seed " << seed << " step " << step;
@@ -63,7 +63,7 @@ TEST(RandomPresses, NeverBreakTheBoard) {
       if (selection.State() == Selection::CardChosen) {
         ASSERT_NE(board.at(selection.ChosenCard().col, selection.ChosenCard().row), kEmpty);
       }
-      ASSERT_LE(record.MoveIndex, record.LastMove + 1);
+      ASSERT_LE(record.moveIndex, record.lastMove + 1);
       before = board;
     }
     EXPECT_GT(movesMade, 0) << "seed " << seed << ": the presses made no move to check";

@@ -90,15 +90,15 @@ inline std::vector<Board> HintDeadEnds(std::uint16_t first, std::uint16_t last,
     FakeClock clock;
     GameSession session(clock);
     session.StartGame(static_cast<std::uint16_t>(number));
-    session.random().RandomSeed = 1;
+    session.random().seed = 1;
     const AttemptResult attempt = PlayAttempt(session);
     if (attempt.solved) continue;
     for (const int back : movesBack) {
       if (back > attempt.moves) continue;
       Board board = DealtBoard(static_cast<std::uint16_t>(number));
       for (int i = 1; i <= attempt.moves - back; ++i) {
-        const PackedCell from = session.record().MoveFrom[static_cast<std::size_t>(i)];
-        const PackedCell to = session.record().MoveTo[static_cast<std::size_t>(i)];
+        const PackedCell from = session.record().moveFrom[static_cast<std::size_t>(i)];
+        const PackedCell to = session.record().moveTo[static_cast<std::size_t>(i)];
         board.at(PackedColumn(to), PackedRow(to)) = board.at(PackedColumn(from), PackedRow(from));
         board.at(PackedColumn(from), PackedRow(from)) = kEmpty;
       }

@@ -13,11 +13,11 @@ inline MoveRecord WorkedExampleRecord() {
   MoveRecord record;
   const PackedCell from[] = {0x41, 0x28, 0xA2, 0xD7}, to[] = {0x11, 0x41, 0x18, 0x28};
   for (int i = 0; i < 4; ++i) {
-    record.MoveFrom[i + 1] = from[i];
-    record.MoveTo[i + 1] = to[i];
+    record.moveFrom[i + 1] = from[i];
+    record.moveTo[i + 1] = to[i];
   }
-  record.LastMove = 4;
-  record.MoveIndex = 5;
+  record.lastMove = 4;
+  record.moveIndex = 5;
   return record;
 }
 

@@ -46,8 +46,8 @@ TEST_F(CardFlight, LandsWithinTenTicksAsTheStepTableSays) {
     FlyCard(c.fromCol, c.fromRow, c.toCol, c.toRow);
     EXPECT_TRUE(view.FlightRunning());
     EXPECT_TRUE(flyingCard.Visible());
-    EXPECT_EQ(view.Flight().FlightStepX, c.stepX);
-    EXPECT_EQ(view.Flight().FlightStepY, c.stepY);
+    EXPECT_EQ(view.Flight().stepX(), c.stepX);
+    EXPECT_EQ(view.Flight().stepY(), c.stepY);
     EXPECT_EQ(timer.RunOut(), c.ticks);
     EXPECT_FALSE(view.FlightRunning());
     EXPECT_FALSE(flyingCard.Visible());
@@ -109,8 +109,8 @@ TEST_F(CardFlight, ANewFlightLandsTheRunningCardFirstThenRunsFromItsOwnStart) {
   // The first card is drawn at its cell at once, as its last tick would draw it.
   EXPECT_EQ(CellPicture(1, 1), before.copy(ColX(14), RowY(1), 32, 54));
   EXPECT_TRUE(view.FlightRunning());
-  EXPECT_EQ(view.Flight().FlightStartX, ColX(2));
-  EXPECT_EQ(view.Flight().FlightStepX, -4);
+  EXPECT_EQ(view.Flight().startX(), ColX(2));
+  EXPECT_EQ(view.Flight().stepX(), -4);
   EXPECT_EQ(timer.RunOut(), 8);  // its own flight, from its own start
   QImage expected = AfterFlight(before, 14, 1, 1, 1);
   Paste(expected, before.copy(ColX(1), RowY(5), 32, 54), 2, 5);
