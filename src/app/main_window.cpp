@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <stdexcept>
 
+#include "app/board_stage.h"
+#include "app/card_pack_option.h"
 #include "app/client_area.h"
 #include "app/game_number_panel.h"
 #include "app/record_fallback_folder.h"
@@ -16,6 +18,7 @@
 #include "app/selection/selection_controller.h"
 #include "app/settings.h"
 #include "app/texts.h"
+#include "app/window_placement.h"
 #include "files/failure_text.h"
 #include "hints/hint.h"
 #include "hints/solver_run.h"
@@ -31,12 +34,6 @@
 #include "worker/thread_worker.h"
 
 namespace zeilade {
-namespace {
-
-constexpr int kClientWidth = 863;
-constexpr int kClientHeight = 629;
-
-}  // namespace
 
 struct MainWindow::Owned {
   std::unique_ptr<QtClock> clock;
@@ -130,9 +127,15 @@ MainWindow::MainWindow(Desktop desktop) : owned_(std::make_unique<Owned>()), des
   connect(numberPanel_->okButton, &QPushButton::clicked, this,
           [this] { Run([this] { DealTypedNumber(); }); });
   numberPanel_->numberField->onSpecialKey = [this](int character) { OnNumberFieldKey(character); };
+  // The board grows with the window; the panel moves along over it.
+  auto* stage = new BoardStage(*client_, {boardPicture_.get(), flyingCard_.get()});
+  stage->AddCompanion(*numberPanel_);
 
   BuildMenu();
-  resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+  new CardPackOption(*MenuItem("fourColourPack"), *view_, settings());
+  resize(kDesignedClientWidth, kDesignedClientHeight + menuBar()->sizeHint().height());
+  placement_ = new WindowPlacement(*this, settings());
+  placement_->Restore();
   setFocusPolicy(Qt::StrongFocus);
   // The first game is the clock's, with nothing to replay.
   session_->NewGame();
@@ -201,6 +204,7 @@ void MainWindow::OnWindowPress(Qt::MouseButton button) {
 void MainWindow::closeEvent(QCloseEvent* event) {
   // A solver run in progress stops as soon as the close event is handled.
   solverRun_->RequestClose();
+  placement_->Save();
   event->accept();
 }
 

@@ -24,6 +24,7 @@ class BoardView;
 class PictureElement;
 class SelectionController;
 class Settings;
+class WindowPlacement;
 
 // The platform services a window uses. Null means the real desktop ones;
 // tests pass fakes. Without a pump the solver run plays its attempts on a
@@ -133,6 +134,7 @@ class MainWindow final : public QMainWindow, private SessionObserver {
   ClientArea* client_ = nullptr;
   QPlainTextEdit* rulesText_ = nullptr;
   GameNumberPanel* numberPanel_ = nullptr;
+  WindowPlacement* placement_ = nullptr;
   QMenu* gameMenu_ = nullptr;
   QMenu* helpMenu_ = nullptr;
   QMenu* optionsMenu_ = nullptr;

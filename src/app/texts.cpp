@@ -39,6 +39,7 @@ QString MenuCaption(const char* item) {
       {"showRules", QT_TRANSLATE_NOOP("menu", "&Regeln")},
       {"runSolver", QT_TRANSLATE_NOOP("menu", "&Lösung? dauert...")},
       {"optionsMenu", QT_TRANSLATE_NOOP("menu", "&Optionen")},
+      {"fourColourPack", QT_TRANSLATE_NOOP("menu", "&Vierfarbiges Blatt")},
       {"spacer", QT_TRANSLATE_NOOP("menu", "  ")},
       {"barUndo", QT_TRANSLATE_NOOP("menu", "<- &zurück")},
       {"redo", QT_TRANSLATE_NOOP("menu", "    &vor ->")},

@@ -53,7 +53,7 @@ void DrawCardPicture(PictureSurface& surface, int x, int y, CardCode code,
 
 BoardPainter::BoardPainter(const Board& position, PictureSurface& boardPicture,
                            const TemplatePictures& pictures)
-    : position_(position), boardPicture_(boardPicture), pictures_(pictures) {}
+    : position_(position), boardPicture_(boardPicture), pictures_(&pictures) {}
 
 void BoardPainter::SetDrawingState() {
   boardPicture_.SetBrushColour(kWhite);
@@ -67,7 +67,7 @@ void BoardPainter::PaintBoard() {
   boardPicture_.FillRect({0, 0, kBoardPictureWidth, kBoardPictureHeight});
   SetDrawingState();
   for (int row = 1; row <= kRows; ++row) {
-    boardPicture_.Draw(ColX(kAceColumn), RowY(row), *pictures_.emptyPlace);
+    boardPicture_.Draw(ColX(kAceColumn), RowY(row), *pictures_->emptyPlace);
   }
   for (int col = kFirstFieldColumn; col <= kColumns; ++col) {
     for (int row = 1; row <= kRows; ++row) PaintCard(col, row);
@@ -76,7 +76,7 @@ void BoardPainter::PaintBoard() {
 
 void BoardPainter::PaintCard(int col, int row) {
   if (!IsOnBoard(col, row)) return;
-  DrawCardPicture(boardPicture_, ColX(col), RowY(row), position_.at(col, row), pictures_);
+  DrawCardPicture(boardPicture_, ColX(col), RowY(row), position_.at(col, row), *pictures_);
 }
 
 void BoardPainter::PaintPart(const PixelRect& part, const FrameSet& frames, Rgb pen) {

@@ -30,6 +30,10 @@ class BoardPainter {
   // frames give it, the ace column included; the pen colour is left at pen.
   void PaintPart(const PixelRect& part, const FrameSet& frames, Rgb pen);
 
+  // The template pictures to draw from from now on; they must outlive the
+  // painter's use of them.
+  void UsePictures(const TemplatePictures& pictures) { pictures_ = &pictures; }
+
   // The card picture of a cell: its 32 x 54 pixels.
   static PixelRect CardPart(int col, int row);
   // The four strips a frame around the cell is drawn in, with a pixel to
@@ -42,7 +46,7 @@ class BoardPainter {
 
   const Board& position_;
   PictureSurface& boardPicture_;
-  const TemplatePictures& pictures_;
+  const TemplatePictures* pictures_;
 };
 
 // Draws the picture of one card (or, for kEmpty, the empty place) with its

@@ -15,6 +15,18 @@ int PictureSizeFor(int deviceRatio) {
   return deviceRatio < 2 ? 1 : 2;
 }
 
+std::size_t SetIndex(int pictureSize, CardPack pack) {
+  return static_cast<std::size_t>(pictureSize - 1) + (pack == CardPack::FourColour ? 2 : 0);
+}
+
+std::array<TemplatePictures, 4> LoadPictureSets(const PictureLoader& loader) {
+  std::array<TemplatePictures, 4> sets;
+  for (CardPack pack : {CardPack::Standard, CardPack::FourColour}) {
+    for (int size : {1, 2}) sets[SetIndex(size, pack)] = LoadTemplatePictures(loader, size, pack);
+  }
+  return sets;
+}
+
 }  // namespace
 
 BoardView::BoardView(const Board& board, PictureElement& boardPicture, PictureElement& flyingCard,
@@ -23,10 +35,9 @@ BoardView::BoardView(const Board& board, PictureElement& boardPicture, PictureEl
       boardPicture_(boardPicture),
       flyingCard_(flyingCard),
       flightTimer_(flightTimer),
-      pictures_(LoadTemplatePictures(loader, PictureSizeFor(boardPicture.PixelRatio()))),
-      otherPictures_(LoadTemplatePictures(loader, 3 - PictureSizeFor(boardPicture.PixelRatio()))),
+      pictureSets_(LoadPictureSets(loader)),
       pen_(boardPicture.Surface().PenColour()),
-      painter_(shown_, boardPicture.Surface(), pictures_) {
+      painter_(shown_, boardPicture.Surface(), pictureSets_[0]) {
   boardPicture_.SetPosition(kBoardPictureLeft, kBoardPictureTop);
   boardPicture_.Surface().SetPixelRatio(DeviceRatio());
   boardPicture_.Surface().Resize(kBoardPictureWidth, kBoardPictureHeight);
@@ -125,17 +136,16 @@ void BoardView::PaintFrameParts(int col, int row) {
 void BoardView::PaintPart(const PixelRect& part) {
   // Before the first deal there is no position to show.
   if (!painted_) return;
+  painter_.UsePictures(Pictures());
   painter_.PaintPart(part, frames_, pen_);
 }
 
 void BoardView::PaintFlyingCard() {
-  DrawCardPicture(flyingCard_.Surface(), 0, 0, flight_.Card(), pictures_);
+  DrawCardPicture(flyingCard_.Surface(), 0, 0, flight_.Card(), Pictures());
 }
 
-void BoardView::UsePicturesFor(int deviceRatio) {
-  if (pictures_.emptyPlace->PixelRatio() != PictureSizeFor(deviceRatio)) {
-    std::swap(pictures_, otherPictures_);
-  }
+const TemplatePictures& BoardView::Pictures() const {
+  return pictureSets_[SetIndex(PictureSizeFor(boardPicture_.Surface().PixelRatio()), pack_)];
 }
 
 void BoardView::FollowPixelRatio() {
@@ -144,7 +154,6 @@ void BoardView::FollowPixelRatio() {
   if (ratio == board.PixelRatio()) return;
   board.SetPixelRatio(ratio);
   flyingCard_.Surface().SetPixelRatio(ratio);
-  UsePicturesFor(ratio);
   if (!painted_) return;
   PaintPart({0, 0, kBoardPictureWidth, kBoardPictureHeight});
   if (flight_.Running()) PaintFlyingCard();
@@ -154,6 +163,14 @@ void BoardView::SetScale(int scale) {
   if (scale < 1 || scale == scale_) return;
   scale_ = scale;
   FollowPixelRatio();
+}
+
+void BoardView::SetCardPack(CardPack pack) {
+  if (pack == pack_) return;
+  pack_ = pack;
+  if (!painted_) return;
+  PaintPart({0, 0, kBoardPictureWidth, kBoardPictureHeight});
+  if (flight_.Running()) PaintFlyingCard();
 }
 
 }  // namespace zeilade

@@ -56,13 +56,17 @@ class BoardView final : public FramePainter {
   // Board pixels are drawn scale times larger in device pixels (besides
   // the screen's ratio); the board picture keeps its size in board pixels.
   void SetScale(int scale);
+  // Paints both pictures anew with the cards of the pack.
+  void SetCardPack(CardPack pack);
+  CardPack cardPack() const { return pack_; }
 
   const CardFlight& Flight() const { return flight_; }
   bool Marked(int col, int row) const { return frames_.Marked(col, row); }
 
  private:
   int DeviceRatio() const { return boardPicture_.PixelRatio() * scale_; }
-  void UsePicturesFor(int deviceRatio);
+  // The template pictures for the board picture's ratio and the pack.
+  const TemplatePictures& Pictures() const;
   void Land();
   void PaintPart(const PixelRect& part);
   void PaintFrameParts(int col, int row);
@@ -72,9 +76,10 @@ class BoardView final : public FramePainter {
   PictureElement& boardPicture_;
   PictureElement& flyingCard_;
   Timer& flightTimer_;
-  // The template pictures for the current device ratio, and the other size.
-  TemplatePictures pictures_;
-  TemplatePictures otherPictures_;
+  // The template pictures of both sizes in both packs, loaded once: a
+  // change of screen or pack must not fail halfway.
+  std::array<TemplatePictures, 4> pictureSets_;
+  CardPack pack_ = CardPack::Standard;
 
   // What the board shows. During a flight its target still shows what it
   // showed before; the Board may hold the card there already.

@@ -20,8 +20,13 @@ struct TemplatePictures {
 // The suit bit each card blank stands for, in the order of blanks.
 inline constexpr std::array<int, 4> kBlankSuits = {kClubs, kSpades, kHearts, kDiamonds};
 
+// The colours of the suits: black and red, or clubs green and diamonds blue
+// so that no two suits share a colour.
+enum class CardPack { Standard, FourColour };
+
 // The pictures drawn for pixelRatio: the plain ones at 1, the ones drawn at
 // twice the resolution above (a board picture of ratio 3 scales those).
-TemplatePictures LoadTemplatePictures(const PictureLoader& loader, int pixelRatio);
+TemplatePictures LoadTemplatePictures(const PictureLoader& loader, int pixelRatio,
+                                      CardPack pack = CardPack::Standard);
 
 }  // namespace zeilade

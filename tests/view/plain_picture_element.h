@@ -21,12 +21,15 @@ class PlainPictureElement final : public PictureElement {
   bool Visible() const override { return visible; }
   void Raise() override { ++raised; }
   int PixelRatio() const override { return pixelRatio; }
+  void SetPlacement(const Placement& p) override { shownAt = p; }
+  Placement placement() const override { return shownAt; }
 
   QtPictureSurface surface;
   int left = 0, top = 0;
   bool visible = true;
   int raised = 0;
   int pixelRatio = 1;
+  Placement shownAt;
 };
 
 }  // namespace zeilade::testing

@@ -295,5 +295,41 @@ TEST_F(SharpBoard, PressesGiveThePicturePixelUnderThePointer) {
   EXPECT_EQ(clicks, 1);
 }
 
+// Shown 1.5 times larger, the board draws at the next whole ratio of the
+// screen's ratio times 1.5, as a view painted at that ratio from the start
+// does, and a press on any picture pixel's place still gives that pixel.
+TEST_F(SharpBoard, ScaledUpDrawsAtTheNextWholeRatioAndPressesKeepTheirPixels) {
+  constexpr double kScale = 1.5;
+  window.resize(1100, 800);
+  for (PictureElement* element : {boardPicture.get(), flyingCard.get()})
+    element->SetPlacement({kScale, 7, 3});
+  const int ratio = PixelRatioFor(ScreenRatio() * kScale);
+  EXPECT_EQ(Ratio(), ratio);
+  EXPECT_EQ(flyingCard->Surface().PixelRatio(), ratio);
+  PlainPictureElement there, thereFlyingCard;
+  there.pixelRatio = ratio;
+  FakeTimer thereTimer;
+  BoardView thereView(board, there, thereFlyingCard, thereTimer, loader);
+  thereView.ResetView();
+  thereView.PaintBoard();
+  EXPECT_EQ(Device(), there.surface.Image());
+
+  auto* widget = static_cast<QtPictureElement*>(boardPicture.get());
+  // The board picture's row -1 of the window, scaled and moved along.
+  EXPECT_EQ(widget->geometry(), QRect(7, 2, 1002, 732));
+  QPoint pressed;
+  boardPicture->OnPress = [&](MouseButton, int x, int y) { pressed = QPoint(x, y); };
+  for (int d = 0; d < kBoardPictureWidth; d += 3) {
+    const QPoint picture(d, d * (kBoardPictureHeight - 1) / (kBoardPictureWidth - 1));
+    for (double within : {0.05, 0.5, 0.95}) {
+      const QPointF at((picture.x() + within) * kScale, (picture.y() + within) * kScale);
+      QMouseEvent event(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::RightButton,
+                        Qt::RightButton, Qt::NoModifier);
+      QApplication::sendEvent(widget, &event);
+      ASSERT_EQ(pressed, picture) << "within " << within;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zeilade::testing

@@ -7,9 +7,18 @@
 
 namespace zeilade {
 
-// A picture shown in the window, unscaled, at a position in client
-// coordinates (which may be negative). Its size is the size of its surface;
-// whatever is drawn into the surface shows on screen.
+// How the window shows its pictures: each picture pixel as scale window
+// pixels, and a position (x, y) at (left + x * scale, top + y * scale) of the
+// window. The window grows the board this way; the designed size is 1, 0, 0.
+struct Placement {
+  double scale = 1.0;
+  double left = 0.0, top = 0.0;
+  friend bool operator==(const Placement&, const Placement&) = default;
+};
+
+// A picture shown in the window at a position in layout coordinates (which
+// may be negative), placed and scaled by its Placement. Its size is the size
+// of its surface; whatever is drawn into the surface shows on screen.
 class PictureElement {
  public:
   virtual ~PictureElement() = default;
@@ -25,9 +34,15 @@ class PictureElement {
   // Puts the element above every other element of the window.
   virtual void Raise() = 0;
   // The pixel ratio the element's surface wants to be sharp on the screen
-  // that shows it: the screen's device pixel ratio, rounded up to a whole
-  // number (1.5 gives 2, which the screen shows scaled down smoothly).
+  // that shows it: the screen's device pixel ratio times the placement's
+  // scale, rounded up to a whole number (1.5 gives 2, which the screen shows
+  // scaled down smoothly).
   virtual int PixelRatio() const = 0;
+  // Moves and scales the element on screen; positions and pointer pixels
+  // stay in picture pixels. A changed PixelRatio() is told through
+  // OnPixelRatioChange before this returns.
+  virtual void SetPlacement(const Placement& placement) = 0;
+  virtual Placement placement() const = 0;
 
   // Every button press over the picture, the second press of a double click
   // included; x and y are picture pixels (the one under the pointer, however
@@ -37,7 +52,7 @@ class PictureElement {
   // inside the picture: runs once at the release, after OnPress has returned.
   std::function<void()> OnClick;
   // PixelRatio() has changed: the window moved to a screen with another
-  // device pixel ratio, or its screen's ratio changed.
+  // device pixel ratio, its screen's ratio changed, or the placement's scale.
   std::function<void()> OnPixelRatioChange;
 };
 

@@ -25,14 +25,6 @@ std::optional<MouseButton> ButtonOf(Qt::MouseButton button) {
   }
 }
 
-// The picture pixel under a pointer position: on a screen with several
-// device pixels per picture pixel the position has fractions, and every
-// device pixel of a picture pixel must give that picture pixel.
-QPoint PicturePixelAt(const QPointF& position) {
-  return QPoint(static_cast<int>(std::floor(position.x())),
-                static_cast<int>(std::floor(position.y())));
-}
-
 }  // namespace
 
 int PixelRatioFor(double devicePixelRatio) {
@@ -49,7 +41,43 @@ QtPictureElement::QtPictureElement(QWidget* parent) : QWidget(parent) {
 }
 
 int QtPictureElement::PixelRatio() const {
-  return PixelRatioFor(devicePixelRatioF());
+  return PixelRatioFor(devicePixelRatioF() * placement_.scale);
+}
+
+void QtPictureElement::SetPosition(int left, int top) {
+  position_ = QPoint(left, top);
+  const QRect shown = ShownRect();
+  if (geometry() != shown) setGeometry(shown);
+}
+
+void QtPictureElement::SetPlacement(const Placement& placement) {
+  if (placement == placement_ || !(placement.scale > 0)) return;
+  placement_ = placement;
+  FollowSurface();
+  FollowScreen();
+}
+
+QRect QtPictureElement::ShownRect() const {
+  const double scale = placement_.scale;
+  return QRect(static_cast<int>(std::lround(placement_.left + position_.x() * scale)),
+               static_cast<int>(std::lround(placement_.top + position_.y() * scale)),
+               static_cast<int>(std::lround(surface_.Width() * scale)),
+               static_cast<int>(std::lround(surface_.Height() * scale)));
+}
+
+QPoint QtPictureElement::PicturePixelAt(const QPointF& position) const {
+  // On a finer screen or a larger board a picture pixel covers several
+  // window positions, and each of them must give that picture pixel. The
+  // widget's own size (the scale, rounded to whole window pixels) is what
+  // the painting stretches the picture to, so it is what is divided here.
+  const double perX = width() > 0 && width() != surface_.Width()
+                          ? static_cast<double>(surface_.Width()) / width()
+                          : 1.0;
+  const double perY = height() > 0 && height() != surface_.Height()
+                          ? static_cast<double>(surface_.Height()) / height()
+                          : 1.0;
+  return QPoint(static_cast<int>(std::floor(position.x() * perX)),
+                static_cast<int>(std::floor(position.y() * perY)));
 }
 
 void QtPictureElement::FollowScreen() {
@@ -68,8 +96,8 @@ bool QtPictureElement::event(QEvent* event) {
 }
 
 void QtPictureElement::FollowSurface() {
-  const QSize size(surface_.Width(), surface_.Height());
-  if (this->size() != size) resize(size);
+  const QRect shown = ShownRect();
+  if (geometry() != shown) setGeometry(shown);
   update();
 }
 
@@ -90,17 +118,22 @@ void QtPictureElement::Raise() {
 void QtPictureElement::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QImage& image = surface_.Image();
-  const qreal scale = devicePixelRatioF() / image.devicePixelRatio();
-  if (scale == 1.0) {
+  if (image.isNull()) return;
+  const qreal screenRatio = devicePixelRatioF();
+  // Screen device pixels per picture device pixel, each way.
+  const qreal scaleX = width() * screenRatio / image.width();
+  const qreal scaleY = height() * screenRatio / image.height();
+  if (scaleX == 1.0 && scaleY == 1.0 && screenRatio == std::floor(screenRatio)) {
     // Device pixel for device pixel; the image's part is in its own pixels.
     const QRect part = event->rect();
-    const int ratio = surface_.PixelRatio();
+    const int ratio = static_cast<int>(screenRatio);
     painter.drawImage(part, image, QRect(part.topLeft() * ratio, part.size() * ratio));
   } else {
-    // A fractional screen ratio shows the next whole one scaled down; the
-    // whole image goes through the scaling (clipped to the part to paint),
-    // so a partial update blends exactly as the full one.
-    if (scale != std::floor(scale)) painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // A fractional screen ratio or board scale shows the next whole ratio
+    // scaled down; the whole image goes through the scaling (clipped to the
+    // part to paint), so a partial update blends exactly as the full one.
+    if (scaleX != std::floor(scaleX) || scaleY != std::floor(scaleY))
+      painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(rect(), image);
   }
   // A ratio can change without a screen change (the screen's own scale); it
@@ -155,7 +188,8 @@ void QtPictureElement::mouseReleaseEvent(QMouseEvent* event) {
   pressDelivered_ = false;
   if (event->button() != Qt::LeftButton || !clickArmed_) return;
   clickArmed_ = false;
-  if (!rect().contains(PicturePixelAt(event->position()))) return;
+  const QRect picture(0, 0, surface_.Width(), surface_.Height());
+  if (!picture.contains(PicturePixelAt(event->position()))) return;
   if (inPress_) {
     clickDeferred_ = true;
     return;

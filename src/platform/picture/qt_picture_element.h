@@ -8,8 +8,9 @@
 
 namespace zeilade {
 
-// A child widget of the window that shows its picture surface unscaled and
-// turns the pointer into the press and click callbacks of a picture element.
+// A child widget of the window that shows its picture surface at its
+// placement's scale and turns the pointer into the press and click callbacks
+// of a picture element.
 class QtPictureElement final : public QWidget, public PictureElement {
  public:
   explicit QtPictureElement(QWidget* parent);
@@ -17,15 +18,17 @@ class QtPictureElement final : public QWidget, public PictureElement {
   PictureSurface& Surface() override { return surface_; }
   const PictureSurface& Surface() const override { return surface_; }
 
-  void SetPosition(int left, int top) override { move(left, top); }
-  int Left() const override { return x(); }
-  int Top() const override { return y(); }
+  void SetPosition(int left, int top) override;
+  int Left() const override { return position_.x(); }
+  int Top() const override { return position_.y(); }
   void SetVisible(bool visible) override { setVisible(visible); }
   bool Visible() const override { return !isHidden(); }
   // Above every other picture; the window's other controls (text boxes,
   // panels) stay above all pictures, as they would over a painted picture.
   void Raise() override;
   int PixelRatio() const override;
+  void SetPlacement(const Placement& placement) override;
+  Placement placement() const override { return placement_; }
 
  protected:
   bool event(QEvent* event) override;
@@ -36,11 +39,20 @@ class QtPictureElement final : public QWidget, public PictureElement {
 
  private:
   void Press(QMouseEvent* event, bool mayClick);
+  // The picture pixel under a pointer position in this widget: the one place
+  // where window pixels become picture pixels, whatever the scale.
+  QPoint PicturePixelAt(const QPointF& position) const;
+  // Where the widget shows the picture: the position and the surface's size
+  // through the placement, in whole window pixels.
+  QRect ShownRect() const;
+  // Takes the widget's place and size from ShownRect() and repaints.
   void FollowSurface();
   // Tells OnPixelRatioChange when PixelRatio() is not the one last told.
   void FollowScreen();
 
   QtPictureSurface surface_;
+  QPoint position_;
+  Placement placement_;
   // A single left press is down and its release may give a click.
   bool clickArmed_ = false;
   // The press callback is running; a release that the press handling lets

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QObject>
+#include <QRect>
+#include <QSize>
+#include <vector>
+
+#include "platform/picture/picture_element.h"
+
+class QWidget;
+
+namespace zeilade {
+
+// The client area the window was designed for; it is also the least it gets.
+inline constexpr int kDesignedClientWidth = 863;
+inline constexpr int kDesignedClientHeight = 629;
+
+// Grows the board with the window. The designed client area, with the board
+// where it stands in it, is scaled as one to the largest size that fits the
+// client area, keeping its proportions, and centred; at the designed size
+// and below, nothing moves. The pictures are placed by that scale (they draw
+// themselves sharp at it); other parts keep their size and move along, so
+// that their centre stays over the same spot of the board.
+class BoardStage final : public QObject {
+ public:
+  // Follows every change of the client's size from now on.
+  BoardStage(QWidget& client, std::vector<PictureElement*> pictures);
+
+  // A part that moves with the board, from its present (designed) place.
+  void AddCompanion(QWidget& part);
+
+  // Where the designed client area shows in a client area of that size.
+  static Placement PlacementFor(QSize client);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  struct Companion {
+    QWidget* part;
+    QRect designed;
+  };
+  void Follow();
+
+  QWidget& client_;
+  std::vector<PictureElement*> pictures_;
+  std::vector<Companion> companions_;
+};
+
+}  // namespace zeilade
