@@ -75,7 +75,7 @@ path_to() {
   while ((row > to_row)); do path+=(Up); row=$((row - 1)); done
 }
 moves=0
-while IFS=' ' read -r from arrow to; do
+while IFS=' ' read -r from arrow to || [[ -n ${from:-} ]]; do
   [[ $arrow == "->" ]] || continue
   path_to "${from%.*}" "${from#*.}"
   card_path=("${path[@]}")

@@ -68,11 +68,12 @@ expected=$(sed -n '1p;2p;3p;17p' before.txt)
 xdotool key --delay 80 Home Up f
 sleep 1
 /usr/bin/python3 "$reader" dump >after.txt || fail "the board could not be read after the move"
-changed=$(diff before.txt after.txt | grep -c '^>' || true)
+new_names=$(diff before.txt after.txt | grep '^>' || true)
+changed=$(grep -c . <<<"$new_names" || true)
 [[ $changed == 2 ]] || fail "a move changed $changed cell names, not 2"
 head -n 1 after.txt | grep -Eq '^Ass-Spalte, Reihe 1: (Kreuz|Pik|Herz|Karo) Ass$' ||
   fail "the top ace place reads '$(head -n 1 after.txt)'"
-diff before.txt after.txt | grep '^>' | grep -q ': Lücke$' || fail "the ace's old place does not read as a gap"
+[[ $new_names == *": Lücke"* ]] || fail "the ace's old place does not read as a gap: $new_names"
 caption=$(/usr/bin/python3 "$reader" caption)
 [[ "$caption" =~ ^Spiel\ 1207/1\([0-9]+\)$ ]] || fail "the status item reads '$caption' after the move"
 
