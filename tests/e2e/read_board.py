@@ -7,6 +7,8 @@
   read_board.py caption           the menu bar item that shows the game
   read_board.py focus KEY...      sends the keys with xdotool and prints the
                                   name of each cell that got the focus
+  read_board.py renamed KEY...    sends the keys and prints the new names
+                                  menu items announced
 """
 import subprocess
 import sys
@@ -84,16 +86,17 @@ def expected(hexfile):
     return result
 
 
-def focus(keys):
+def listen(keys, event_type, wanted):
+    """Sends the keys and returns the names of the sources of the events heard."""
     heard = []
 
-    def on_focus(event):
+    def on_event(event):
         if event.type.startswith("object:state-changed:focused") and event.detail1 != 1:
             return
-        if event.source is not None and event.source.getRole() == pyatspi.ROLE_TABLE_CELL:
+        if event.source is not None and event.source.getRole() == wanted:
             heard.append(event.source.name)
 
-    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+    pyatspi.Registry.registerEventListener(on_event, event_type)
     loop = GLib.MainLoop()
 
     def send():
@@ -104,10 +107,9 @@ def focus(keys):
 
     GLib.timeout_add(500, send)
     loop.run()
-    pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
-    # One event per move is enough; a bridge may repeat one.
-    unique = [name for i, name in enumerate(heard) if i == 0 or heard[i - 1] != name]
-    print("\n".join(unique))
+    pyatspi.Registry.deregisterEventListener(on_event, event_type)
+    # One event per change is enough; a bridge may repeat one.
+    return [name for i, name in enumerate(heard) if i == 0 or heard[i - 1] != name]
 
 
 def main():
@@ -125,7 +127,11 @@ def main():
                     and any(ch.isdigit() for ch in n.name))
         print(item.name.strip() if item is not None else "")
     elif mode == "focus":
-        focus(sys.argv[2:])
+        print("\n".join(listen(sys.argv[2:], "object:state-changed:focused",
+                               pyatspi.ROLE_TABLE_CELL)))
+    elif mode == "renamed":
+        print("\n".join(name.strip() for name in listen(
+            sys.argv[2:], "object:property-change:accessible-name", pyatspi.ROLE_MENU_ITEM)))
 
 
 main()

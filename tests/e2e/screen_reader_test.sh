@@ -65,8 +65,11 @@ expected=$(sed -n '1p;2p;3p;17p' before.txt)
   fail "focus did not follow the cursor: heard [$focused], wanted [$expected]"
 
 # Back to the top ace place and F: the first ace of the field is laid there.
-xdotool key --delay 80 Home Up f
-sleep 1
+# The status item's new caption is announced.
+renamed=$(/usr/bin/python3 "$reader" renamed Home Up f 2>&1) || true
+[[ "$renamed" =~ (^|$'\n')Spiel\ 1207/1\([0-9]+\)($|$'\n') ]] ||
+  fail "no name change announced the status item's caption: heard [$renamed]"
+sleep 0.5
 /usr/bin/python3 "$reader" dump >after.txt || fail "the board could not be read after the move"
 new_names=$(diff before.txt after.txt | grep '^>' || true)
 changed=$(grep -c . <<<"$new_names" || true)
