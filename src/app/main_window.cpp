@@ -11,8 +11,10 @@
 
 #include "app/board_stage.h"
 #include "app/card_pack_option.h"
+#include "app/board_accessible.h"
 #include "app/client_area.h"
 #include "app/game_number_panel.h"
+#include "app/keyboard_access.h"
 #include "app/record_fallback_folder.h"
 #include "app/rules_text.h"
 #include "app/selection/selection_controller.h"
@@ -44,6 +46,7 @@ struct MainWindow::Owned {
 
 MainWindow::MainWindow(Desktop desktop) : owned_(std::make_unique<Owned>()), desktop_(desktop) {
   setObjectName(QStringLiteral("mainWindow"));
+  InstallBoardAccessibility();
   setWindowTitle(texts::WindowTitle());
   if (!desktop_.clock) desktop_.clock = (owned_->clock = std::make_unique<QtClock>()).get();
   if (!desktop_.dialogs)
@@ -85,12 +88,15 @@ MainWindow::MainWindow(Desktop desktop) : owned_(std::make_unique<Owned>()), des
 
   // The board picture, and above it the flying card.
   boardPicture_ = CreatePictureElement(client_);
+  // Before anything can ask for the board's accessible interface.
+  auto* boardReader = new BoardReader(dynamic_cast<QWidget*>(boardPicture_.get()));
   boardPicture_->Surface();  // created before the flying card, so it lies below it
   flyingCard_ = CreatePictureElement(client_);
   view_ = std::make_unique<BoardView>(session_->board(), *boardPicture_, *flyingCard_,
                                       *desktop_.flightTimer, QtPictureLoader());
   selection_ =
       std::make_unique<SelectionController>(*session_, *view_, [this] { return FlightRunning(); });
+  keyboard_ = std::make_unique<KeyboardAccess>(*session_, *selection_, *view_, *boardReader);
   boardPicture_->OnPress = [this](MouseButton button, int x, int y) {
     if (SolverOn()) return;
     Run([=, this] { selection_->OnBoardPress(button, x, y); });
@@ -143,6 +149,7 @@ MainWindow::MainWindow(Desktop desktop) : owned_(std::make_unique<Owned>()), des
 
 MainWindow::~MainWindow() {
   // The session must not call back into a half-destroyed window.
+  keyboard_.reset();
   selection_.reset();
   session_->RemoveObserver(*this);
 }
@@ -158,6 +165,10 @@ void MainWindow::Run(const std::function<void()>& command) {
 // --- window handlers ---
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
+  if (const auto key = BoardKeyOf(*event)) {
+    Run([this, key] { OnBoardKey(*key); });
+    return;
+  }
   const QString text = event->text();
   if (text.isEmpty()) {
     QMainWindow::keyPressEvent(event);
@@ -195,6 +206,13 @@ void MainWindow::OnKeyTyped(QChar key) {
     default:
       break;
   }
+}
+
+void MainWindow::OnBoardKey(BoardKey key) {
+  solverRun_->StopAfterThisAttempt();
+  if (SolverOn()) return;
+  if (key == BoardKey::Choose || key == BoardKey::Fill) rulesText_->hide();
+  if (keyboard_->OnKey(key) == BoardKeyOutcome::NothingFits) desktop_.dialogs->Beep();
 }
 
 void MainWindow::OnWindowPress(Qt::MouseButton button) {
@@ -371,6 +389,7 @@ void MainWindow::ShowCaption(const QString& text) {
       [this] {
         captionPending_ = false;
         statusItem_->setText(caption_);
+        AnnounceCaption(menuBar(), statusItem_);
       },
       Qt::QueuedConnection);
 }

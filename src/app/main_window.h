@@ -25,6 +25,9 @@ class PictureElement;
 class SelectionController;
 class Settings;
 class WindowPlacement;
+class KeyboardAccess;
+class BoardReader;
+enum class BoardKey;
 
 // The platform services a window uses. Null means the real desktop ones;
 // tests pass fakes. Without a pump the solver run plays its attempts on a
@@ -55,9 +58,12 @@ class MainWindow final : public QMainWindow, private SessionObserver {
   PictureElement& boardPicture() { return *boardPicture_; }
   const SolverRun& solverRun() const { return *solverRun_; }
   Settings& settings() { return *desktop_.settings; }
+  const KeyboardAccess& keyboard() const { return *keyboard_; }
 
   // Menu and window handlers.
   void OnKeyTyped(QChar key);
+  // Arrows, Home, End, Page Up/Down, Enter, Space and F on the board.
+  void OnBoardKey(BoardKey key);
   void OnWindowPress(Qt::MouseButton button);
   void Quit();
   void ShowInfo();
@@ -130,6 +136,7 @@ class MainWindow final : public QMainWindow, private SessionObserver {
   std::unique_ptr<PictureElement> flyingCard_;  // the flying card
   std::unique_ptr<BoardView> view_;
   std::unique_ptr<SelectionController> selection_;
+  std::unique_ptr<KeyboardAccess> keyboard_;
 
   ClientArea* client_ = nullptr;
   QPlainTextEdit* rulesText_ = nullptr;

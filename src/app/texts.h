@@ -3,6 +3,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "model/card.h"
 #include "model/record_errors.h"
 
 // Every text the window shows the player, built in one place each from what
@@ -34,5 +35,17 @@ QString RecordErrorText(const RecordError& error);
 // A refused record or number in the window's words, anything else as the
 // file layer tells it (files/failure_text.h), with the closing full stop.
 QString CurrentErrorBoxText();
+
+// What a screen reader says of the board and its cells.
+QString BoardName();
+// "Pik Zehn"; an empty cell has no card name.
+QString CardName(CardCode card);
+// Whether a cell is framed: the chosen card or gap, or one that fits it.
+enum class CellMark { None, Chosen, Fits };
+// "Reihe 3, Platz 5: Pik Zehn", "Reihe 3, Platz 6: Lücke", "Ass-Spalte,
+// Reihe 2: leer", with ", gewählt" or ", passt" for a framed cell. Places
+// count the field's columns from 1; column 1 is the ace column.
+QString CellName(int col, int row, CardCode card, CellMark mark);
+QString CellMarkName(CellMark mark);
 
 }  // namespace zeilade::texts

@@ -79,7 +79,8 @@ void BoardPainter::PaintCard(int col, int row) {
   DrawCardPicture(boardPicture_, ColX(col), RowY(row), position_.at(col, row), *pictures_);
 }
 
-void BoardPainter::PaintPart(const PixelRect& part, const FrameSet& frames, Rgb pen) {
+void BoardPainter::PaintPart(const PixelRect& part, const FrameSet& frames, Rgb pen,
+                             std::optional<Cell> cursor) {
   const bool whole = part.left <= 0 && part.top <= 0 && part.right >= kBoardPictureWidth &&
                      part.bottom >= kBoardPictureHeight;
   if (!whole) boardPicture_.SetClip(part);
@@ -100,6 +101,10 @@ void BoardPainter::PaintPart(const PixelRect& part, const FrameSet& frames, Rgb 
     boardPicture_.SetPenColour(frame.colour);
     DrawFrame(frame.col, frame.row);
   }
+  if (cursor && IsOnBoard(*cursor) && Overlap(part, CardPart(cursor->col, cursor->row))) {
+    boardPicture_.SetPenColour(kCursorColour);
+    DrawCursor(*cursor);
+  }
   boardPicture_.SetPenColour(pen);
   if (!whole) boardPicture_.ClearClip();
 }
@@ -118,6 +123,19 @@ std::array<PixelRect, 4> BoardPainter::FrameParts(int col, int row) {
            {left - kReach, bottom - kReach, right + kReach + 1, bottom + kReach + 1},
            {left - kReach, top - kReach, left + kReach + 1, bottom + kReach + 1},
            {right - kReach, top - kReach, right + kReach + 1, bottom + kReach + 1}}};
+}
+
+void BoardPainter::DrawCursor(Cell cell) {
+  // The line of width 3 with its square caps covers exactly the outer three
+  // pixels of the card picture: it stays inside CardPart, where the frames,
+  // which run in the green space, never reach.
+  const int x = ColX(cell.col) + 1;
+  const int y = RowY(cell.row) + 1;
+  boardPicture_.MoveTo(x, y);
+  boardPicture_.LineTo(x + kCardPictureWidth - 3, y);
+  boardPicture_.LineTo(x + kCardPictureWidth - 3, y + kCardPictureHeight - 3);
+  boardPicture_.LineTo(x, y + kCardPictureHeight - 3);
+  boardPicture_.LineTo(x, y);
 }
 
 void BoardPainter::DrawFrame(int col, int row) {

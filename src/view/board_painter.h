@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "model/board.h"
+#include "model/cell.h"
 #include "platform/picture/picture_surface.h"
 #include "view/frame_set.h"
 #include "view/template_pictures.h"
@@ -26,9 +28,11 @@ class BoardPainter {
   // The card the position holds at the cell, drawn at the cell.
   void PaintCard(int col, int row);
 
-  // The part of the picture inside the rectangle as the position and the
-  // frames give it, the ace column included; the pen colour is left at pen.
-  void PaintPart(const PixelRect& part, const FrameSet& frames, Rgb pen);
+  // The part of the picture inside the rectangle as the position, the
+  // frames and the keyboard cursor (if shown) give it, the ace column
+  // included; the pen colour is left at pen.
+  void PaintPart(const PixelRect& part, const FrameSet& frames, Rgb pen,
+                 std::optional<Cell> cursor = std::nullopt);
 
   // The template pictures to draw from from now on; they must outlive the
   // painter's use of them.
@@ -43,6 +47,7 @@ class BoardPainter {
  private:
   void SetDrawingState();
   void DrawFrame(int col, int row);
+  void DrawCursor(Cell cell);
 
   const Board& position_;
   PictureSurface& boardPicture_;

@@ -129,6 +129,20 @@ void BoardView::EraseFrames() {
   for (const CellFrame& frame : frames_.TakeMarked()) PaintFrameParts(frame.col, frame.row);
 }
 
+void BoardView::ShowCursor(Cell cell) {
+  const std::optional<Cell> before = cursor_;
+  cursor_ = IsOnBoard(cell) ? std::optional<Cell>(cell) : std::nullopt;
+  if (before == cursor_) return;
+  if (before) PaintPart(BoardPainter::CardPart(before->col, before->row));
+  if (cursor_) PaintPart(BoardPainter::CardPart(cursor_->col, cursor_->row));
+}
+
+std::optional<Rgb> BoardView::FrameColourAt(int col, int row) const {
+  for (const CellFrame& frame : frames_.InOrder())
+    if (frame.col == col && frame.row == row) return frame.colour;
+  return std::nullopt;
+}
+
 void BoardView::PaintFrameParts(int col, int row) {
   for (const PixelRect& part : BoardPainter::FrameParts(col, row)) PaintPart(part);
 }
@@ -137,7 +151,7 @@ void BoardView::PaintPart(const PixelRect& part) {
   // Before the first deal there is no position to show.
   if (!painted_) return;
   painter_.UsePictures(Pictures());
-  painter_.PaintPart(part, frames_, pen_);
+  painter_.PaintPart(part, frames_, pen_, cursor_);
 }
 
 void BoardView::PaintFlyingCard() {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "model/board.h"
+#include "model/cell.h"
 #include "platform/picture/picture_element.h"
 #include "platform/picture/picture_loader.h"
 #include "platform/timer.h"
@@ -18,7 +21,7 @@ namespace zeilade {
 // painted from that state alone, and every input changes the state and
 // paints anew the part it touched. The window forwards the game's screen
 // calls here, and the pointer selection sets its frames through it.
-class BoardView final : public FramePainter {
+class BoardView final : public FramePainter, public CursorPainter {
  public:
   // Places boardPicture at (0, -1) and sizes it; the flying card is hidden
   // and the timer stopped, its ticks run the flight. Both pictures take the
@@ -48,6 +51,13 @@ class BoardView final : public FramePainter {
   void SetPenColour(Rgb colour) override;
   void FrameCell(int col, int row) override;
   void EraseFrames() override;
+
+  // The keyboard cursor shows at the cell (a cell off the board hides it);
+  // it stays through deals and moves until it is moved or hidden.
+  void ShowCursor(Cell cell) override;
+  std::optional<Cell> Cursor() const { return cursor_; }
+  // The colour of the frame around the cell, if it has one.
+  std::optional<Rgb> FrameColourAt(int col, int row) const;
 
   void OnFlightTick();
   // Takes the board picture's pixel ratio, if it changed, and paints both
@@ -86,6 +96,7 @@ class BoardView final : public FramePainter {
   Board shown_;
   FrameSet frames_;
   Rgb pen_;
+  std::optional<Cell> cursor_;
   CardFlight flight_;
   int scale_ = 1;
   bool painted_ = false;  // a dealt board has been painted

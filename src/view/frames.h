@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/cell.h"
 #include "platform/colour.h"
 
 namespace zeilade {
@@ -15,6 +16,15 @@ class FramePainter {
   virtual void FrameCell(int col, int row) = 0;
   // Removes every marked frame, clears the marks, leaves the pen green.
   virtual void EraseFrames() = 0;
+};
+
+// The keyboard's cursor on the board, as whoever moves it sets it.
+class CursorPainter {
+ public:
+  virtual ~CursorPainter() = default;
+  // Shows the cursor at the cell, wherever it was before; a cell off the
+  // board hides it.
+  virtual void ShowCursor(Cell cell) = 0;
 };
 
 }  // namespace zeilade

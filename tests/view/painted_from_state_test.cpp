@@ -17,7 +17,7 @@ using PaintedFromState = ViewFixture;
 // their order, the picture is what painting the whole state anew gives
 // (which a trip to another pixel ratio and back does): frames over frames
 // where they share a line, frames taken away from under others, gaps,
-// flights landing or cut short.
+// flights landing or cut short, the keyboard's cursor coming and going.
 TEST_F(PaintedFromState, EveryPartlyRepaintedPictureEqualsTheWholePainting) {
   const std::array<Rgb, 3> colours = {kRed, kLime, kYellow};
   for (unsigned seed = 1; seed <= 4; ++seed) {
@@ -40,6 +40,9 @@ TEST_F(PaintedFromState, EveryPartlyRepaintedPictureEqualsTheWholePainting) {
         view.PaintGap(col, row);
       } else if (roll < 82) {
         FlyCard(col, row, 5 + below(3), 3 + below(3));
+      } else if (roll < 88) {
+        // The keyboard's cursor, on framed cells, gaps and flights' targets.
+        view.ShowCursor(below(6) == 0 ? Cell{} : Cell{col, row});
       } else {
         for (int tick = below(12); tick > 0; --tick) timer.Tick();
       }
@@ -68,6 +71,7 @@ TEST_F(PaintedFromState, AScaleOfTwoPaintsTheDevicePixelsOfRatioTwo) {
   for (BoardView* each : {&view, &sharp}) {
     each->SetPenColour(kYellow);
     each->FrameCell(6, 2);
+    each->ShowCursor({6, 2});
     each->LiftCard(8, 5);
     each->PaintGap(8, 5);
     each->LaunchCard(1, 5);
@@ -78,6 +82,14 @@ TEST_F(PaintedFromState, AScaleOfTwoPaintsTheDevicePixelsOfRatioTwo) {
   EXPECT_EQ(boardPicture.Surface().Width(), kBoardPictureWidth);
   EXPECT_EQ(Picture(), sharpBoard.surface.Image());
   EXPECT_EQ(flyingCard.surface.Image(), sharpFlyingCard.surface.Image());
+  // The cursor is sharp: its 480 picture pixels are exactly 4 device pixels
+  // each, none smoothed into a mixed colour.
+  const QImage& image = sharpBoard.surface.Image();
+  int cursorPixels = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      cursorPixels += image.pixel(x, y) == qRgb(kCursorColour.r, kCursorColour.g, kCursorColour.b);
+  EXPECT_EQ(cursorPixels, 4 * 480);
   view.SetScale(1);
   EXPECT_EQ(Picture(), plain);
 }

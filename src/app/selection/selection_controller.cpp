@@ -22,21 +22,29 @@ void SelectionController::OnBoardPress(MouseButton button, int x, int y) {
   // The margins of the picture hold no cell: a left press there chooses
   // nothing. A right press needs no cell and takes a move back anywhere.
   const auto cell = selection::PressedCell(x, y);
-  const bool flightRunning = flightRunning_ && flightRunning_();
   switch (button) {
     case MouseButton::Left:
-      // Recorded even during a flight, since the click at the release still
-      // runs the step on it; a margin press records no cell, so its release
-      // does nothing either.
-      click_ = cell ? Cell{cell->col, cell->row} : Cell{};
-      if (cell && !flightRunning) OnBoardClick();
+      PressCell(cell ? Cell{cell->col, cell->row} : Cell{});
       return;
     case MouseButton::Right:
-      if (!flightRunning) session_.Undo();
+      if (!(flightRunning_ && flightRunning_())) session_.Undo();
       return;
     case MouseButton::Middle:
       return;
   }
+}
+
+void SelectionController::PressCell(Cell cell) {
+  // Recorded even during a flight, since the click at the release still
+  // runs the step on it; a margin press records no cell, so its release
+  // does nothing either.
+  click_ = IsOnBoard(cell) ? cell : Cell{};
+  if (IsOnBoard(cell) && !(flightRunning_ && flightRunning_())) OnBoardClick();
+}
+
+void SelectionController::ChooseCell(Cell cell) {
+  PressCell(cell);
+  OnBoardClick();
 }
 
 void SelectionController::OnBoardClick() {

@@ -44,6 +44,12 @@ class SelectionController final : private SessionObserver {
   void OnBoardPress(MouseButton button, int x, int y);
   // The selection step on the cell of the last left press.
   void OnBoardClick();
+  // A left press on the cell; a cell off the board records no cell, so the
+  // click that follows does nothing.
+  void PressCell(Cell cell);
+  // What a left click on the cell does, the press and its click, for a
+  // player who chooses cells without the pointer.
+  void ChooseCell(Cell cell);
 
   Selection State() const { return state_; }
   // Meaningful while State() is CardChosen and GapChosen respectively.

@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# Wins the clock's game (12:07 deals game 1207) in the real program with
+# keys alone: the solver's moves (zeilade-cli solve) played by moving the
+# cursor with the arrows, Enter on the card and Space on the gap. Checks that
+# the start-up picture has no cursor, that the first arrow frames only the
+# top ace place, and that the game ends with the " FERTIG! " box over the
+# board the solution plays to.
+# Usage: keyboard_play_test.sh ZEILADE ZEILADE_CLI BOARD_SHOT
+set -euo pipefail
+zeilade=$(realpath "$1")
+cli=$(realpath "$2")
+board_shot=$(realpath "$3")
+
+if [[ -z "${XVFB_RUN_INNER:-}" ]]; then
+  export XVFB_RUN_INNER=1
+  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+fi
+
+work=$(mktemp -d)
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+cd "$work"
+pid=""
+trap '[[ -n $pid ]] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+shot() {
+  sleep 0.3
+  import -window "$wid" "$work/$1.ppm"
+  for _ in $(seq 20); do
+    sleep 0.3
+    import -window "$wid" "$work/$1.next.ppm"
+    cmp -s "$work/$1.ppm" "$work/$1.next.ppm" && return
+    mv "$work/$1.next.ppm" "$work/$1.ppm"
+  done
+}
+diff_cells() { "$board_shot" diff "$work/$1.ppm" "$work/$2.ppm" 2>/dev/null | tr '\n' ' ' | sed 's/ $//'; }
+keys() {
+  xdotool windowfocus --sync "$wid" 2>/dev/null || true
+  xdotool key --delay 25 "$@"
+}
+
+"$cli" solve 1207 --out solution.ZLD >/dev/null || { echo "FAIL: no solution for game 1207" >&2; exit 1; }
+
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
+TZ=UTC faketime "2026-12-15 12:07:10" "$zeilade" &
+pid=$!
+wid=""
+for _ in $(seq 100); do
+  kill -0 "$pid" 2>/dev/null || { echo "FAIL: the program ended at start-up" >&2; exit 1; }
+  wid=$(xdotool search --onlyvisible --name "GROSSE ZEILADE" 2>/dev/null | head -n 1) && [[ -n $wid ]] && break
+  sleep 0.3
+done
+[[ -n $wid ]] || { echo "FAIL: no window appeared" >&2; exit 1; }
+"$board_shot" render 1207 "$work/game1207.ppm"
+shot start
+[[ $(diff_cells start game1207) == same ]] || fail "the start-up picture is not the designed one"
+
+# The first arrow frames the top ace place and nothing else.
+keys Down
+shot cursor
+[[ $(diff_cells cursor game1207) == "1,1" ]] || fail "the first arrow changed cells $(diff_cells cursor game1207)"
+
+# Every move of the solution: arrows to the card, Enter, arrows to the gap, Space.
+col=1 row=1
+path_to() {
+  local to_col=$1 to_row=$2
+  path=()
+  while ((col < to_col)); do path+=(Right); col=$((col + 1)); done
+  while ((col > to_col)); do path+=(Left); col=$((col - 1)); done
+  while ((row < to_row)); do path+=(Down); row=$((row + 1)); done
+  while ((row > to_row)); do path+=(Up); row=$((row - 1)); done
+}
+moves=0
+while IFS=' ' read -r from arrow to || [[ -n ${from:-} ]]; do
+  [[ $arrow == "->" ]] || continue
+  path_to "${from%.*}" "${from#*.}"
+  card_path=("${path[@]}")
+  path_to "${to%.*}" "${to#*.}"
+  keys "${card_path[@]}" Return "${path[@]}" space
+  moves=$((moves + 1))
+done < <(tr -d '\r' <solution.ZLD)
+((moves > 0)) || fail "the solution holds no moves"
+
+box=""
+for _ in $(seq 60); do
+  box=$(xdotool search --onlyvisible --name "GROSSE ZEILADE" 2>/dev/null | grep -vx "$wid" | head -n 1) || true
+  [[ -n $box ]] && break
+  sleep 0.5
+done
+if [[ -n $box ]]; then
+  xdotool windowmove "$box" 700 600
+  "$board_shot" record solution.ZLD "$work/solved.ppm"
+  shot won
+  # The board the solution plays to; the cursor frames the last gap chosen.
+  [[ $(diff_cells won solved) == "$col,$row" ]] ||
+    fail "after $moves moves by key the board differs from the solution's in $(diff_cells won solved)"
+  xdotool key Return
+else
+  fail "no box after $moves moves by key: the game was not won"
+fi
+
+keys ctrl+x
+for _ in $(seq 20); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
+
+if ((failures)); then
+  echo "$failures keyboard check(s) failed" >&2
+  exit 1
+fi
+echo "keyboard play: won game 1207 in $moves moves by key"
