@@ -6,7 +6,7 @@
 #include <string>
 #include <system_error>
 
-#include "platform/desktop/german_texts.h"
+#include "platform/desktop/qt_own_texts.h"
 
 namespace {
 
@@ -45,6 +45,9 @@ class PrivateHome {
 // platform unless the caller chose otherwise, and a home of their own.
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", /*overwrite=*/0);
+  // A window without a saved language speaks the environment's: German here.
+  unsetenv("LANGUAGE");
+  setenv("LANG", "C.UTF-8", 1);
   const PrivateHome home;
   testing::InitGoogleTest(&argc, argv);
   // German numbers, sizes and dates, as in the program.
