@@ -116,9 +116,10 @@
 
   OBJECT
   The shuffled cards lie face up in 8 rows of 13 cards each. They are to be sorted in descending order
-  (A, K, Q, J, 10, 9, ... 2), each row in one suit. Eight gaps serve for this; they arise because the
-  eight aces may be laid to the left of the board. Every other card must be placed to fit: behind the
-  card of the same suit that is one rank higher. So exactly two cards always fit each gap.
+  (A, K, D, B, 10, 9, ... 2: D is the queen, B the jack), each row in one suit. Eight gaps serve for
+  this; they arise because the eight aces may be laid to the left of the board. Every other card must
+  be placed to fit: behind the card of the same suit that is one rank higher. So exactly two cards
+  always fit each gap.
 
   TIP
   If possible, let no gap arise behind a two, for nothing more can be placed there. Lengthen the rows
