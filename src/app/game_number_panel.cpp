@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "app/texts.h"
+
 namespace zeilade {
 
 bool NumberField::event(QEvent* event) {
@@ -64,12 +66,21 @@ void GameNumberPanel::paintEvent(QPaintEvent*) {
   painter.drawText(captionBox, Qt::AlignCenter, caption);
 }
 
+void GameNumberPanel::Retranslate() {
+  setTitle(texts::NumberPanelTitle());
+  numberLabel->setText(texts::NumberPanelLabel());
+  cancelButton->setText(texts::CancelButton());
+  okButton->setText(texts::OkButton());
+  update();  // the caption is painted by the panel itself
+}
+
 GameNumberPanel::GameNumberPanel(QWidget* parent)
-    : QGroupBox(QStringLiteral("Spiel wählen"), parent),
-      numberLabel(new QLabel(QStringLiteral("Spiel-Nr. (1 - 9999)"), this)),
+    : QGroupBox(parent),
+      numberLabel(new QLabel(this)),
       numberField(new NumberField(QStringLiteral("numberField"), this)),
-      cancelButton(new QPushButton(QStringLiteral("Abbrechen"), this)),
-      okButton(new QPushButton(QStringLiteral("OK"), this)) {
+      cancelButton(new QPushButton(this)),
+      okButton(new QPushButton(this)) {
+  Retranslate();
   setObjectName(QStringLiteral("gameNumberPanel"));
   numberLabel->setObjectName(QStringLiteral("numberLabel"));
   numberField->setObjectName(QStringLiteral("numberField"));

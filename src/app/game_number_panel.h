@@ -28,6 +28,8 @@ class NumberField final : public QLineEdit {
 class GameNumberPanel final : public QGroupBox {
  public:
   explicit GameNumberPanel(QWidget* parent);
+  // Sets every text again in the program's language.
+  void Retranslate();
 
   QLabel* numberLabel;
   NumberField* numberField;

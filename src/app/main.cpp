@@ -5,7 +5,7 @@
 #include "app/desktop_identity.h"
 #include "app/main_window.h"
 #include "app/start_arguments.h"
-#include "platform/desktop/german_texts.h"
+#include "platform/desktop/qt_own_texts.h"
 
 int main(int argc, char** argv) {
   const zeilade::StartArguments start =
@@ -17,9 +17,10 @@ int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);
   // The arguments are all read: Qt sees the program's name alone.
   int qtArgc = 1;
+  // Numbers and dates read German in either language; the window chooses
+  // the words, Qt's own included.
   zeilade::UseGermanLocale();
   QApplication app(qtArgc, argv);
-  zeilade::InstallGermanTexts(app);
   zeilade::SetDesktopIdentity();
   zeilade::MainWindow window;
   window.show();

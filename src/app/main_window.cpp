@@ -15,6 +15,7 @@
 #include "app/client_area.h"
 #include "app/game_number_panel.h"
 #include "app/keyboard_access.h"
+#include "app/language.h"
 #include "app/record_fallback_folder.h"
 #include "app/rules_text.h"
 #include "app/selection/selection_controller.h"
@@ -55,6 +56,8 @@ MainWindow::MainWindow(Desktop desktop) : owned_(std::make_unique<Owned>()), des
   if (!desktop_.flightTimer)
     desktop_.flightTimer = (owned_->timer = std::make_unique<QtTimer>()).get();
   if (!desktop_.settings) desktop_.settings = (owned_->settings = Settings::ForDesktop()).get();
+  translations_ = std::make_unique<Translations>();
+  translations_->Use(StartLanguage(settings()));
 
   session_ = std::make_unique<GameSession>(*desktop_.clock);
   // The window is told first, so a card flies before the selection takes
@@ -116,10 +119,7 @@ MainWindow::MainWindow(Desktop desktop) : owned_(std::make_unique<Owned>()), des
   rulesFont.setPixelSize(14);
   rulesFont.setBold(false);
   rulesText_->setFont(rulesFont);
-  for (std::string_view line : RulesText())
-    rulesText_->appendPlainText(
-        QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
-  rulesText_->moveCursor(QTextCursor::Start);
+  FillRulesText();
   QPalette silver = rulesText_->palette();
   silver.setColor(QPalette::Base, QColor(192, 192, 192));
   rulesText_->setPalette(silver);
@@ -343,19 +343,23 @@ void MainWindow::OpenRecordFile(const std::string& path) {
 // --- what the game shows ---
 
 void MainWindow::OnDealt(const DealResult& deal) {
-  ShowCaption(texts::CaptionAfterDeal(deal.gameNumber));
+  ShowCaption([number = deal.gameNumber] { return texts::CaptionAfterDeal(number); });
   view_->ResetView();
   view_->PaintBoard();
 }
 
 void MainWindow::OnMoveMade(const MoveResult& move) {
   FlyCard(move.move);
-  ShowCaption(texts::CaptionAfterMove(move.gameNumber, move.number, move.progressBefore));
+  ShowCaption([game = move.gameNumber, number = move.number, progress = move.progressBefore] {
+    return texts::CaptionAfterMove(game, number, progress);
+  });
 }
 
 void MainWindow::OnUndone(const StepResult& step) {
   FlyCard(step.move);
-  ShowCaption(texts::CaptionAfterUndo(step.gameNumber, step.cursor, step.progress));
+  ShowCaption([game = step.gameNumber, cursor = step.cursor, progress = step.progress] {
+    return texts::CaptionAfterUndo(game, cursor, progress);
+  });
 }
 
 void MainWindow::OnRedone(const StepResult& step) {
@@ -377,8 +381,9 @@ bool MainWindow::FlightRunning() const {
   return view_->FlightRunning();
 }
 
-void MainWindow::ShowCaption(const QString& text) {
-  caption_ = text;
+void MainWindow::ShowCaption(std::function<QString()> text) {
+  captionText_ = std::move(text);
+  caption_ = captionText_();
   // Every new text lays the whole menu bar out again, which costs far more
   // than the move itself; a solver attempt makes hundreds of moves without
   // a turn of the event loop, so the bar takes only the last text of a turn.

@@ -28,6 +28,8 @@ class WindowPlacement;
 class KeyboardAccess;
 class BoardReader;
 enum class BoardKey;
+class Translations;
+enum class Language;
 
 // The platform services a window uses. Null means the real desktop ones;
 // tests pass fakes. Without a pump the solver run plays its attempts on a
@@ -75,6 +77,9 @@ class MainWindow final : public QMainWindow, private SessionObserver {
   void CloseGameNumberPanel();
   void DealTypedNumber();
   void OnNumberFieldKey(int character);
+  // The player's choice of language: applies at once and is kept.
+  void ChooseLanguage(Language language);
+  Language language() const;
 
   // Commands of the game, bound to menu items and keys.
   void UndoMove();
@@ -108,6 +113,10 @@ class MainWindow final : public QMainWindow, private SessionObserver {
   QMenu* AddMenu(const char* name);
   QAction* AddItem(QWidget* menu, const char* name, void (MainWindow::*handler)());
   void RetranslateMenu();
+  void AddLanguageMenu();
+  // Sets every shown text again after a change of language.
+  void Retranslate();
+  void FillRulesText();
   // Runs one command; an error it raises ends it and shows the error box.
   void Run(const std::function<void()>& command);
   // While the solver run is on, the board is the run's: commands that would
@@ -122,12 +131,15 @@ class MainWindow final : public QMainWindow, private SessionObserver {
   void OnFinished(const MoveResult& move) override;
   // The card of a move or step flies from its cell to its target.
   void FlyCard(Move move);
-  void ShowCaption(const QString& text);
+  // The status item's caption, made by `text` now and again whenever the
+  // language changes.
+  void ShowCaption(std::function<QString()> text);
   bool FlightRunning() const;
 
   struct Owned;  // the real platform services, where no fakes were given
   std::unique_ptr<Owned> owned_;
   Desktop desktop_;
+  std::unique_ptr<Translations> translations_;
   std::unique_ptr<GameSession> session_;
   std::unique_ptr<GameRecordCommands> recordFile_;
   std::unique_ptr<Worker> worker_;  // outlives the run that uses it
@@ -147,6 +159,7 @@ class MainWindow final : public QMainWindow, private SessionObserver {
   QMenu* optionsMenu_ = nullptr;
   QAction* statusItem_ = nullptr;
   QString caption_;
+  std::function<QString()> captionText_;
   bool captionPending_ = false;
 };
 

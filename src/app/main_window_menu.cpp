@@ -1,7 +1,9 @@
 // The window's menu bar: the designed menus and bar items in their order,
 // and the program's own options after them.
+#include <QActionGroup>
 #include <QMenuBar>
 
+#include "app/language.h"
 #include "app/main_window.h"
 #include "app/texts.h"
 
@@ -44,12 +46,29 @@ void MainWindow::BuildMenu() {
   AddItem(helpMenu_, "runSolver", &MainWindow::RunSolver);
   // The program's own choices, after the designed menus.
   optionsMenu_ = AddMenu("optionsMenu");
+  AddLanguageMenu();
   AddItem(optionsMenu_, "fourColourPack", nullptr);
   AddItem(bar, "spacer", nullptr);
   AddItem(bar, "barUndo", &MainWindow::UndoFromMenuBar);
   AddItem(bar, "redo", &MainWindow::RedoMove);
   AddItem(bar, "hint", &MainWindow::PlayHint);
   statusItem_ = AddItem(bar, "statusItem", &MainWindow::OnStatusItemClick);
+}
+
+void MainWindow::AddLanguageMenu() {
+  QMenu* menu = optionsMenu_->addMenu(texts::MenuCaption("languageMenu"));
+  menu->setObjectName(QStringLiteral("languageMenu"));
+  menu->menuAction()->setObjectName(QStringLiteral("languageMenu"));
+  auto* choice = new QActionGroup(menu);
+  for (const auto& [name, language] :
+       {std::pair{"german", Language::German}, std::pair{"english", Language::English}}) {
+    QAction* item = AddItem(menu, name, nullptr);
+    item->setCheckable(true);
+    item->setChecked(language == translations_->language());
+    choice->addAction(item);
+    connect(item, &QAction::triggered, this,
+            [this, language = language] { Run([this, language] { ChooseLanguage(language); }); });
+  }
 }
 
 void MainWindow::RetranslateMenu() {

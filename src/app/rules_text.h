@@ -1,12 +1,12 @@
 #pragma once
 
-#include <array>
-#include <string_view>
+#include <QStringList>
 
 namespace zeilade {
 
-// The 30 lines of the rules text ("Regeln"), UTF-8. Every line that is not
-// empty begins with two blanks; no line is longer than 105 characters.
-const std::array<std::string_view, 30>& RulesText();
+// The lines of the rules text ("Regeln") in the program's language. Every
+// line that is not empty begins with two blanks; no line is longer than 105
+// characters. The German text has 30 lines.
+QStringList RulesText();
 
 }  // namespace zeilade

@@ -29,7 +29,7 @@ QString WhenEnded(stats::Seconds seconds) {
 }
 
 bool AskWithQuestionBox(QWidget* parent, const QString& question) {
-  return QMessageBox::question(parent, QStringLiteral("Statistik"), question,
+  return QMessageBox::question(parent, StatisticsDialog::tr("Statistik"), question,
                                QMessageBox::Yes | QMessageBox::No,
                                QMessageBox::No) == QMessageBox::Yes;
 }
@@ -62,7 +62,7 @@ StatisticsDialog::StatisticsDialog(const stats::StatisticsOverview& overview, Co
                                    QWidget* parent)
     : QDialog(parent), confirm_(confirm ? std::move(confirm) : Confirm(AskWithQuestionBox)) {
   setObjectName(QStringLiteral("statisticsDialog"));
-  setWindowTitle(QStringLiteral("Statistik"));
+  setWindowTitle(tr("Statistik"));
 
   auto* totals = new QFormLayout;
   const auto addTotal = [&](const char* name, const QString& label) {
@@ -71,35 +71,31 @@ StatisticsDialog::StatisticsDialog(const stats::StatisticsOverview& overview, Co
     totals->addRow(label, value);
     return value;
   };
-  played_ = addTotal("played", QStringLiteral("Gespielt:"));
-  won_ = addTotal("won", QStringLiteral("Gewonnen:"));
-  winShare_ = addTotal("winShare", QStringLiteral("Quote:"));
-  currentStreak_ = addTotal("currentStreak", QStringLiteral("Siegesserie:"));
-  longestStreak_ = addTotal("longestStreak", QStringLiteral("Längste Siegesserie:"));
-  meanMoves_ = addTotal("meanMoves", QStringLiteral("Züge je Sieg im Mittel:"));
+  played_ = addTotal("played", tr("Gespielt:"));
+  won_ = addTotal("won", tr("Gewonnen:"));
+  winShare_ = addTotal("winShare", tr("Quote:"));
+  currentStreak_ = addTotal("currentStreak", tr("Siegesserie:"));
+  longestStreak_ = addTotal("longestStreak", tr("Längste Siegesserie:"));
+  meanMoves_ = addTotal("meanMoves", tr("Züge je Sieg im Mittel:"));
 
-  bestWins_ = MakeTable(
-      QStringLiteral("bestWins"),
-      {QStringLiteral("Nr."), QStringLiteral("Züge"), QStringLiteral("Gewonnen am")}, this);
-  lastGames_ =
-      MakeTable(QStringLiteral("lastGames"),
-                {QStringLiteral("Nr."), QStringLiteral("Quelle"), QStringLiteral("Ergebnis"),
-                 QStringLiteral("Züge"), QStringLiteral("Ende")},
-                this);
-  auto* bestBox = new QGroupBox(QStringLiteral("Gewonnen mit den wenigsten Zügen"), this);
+  bestWins_ =
+      MakeTable(QStringLiteral("bestWins"), {tr("Nr."), tr("Züge"), tr("Gewonnen am")}, this);
+  lastGames_ = MakeTable(QStringLiteral("lastGames"),
+                         {tr("Nr."), tr("Quelle"), tr("Ergebnis"), tr("Züge"), tr("Ende")}, this);
+  auto* bestBox = new QGroupBox(tr("Gewonnen mit den wenigsten Zügen"), this);
   (new QVBoxLayout(bestBox))->addWidget(bestWins_);
-  auto* lastBox = new QGroupBox(
-      QStringLiteral("Die letzten %1 Spiele").arg(static_cast<int>(stats::kListedGames)), this);
+  auto* lastBox =
+      new QGroupBox(tr("Die letzten %1 Spiele").arg(static_cast<int>(stats::kListedGames)), this);
   (new QVBoxLayout(lastBox))->addWidget(lastGames_);
 
   auto* buttons = new QDialogButtonBox(this);
-  openGame_ = buttons->addButton(QStringLiteral("Spiel öffnen"), QDialogButtonBox::ActionRole);
+  openGame_ = buttons->addButton(tr("Spiel öffnen"), QDialogButtonBox::ActionRole);
   openGame_->setObjectName(QStringLiteral("openGame"));
   QPushButton* reset =
-      buttons->addButton(QStringLiteral("Statistik zurücksetzen"), QDialogButtonBox::ResetRole);
+      buttons->addButton(tr("Statistik zurücksetzen"), QDialogButtonBox::ResetRole);
   reset->setObjectName(QStringLiteral("resetStatistics"));
   QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
-  close->setText(QStringLiteral("Schließen"));
+  close->setText(tr("Schließen"));
   close->setObjectName(QStringLiteral("closeStatistics"));
 
   auto* layout = new QVBoxLayout(this);
@@ -177,8 +173,8 @@ void StatisticsDialog::OpenSelectedGame() {
 }
 
 void StatisticsDialog::AskForReset() {
-  if (confirm_(this, QStringLiteral("Die ganze Statistik löschen? Das lässt sich nicht "
-                                    "rückgängig machen.")))
+  if (confirm_(this, tr("Die ganze Statistik löschen? Das lässt sich nicht "
+                        "rückgängig machen.")))
     emit resetRequested();
 }
 

@@ -15,8 +15,10 @@ QString Blanks(int count) {
 }
 
 QString MoveCaption(int blanks, std::uint16_t gameNumber, int number, int progress) {
-  return Blanks(blanks) +
-         QStringLiteral("Spiel %1/%2(%3)").arg(gameNumber).arg(number).arg(progress);
+  return Blanks(blanks) + QCoreApplication::translate("texts", "Spiel %1/%2(%3)")
+                              .arg(gameNumber)
+                              .arg(number)
+                              .arg(progress);
 }
 
 }  // namespace
@@ -45,6 +47,10 @@ QString MenuCaption(const char* item) {
       {"barUndo", QT_TRANSLATE_NOOP("menu", "<- &zurück")},
       {"redo", QT_TRANSLATE_NOOP("menu", "    &vor ->")},
       {"hint", QT_TRANSLATE_NOOP("menu", "      &Tipp")},
+      {"languageMenu", QT_TRANSLATE_NOOP("menu", "&Sprache / Language")},
+      // Each language is named in its own words, in either language.
+      {"german", "&Deutsch"},
+      {"english", "&English"},
   };
   for (const Caption& caption : kCaptions)
     if (std::strcmp(caption.item, item) == 0)
@@ -57,7 +63,7 @@ QString WindowTitle() {
 }
 
 QString CaptionAfterDeal(std::uint16_t gameNumber) {
-  return Blanks(21) + QStringLiteral("Spiel-Nr. %1").arg(gameNumber);
+  return Blanks(21) + QCoreApplication::translate("texts", "Spiel-Nr. %1").arg(gameNumber);
 }
 
 QString CaptionAfterMove(std::uint16_t gameNumber, int moveNumber, int progressBefore) {
@@ -69,19 +75,35 @@ QString CaptionAfterUndo(std::uint16_t gameNumber, int cursor, int progress) {
 }
 
 QString Finished() {
-  return QStringLiteral(" FERTIG! ");
+  return QCoreApplication::translate("texts", " FERTIG! ");
 }
 
 QString NoMoveLeft() {
-  return QStringLiteral("Sorry - nichts geht mehr");
+  return QCoreApplication::translate("texts", "Sorry - nichts geht mehr");
 }
 
 QString InfoTitle() {
-  return QStringLiteral("Informationen");
+  return QCoreApplication::translate("texts", "Informationen");
 }
 
 QString InfoText() {
-  return QStringLiteral("Große Zeilade für Windows \r\nVersion 2004-07-13");
+  return QCoreApplication::translate("texts", "Große Zeilade für Windows \r\nVersion 2004-07-13");
+}
+
+QString NumberPanelTitle() {
+  return QCoreApplication::translate("texts", "Spiel wählen");
+}
+
+QString NumberPanelLabel() {
+  return QCoreApplication::translate("texts", "Spiel-Nr. (1 - 9999)");
+}
+
+QString CancelButton() {
+  return QCoreApplication::translate("texts", "Abbrechen");
+}
+
+QString OkButton() {
+  return QCoreApplication::translate("texts", "OK");
 }
 
 namespace {
@@ -92,7 +114,7 @@ QString FromUtf8(const std::string& text) {
 
 // The refused line, to find it in the file: its number and an excerpt.
 QString LineLabel(const RecordError& error) {
-  return QStringLiteral("Zeile %1 (\"%2\")")
+  return QCoreApplication::translate("texts", "Zeile %1 (\"%2\")")
       .arg(QString::number(error.lineNumber()), FromUtf8(error.line()));
 }
 
@@ -102,17 +124,21 @@ QString RecordErrorText(const RecordError& error) {
   // Several arguments in one arg() call: a quoted "%2" is never replaced.
   switch (error.fault()) {
     case RecordError::Fault::NotANumber:
-      return QStringLiteral("''%1'' ist kein gültiger Integer-Wert").arg(FromUtf8(error.text()));
+      return QCoreApplication::translate("texts", "''%1'' ist kein gültiger Integer-Wert")
+          .arg(FromUtf8(error.text()));
     case RecordError::Fault::GameNumberOutOfRange:
-      return QStringLiteral("%1: Die Spielnummer %2 liegt nicht zwischen 0 und 65535")
+      return QCoreApplication::translate("texts",
+                                         "%1: Die Spielnummer %2 liegt nicht zwischen 0 und 65535")
           .arg(LineLabel(error), QString::number(error.number()));
     case RecordError::Fault::CellOffBoard:
-      return QStringLiteral(
+      return QCoreApplication::translate(
+                 "texts",
                  "%1: Das Feld %2.%3 liegt nicht auf dem Spielbrett (Spalte 1 bis 14, Reihe 1 bis "
                  "8)")
           .arg(LineLabel(error), QString::number(error.col()), QString::number(error.row()));
     case RecordError::Fault::TooManyMoves:
-      return QStringLiteral("Zeile %1: Eine Aufzeichnung fasst höchstens %2 Züge")
+      return QCoreApplication::translate("texts",
+                                         "Zeile %1: Eine Aufzeichnung fasst höchstens %2 Züge")
           .arg(QString::number(error.lineNumber()), QString::number(MoveRecord::kCapacity));
   }
   return {};

@@ -29,6 +29,11 @@ QString Finished();
 QString NoMoveLeft();
 QString InfoTitle();
 QString InfoText();
+// The game-number panel: its caption, the field's label and the buttons.
+QString NumberPanelTitle();
+QString NumberPanelLabel();
+QString CancelButton();
+QString OkButton();
 // A refused record or typed number, without the closing full stop.
 QString RecordErrorText(const RecordError& error);
 // Inside a catch block: the error box's text for the failure being handled.

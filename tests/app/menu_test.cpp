@@ -4,7 +4,6 @@
 #include "app/rules_text.h"
 #include "app/window_fixture.h"
 #include "hints/solver_run.h"
-#include "platform/desktop/german_texts.h"
 
 namespace zeilade {
 namespace {
@@ -56,10 +55,10 @@ TEST_F(Window, StatusItemShowsTheLastCaptionOfATurnUncut) {
 }
 
 TEST_F(Window, QuitShortcutReadsStrgX) {
-  ASSERT_TRUE(InstallGermanTexts(*qApp)) << "qt6-translations-l10n missing";
   const QKeySequence shortcut = window->MenuItem("quit")->shortcut();
   EXPECT_EQ(shortcut, QKeySequence(Qt::CTRL | Qt::Key_X));
-  EXPECT_EQ(shortcut.toString(QKeySequence::NativeText), "Strg+X");
+  EXPECT_EQ(shortcut.toString(QKeySequence::NativeText), "Strg+X")
+      << "the window's German needs qt6-translations-l10n";
 }
 
 TEST_F(Window, CtrlXClosesTheWindow) {
@@ -106,10 +105,9 @@ TEST_F(Window, RulesTextCoversTheClientAreaAndIsHiddenBySixCommands) {
 TEST_F(Window, RulesTextFitsTheWindowAndIgnoresTheRightButton) {
   ClickMenuEntry("helpMenu", "showRules");
   const QFontMetrics metrics(window->rulesText()->font());
-  for (std::string_view line : RulesText()) {
-    const QString text = QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
-    EXPECT_LT(metrics.horizontalAdvance(text), window->rulesText()->viewport()->width()) << line;
-  }
+  for (const QString& line : RulesText())
+    EXPECT_LT(metrics.horizontalAdvance(line), window->rulesText()->viewport()->width())
+        << line.toStdString();
   QTest::mouseClick(window->rulesText()->viewport(), Qt::RightButton, {}, QPoint(50, 50));
   EXPECT_TRUE(window->rulesText()->isVisible());
 }

@@ -8,12 +8,11 @@ namespace zeilade {
 namespace {
 
 TEST(RulesText, ThirtyLinesIndentedByTwoBlanksAndAtMost105Characters) {
-  const auto& lines = RulesText();
-  ASSERT_EQ(lines.size(), 30u);
+  const QStringList lines = RulesText();
+  ASSERT_EQ(lines.size(), 30);
   EXPECT_EQ(lines[0], "  GROSSE ZEILADE");
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const QString line =
-        QString::fromUtf8(lines[i].data(), static_cast<qsizetype>(lines[i].size()));
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const QString& line = lines[i];
     EXPECT_LE(line.size(), 105) << "line " << i + 1;
     if (!line.isEmpty()) {
       EXPECT_TRUE(line.startsWith(QStringLiteral("  "))) << "line " << i + 1;
@@ -24,7 +23,7 @@ TEST(RulesText, ThirtyLinesIndentedByTwoBlanksAndAtMost105Characters) {
   EXPECT_EQ(lines[12], "  TIPP");
   EXPECT_EQ(lines[16], "  ZUM SPIEL");
   EXPECT_EQ(lines[26], "  VIEL SPASS");
-  for (int empty : {1, 4, 11, 15, 25}) EXPECT_TRUE(lines[empty].empty()) << "line " << empty + 1;
+  for (int empty : {1, 4, 11, 15, 25}) EXPECT_TRUE(lines[empty].isEmpty()) << "line " << empty + 1;
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "platform/desktop/german_texts.h"
+#include "platform/desktop/qt_own_texts.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -10,16 +10,21 @@
 
 namespace zeilade {
 
-bool InstallGermanTexts(QCoreApplication& app) {
-  const QLocale german(QLocale::German, QLocale::Germany);
-  QLocale::setDefault(german);
-  auto* translator = new QTranslator(&app);
-  if (!translator->load(german, QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    delete translator;
+QtOwnTexts::QtOwnTexts() = default;
+
+QtOwnTexts::~QtOwnTexts() {
+  if (translator_) QCoreApplication::removeTranslator(translator_.get());
+}
+
+bool QtOwnTexts::Use(const QLocale& language) {
+  if (translator_) QCoreApplication::removeTranslator(translator_.get());
+  translator_ = std::make_unique<QTranslator>();
+  if (!translator_->load(language, QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    translator_.reset();
     return false;
   }
-  QCoreApplication::installTranslator(translator);
+  QCoreApplication::installTranslator(translator_.get());
   return true;
 }
 

@@ -1,0 +1,39 @@
+// The window's language: the choice in the menu, and every shown text set
+// again when it changes.
+#include <QAction>
+#include <QPlainTextEdit>
+
+#include "app/game_number_panel.h"
+#include "app/language.h"
+#include "app/main_window.h"
+#include "app/rules_text.h"
+#include "app/settings.h"
+
+namespace zeilade {
+
+Language MainWindow::language() const {
+  return translations_->language();
+}
+
+void MainWindow::ChooseLanguage(Language language) {
+  settings().SetLanguage(LanguageCode(language));
+  if (language == translations_->language()) return;
+  translations_->Use(language);
+  Retranslate();
+}
+
+void MainWindow::Retranslate() {
+  RetranslateMenu();
+  MenuItem(language() == Language::English ? "english" : "german")->setChecked(true);
+  if (captionText_) ShowCaption(captionText_);
+  FillRulesText();
+  numberPanel_->Retranslate();
+}
+
+void MainWindow::FillRulesText() {
+  rulesText_->clear();
+  for (const QString& line : RulesText()) rulesText_->appendPlainText(line);
+  rulesText_->moveCursor(QTextCursor::Start);
+}
+
+}  // namespace zeilade

@@ -1,0 +1,288 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="de">
+<context>
+    <name>menu</name>
+    <message>
+        <source>&amp;Spiel</source>
+        <translation>&amp;Game</translation>
+    </message>
+    <message>
+        <source>Zug &amp;zurueck</source>
+        <translation>&amp;Undo move</translation>
+    </message>
+    <message>
+        <source>&amp;Oeffnen</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Zurück zum Spiel&amp;anfang</source>
+        <translation>&amp;Restart the game</translation>
+    </message>
+    <message>
+        <source>&amp;Neues Spiel</source>
+        <translation>&amp;New game</translation>
+    </message>
+    <message>
+        <source>Spiel-Nr. aus&amp;wählen</source>
+        <translation>Choose &amp;game number</translation>
+    </message>
+    <message>
+        <source>Be&amp;enden</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>&amp;Info</source>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Regeln</source>
+        <translation>&amp;Rules</translation>
+    </message>
+    <message>
+        <source>&amp;Lösung? dauert...</source>
+        <translation>&amp;Solution? takes a while...</translation>
+    </message>
+    <message>
+        <source>&amp;Optionen</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>  </source>
+        <translation>  </translation>
+    </message>
+    <message>
+        <source>&lt;- &amp;zurück</source>
+        <translation>&lt;- &amp;back</translation>
+    </message>
+    <message>
+        <source>    &amp;vor -&gt;</source>
+        <translation>    &amp;forward -&gt;</translation>
+    </message>
+    <message>
+        <source>      &amp;Tipp</source>
+        <translation>      &amp;Tip</translation>
+    </message>
+    <message>
+        <source>&amp;Sprache / Language</source>
+        <translation>&amp;Language / Sprache</translation>
+    </message>
+</context>
+<context>
+    <name>rules</name>
+    <message>
+        <source>  GROSSE ZEILADE
+
+  Ein Spiel mit sehr einfachen Regeln, das dennoch anspruchsvoll ist und nur bei sehr gutem Spiel
+  aufgeht, dann aber wohl (fast?) immer: alle der ersten 100 Spiele wurden gelöst.
+
+  AUFGABE
+  Die gemischten Karten liegen offen in 8 Reihen zu je 13 Karten. Sie sollen absteigend sortiert
+  werden (A, K, D, B, 10, 9, ... 2), jede Reihe in einer Farbe. Dazu dienen acht Leerstellen; sie
+  entstehen, weil die acht Asse links neben das Feld gelegt werden dürfen. Jede andere Karte muss
+  passend gelegt werden: hinter die Karte derselben Farbe, die einen Rang höher ist. Für jede
+  Leerstelle passen darum immer genau zwei Karten.
+
+  TIPP
+  Möglichst keine Leerstelle hinter einer Zwei entstehen lassen, denn dort kann nichts mehr angelegt
+  werden. Die Reihen verlängern, die genau am rechten Rand mit einer Zwei enden.
+
+  ZUM SPIEL
+  Die Leerstellen (das Ziel, grün umrahmt -&gt; GRÜN) und die zu bewegenden Karten (rot umrahmt -&gt; ROT)
+  anklicken, in beliebiger Reihenfolge; alternative Karten werden GELB umrahmt. Ein Klick mit der
+  rechten Maustaste nimmt Züge zurück, auch mehrmals. Spiele können geladen, gespeichert (gelöste als
+  Beweis) oder beim Verfolgen der Tipps auch nur angesehen werden. Da ein Spiel wieder aufgerufen
+  werden kann, ohne dass Fehlversuche gezählt werden, und beliebig viele Züge zurückgenommen werden
+  können, findet sich eine Lösung meist durch Beobachten und Vermeiden der kritischen Situationen.
+  Unter Hilfe/Lösung kann man den Computer eine Lösung suchen lassen, der man danach Schritt für
+  Schritt folgen kann, und zwar durch Drücken von &apos;V&apos;.
+
+  VIEL SPASS
+  P.S. Die Züge, die das Programm als Tipp anbietet, beruhen auf keiner vorausschauenden Strategie,
+  sondern auf einer statistischen Bewertung der Lage der Karten. Diese Bewertung wurde mit Hilfe des
+  Computers in einem &apos;evolutiven Verfahren&apos; gefunden.</source>
+        <translation>  GROSSE ZEILADE
+
+  A game with very simple rules that is nevertheless demanding and comes out only with very good play,
+  but then probably (almost?) always: all of the first 100 games were solved.
+
+  OBJECT
+  The shuffled cards lie face up in 8 rows of 13 cards each. They are to be sorted in descending order
+  (A, K, D, B, 10, 9, ... 2: D is the queen, B the jack), each row in one suit. Eight gaps serve for
+  this; they arise because the eight aces may be laid to the left of the board. Every other card must
+  be placed to fit: behind the card of the same suit that is one rank higher. So exactly two cards
+  always fit each gap.
+
+  TIP
+  If possible, let no gap arise behind a two, for nothing more can be placed there. Lengthen the rows
+  that end with a two exactly at the right edge.
+
+  PLAYING
+  Click the gaps (the target, framed in green -&gt; GREEN) and the cards to be moved (framed in red -&gt; RED),
+  in any order; alternative cards are framed in YELLOW. A click with the right mouse button takes moves
+  back, several times too. Games can be loaded, saved (solved ones as proof) or, following the hints,
+  merely watched. Since a game can be called up again without failed attempts being counted, and any
+  number of moves can be taken back, a solution can usually be found by watching for and avoiding the
+  critical situations.
+  Under Help/Solution you can let the computer search for a solution, which you can then follow step
+  by step, by pressing &apos;V&apos;.
+
+  HAVE FUN
+  P.S. The moves the program offers as hints rest on no look-ahead strategy but on a statistical
+  assessment of how the cards lie. This assessment was found with the help of the computer in an
+  &apos;evolutionary procedure&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>texts</name>
+    <message>
+        <source>Spiel %1/%2(%3)</source>
+        <translation>Game %1/%2(%3)</translation>
+    </message>
+    <message>
+        <source>Spiel-Nr. %1</source>
+        <translation>Game No. %1</translation>
+    </message>
+    <message>
+        <source> FERTIG! </source>
+        <translation> DONE! </translation>
+    </message>
+    <message>
+        <source>Sorry - nichts geht mehr</source>
+        <translation>Sorry - no move left</translation>
+    </message>
+    <message>
+        <source>Informationen</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Große Zeilade für Windows <byte value="xd"/>
+Version 2004-07-13</source>
+        <translation>Große Zeilade for Windows <byte value="xd"/>
+Version 2004-07-13</translation>
+    </message>
+    <message>
+        <source>Spiel wählen</source>
+        <translation>Choose game</translation>
+    </message>
+    <message>
+        <source>Spiel-Nr. (1 - 9999)</source>
+        <translation>Game No. (1 - 9999)</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Zeile %1 (&quot;%2&quot;)</source>
+        <translation>Line %1 (&quot;%2&quot;)</translation>
+    </message>
+    <message>
+        <source>&apos;&apos;%1&apos;&apos; ist kein gültiger Integer-Wert</source>
+        <translation>&apos;&apos;%1&apos;&apos; is not a valid whole number</translation>
+    </message>
+    <message>
+        <source>%1: Die Spielnummer %2 liegt nicht zwischen 0 und 65535</source>
+        <translation>%1: The game number %2 is not between 0 and 65535</translation>
+    </message>
+    <message>
+        <source>%1: Das Feld %2.%3 liegt nicht auf dem Spielbrett (Spalte 1 bis 14, Reihe 1 bis 8)</source>
+        <translation>%1: The cell %2.%3 is not on the board (column 1 to 14, row 1 to 8)</translation>
+    </message>
+    <message>
+        <source>Zeile %1: Eine Aufzeichnung fasst höchstens %2 Züge</source>
+        <translation>Line %1: A record holds at most %2 moves</translation>
+    </message>
+</context>
+<context>
+    <name>zeilade::StatisticsDialog</name>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Gespielt:</source>
+        <translation>Played:</translation>
+    </message>
+    <message>
+        <source>Gewonnen:</source>
+        <translation>Won:</translation>
+    </message>
+    <message>
+        <source>Quote:</source>
+        <translation>Win rate:</translation>
+    </message>
+    <message>
+        <source>Siegesserie:</source>
+        <translation>Winning streak:</translation>
+    </message>
+    <message>
+        <source>Längste Siegesserie:</source>
+        <translation>Longest winning streak:</translation>
+    </message>
+    <message>
+        <source>Züge je Sieg im Mittel:</source>
+        <translation>Mean moves per win:</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Züge</source>
+        <translation>Moves</translation>
+    </message>
+    <message>
+        <source>Gewonnen am</source>
+        <translation>Won on</translation>
+    </message>
+    <message>
+        <source>Quelle</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Gewonnen mit den wenigsten Zügen</source>
+        <translation>Won with the fewest moves</translation>
+    </message>
+    <message>
+        <source>Die letzten %1 Spiele</source>
+        <translation>The last %1 games</translation>
+    </message>
+    <message>
+        <source>Spiel öffnen</source>
+        <translation>Open game</translation>
+    </message>
+    <message>
+        <source>Statistik zurücksetzen</source>
+        <translation>Reset statistics</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Die ganze Statistik löschen? Das lässt sich nicht rückgängig machen.</source>
+        <translation>Delete all statistics? This cannot be undone.</translation>
+    </message>
+</context>
+</TS>
