@@ -15,6 +15,7 @@
 #include "app/rules_text.h"
 #include "app/selection/selection_controller.h"
 #include "app/settings.h"
+#include "app/statistics_recorder.h"
 #include "app/texts.h"
 #include "files/failure_text.h"
 #include "hints/hint.h"
@@ -26,6 +27,7 @@
 #include "platform/picture/qt_picture_loader.h"
 #include "platform/picture/qt_timer.h"
 #include "record/game_record_commands.h"
+#include "stats/statistics_keeper.h"
 #include "view/board_view.h"
 #include "worker/inline_worker.h"
 #include "worker/thread_worker.h"
@@ -57,6 +59,7 @@ MainWindow::MainWindow(Desktop desktop) : owned_(std::make_unique<Owned>()), des
   if (!desktop_.settings) desktop_.settings = (owned_->settings = Settings::ForDesktop()).get();
 
   session_ = std::make_unique<GameSession>(*desktop_.clock);
+  KeepStatistics();
   // The window is told first, so a card flies before the selection takes
   // its frames away.
   session_->AddObserver(*this);
@@ -139,9 +142,12 @@ MainWindow::MainWindow(Desktop desktop) : owned_(std::make_unique<Owned>()), des
 }
 
 MainWindow::~MainWindow() {
+  // A window destroyed without being closed leaves its game all the same.
+  statisticsRecorder_->OnWindowClosed();
   // The session must not call back into a half-destroyed window.
   selection_.reset();
   session_->RemoveObserver(*this);
+  session_->RemoveObserver(*statisticsRecorder_);
 }
 
 void MainWindow::Run(const std::function<void()>& command) {
@@ -201,6 +207,7 @@ void MainWindow::OnWindowPress(Qt::MouseButton button) {
 void MainWindow::closeEvent(QCloseEvent* event) {
   // A solver run in progress stops as soon as the close event is handled.
   solverRun_->RequestClose();
+  statisticsRecorder_->OnWindowClosed();
   event->accept();
 }
 

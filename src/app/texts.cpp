@@ -39,6 +39,7 @@ QString MenuCaption(const char* item) {
       {"showRules", QT_TRANSLATE_NOOP("menu", "&Regeln")},
       {"runSolver", QT_TRANSLATE_NOOP("menu", "&Lösung? dauert...")},
       {"optionsMenu", QT_TRANSLATE_NOOP("menu", "&Optionen")},
+      {"showStatistics", QT_TRANSLATE_NOOP("menu", "S&tatistik")},
       {"spacer", QT_TRANSLATE_NOOP("menu", "  ")},
       {"barUndo", QT_TRANSLATE_NOOP("menu", "<- &zurück")},
       {"redo", QT_TRANSLATE_NOOP("menu", "    &vor ->")},
@@ -72,6 +73,10 @@ QString Finished() {
 
 QString NoMoveLeft() {
   return QStringLiteral("Sorry - nichts geht mehr");
+}
+
+QString StatisticsNotKept() {
+  return QCoreApplication::translate("texts", "In dieser Sitzung wird keine Statistik geführt.");
 }
 
 QString InfoTitle() {

@@ -26,6 +26,8 @@ QString CaptionAfterUndo(std::uint16_t gameNumber, int cursor, int progress);
 QString Finished();
 // The box when the hint finds no move.
 QString NoMoveLeft();
+// The box of "Statistik" when the statistics have stopped for this session.
+QString StatisticsNotKept();
 QString InfoTitle();
 QString InfoText();
 // A refused record or typed number, without the closing full stop.

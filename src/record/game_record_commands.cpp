@@ -86,6 +86,15 @@ bool GameRecordCommands::TakeOverRecordFile(const std::string& path) {
   // The buffer changes only once reading has succeeded.
   recordBuffer_ = ReadTextFileLines(path, {kRecordFileMaxBytes, RecordWantsMoreLines});
   lastFolder_ = FolderOfPath(path);
+  return TakeOverBuffer();
+}
+
+bool GameRecordCommands::OpenRecordLines(std::vector<std::string> lines) {
+  recordBuffer_ = std::move(lines);
+  return TakeOverBuffer();
+}
+
+bool GameRecordCommands::TakeOverBuffer() {
   // Parsed into a record of its own: a bad line throws before the game is
   // touched, so the previous game, record and caption stay as they were.
   const std::optional<ParsedRecord> parsed = ParseRecordLines(recordBuffer_);

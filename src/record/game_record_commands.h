@@ -40,11 +40,19 @@ class GameRecordCommands {
   // record at all is said to be none, since the player asked for this one.
   void OpenRecordFile(const std::string& path);
 
+  // Opens a record kept as text elsewhere (the statistics keep the winning
+  // lines) as OpenRecord opens a file's lines: the same refusals, the same
+  // takeover. Returns false, the game left as it is, for text that is no
+  // record.
+  bool OpenRecordLines(std::vector<std::string> lines);
+
   const std::vector<std::string>& RecordBuffer() const { return recordBuffer_; }
 
  private:
   // True when the file held a record and the game took it over.
   bool TakeOverRecordFile(const std::string& path);
+  // True when the buffer held a record and the game took it over.
+  bool TakeOverBuffer();
   void SaveIntoFallbackFolder(const std::string& name, const std::string& refusal);
 
   GameSession& session_;
