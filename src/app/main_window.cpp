@@ -76,7 +76,15 @@ MainWindow::MainWindow(Desktop desktop) : owned_(std::make_unique<Owned>()), des
           this, [this, call = std::move(call)] { Run(call); }, Qt::QueuedConnection);
     });
   }
-  solverRun_ = std::make_unique<SolverRun>(*session_, *desktop_.clock, *worker_, *desktop_.dialogs);
+  recordFile_->OnFirstFallbackSave = [this](const FallbackSave& save) {
+    desktop_.dialogs->Notify(
+        texts::RecordSavedInFallback(save.workingFolder, save.systemError, save.savedPath)
+            .toStdString());
+  };
+  solverRun_ = std::make_unique<SolverRun>(
+      *session_, *desktop_.clock, *worker_, *desktop_.dialogs, [](const RunClosing& closing) {
+        return texts::SolverRunClosing(closing.solved, closing.best, closing.average).toStdString();
+      });
 
   client_ = new ClientArea(this);
   setCentralWidget(client_);

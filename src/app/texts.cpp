@@ -4,7 +4,9 @@
 #include <cstring>
 
 #include "files/failure_text.h"
+#include "files/file_error.h"
 #include "model/move_record.h"
+#include "model/safe_text.h"
 
 namespace zeilade::texts {
 namespace {
@@ -69,6 +71,27 @@ QString CaptionAfterUndo(std::uint16_t gameNumber, int cursor, int progress) {
 
 QString Finished() {
   return QStringLiteral(" FERTIG! ");
+}
+
+QString SolverRunClosing(bool solved, int best, int average) {
+  if (solved) return Finished();
+  return QCoreApplication::translate("texts",
+                                     "Max. %1, i.D. %2 (noch mal -> neues Spiel, neues Glück ...) ")
+      .arg(best)
+      .arg(average);
+}
+
+QString RecordSavedInFallback(const std::string& workingFolder, int refusal,
+                              const std::string& savedPath) {
+  // How much of a folder's name the note quotes.
+  constexpr std::size_t kShownCharacters = 240;
+  return QCoreApplication::translate("texts",
+                                     "Im Arbeitsordner \"%1\" kann nicht gespeichert werden (%2). "
+                                     "Die Aufzeichnung wurde darum als \"%3\" gespeichert; "
+                                     "weitere Aufzeichnungen folgen in diesen Ordner.")
+      .arg(QString::fromStdString(QuotedExcerpt(workingFolder, kShownCharacters)),
+           QString::fromStdString(GermanReason(refusal)),
+           QString::fromStdString(QuotedExcerpt(savedPath, kShownCharacters)));
 }
 
 QString NoMoveLeft() {
