@@ -60,8 +60,8 @@ MainWindow::MainWindow(Desktop desktop) : owned_(std::make_unique<Owned>()), des
 
   session_ = std::make_unique<GameSession>(*desktop_.clock);
   KeepStatistics();
-  // The window is told first, so a card flies before the selection takes
-  // its frames away.
+  // The window is told before the selection, so a card flies before the
+  // selection takes its frames away.
   session_->AddObserver(*this);
   recordFile_ =
       std::make_unique<GameRecordCommands>(*session_, *desktop_.dialogs, RecordFallbackFolder());
