@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QRegion>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include "app/main_window.h"
@@ -24,7 +25,9 @@ void BM_FlightTickPainted(benchmark::State& state) {
   clock.SetTime(12, 7);
   FakeDialogs dialogs;
   FakeTimer timer;
-  MainWindow window(Desktop{&clock, &dialogs, nullptr, &timer});
+  QTemporaryDir statistics;  // never the player's own
+  MainWindow window(
+      Desktop{&clock, &dialogs, nullptr, &timer, nullptr, statistics.path().toStdString()});
   window.show();
   QCoreApplication::sendPostedEvents();
   BoardView& view = window.boardView();

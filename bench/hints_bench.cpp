@@ -69,7 +69,8 @@ void BM_SolverRunOfHundredAttempts(benchmark::State& state) {
   InlineWorker worker;
   FakeDialogs dialogs;
   GameSession session(clock);
-  SolverRun solver(session, clock, worker, dialogs);
+  SolverRun solver(session, clock, worker, dialogs,
+                   [](const RunClosing&) { return std::string("Max."); });
   for (auto _ : state) {
     clock.counter = 1;
     solver.Run();

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QTemporaryDir>
 
 #include "app/main_window.h"
 #include "hints/solver_run.h"
@@ -19,7 +20,9 @@ void BM_PaintedSolverRunOfHundredAttempts(benchmark::State& state) {
   clock.SetTime(9, 6);  // with the counter stepping by one, no attempt finishes
   clock.counterStep = 1;
   FakeDialogs dialogs;
-  MainWindow window(Desktop{&clock, &dialogs, nullptr, nullptr});
+  QTemporaryDir statistics;  // never the player's own
+  MainWindow window(
+      Desktop{&clock, &dialogs, nullptr, nullptr, nullptr, statistics.path().toStdString()});
   window.show();
   for (auto _ : state) {
     clock.counter = 1;
@@ -37,7 +40,9 @@ BENCHMARK(BM_PaintedSolverRunOfHundredAttempts)->Unit(benchmark::kMillisecond);
 void BM_PaintBoard(benchmark::State& state) {
   FakeClock clock;
   FakeDialogs dialogs;
-  MainWindow window(Desktop{&clock, &dialogs, nullptr, nullptr});
+  QTemporaryDir statistics;  // never the player's own
+  MainWindow window(
+      Desktop{&clock, &dialogs, nullptr, nullptr, nullptr, statistics.path().toStdString()});
   for (auto _ : state) window.session().Restart();
 }
 BENCHMARK(BM_PaintBoard)->Unit(benchmark::kMicrosecond);

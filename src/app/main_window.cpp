@@ -20,6 +20,7 @@
 #include "app/rules_text.h"
 #include "app/selection/selection_controller.h"
 #include "app/settings.h"
+#include "app/statistics_recorder.h"
 #include "app/texts.h"
 #include "app/window_placement.h"
 #include "files/failure_text.h"
@@ -32,6 +33,7 @@
 #include "platform/picture/qt_picture_loader.h"
 #include "platform/picture/qt_timer.h"
 #include "record/game_record_commands.h"
+#include "stats/statistics_keeper.h"
 #include "view/board_view.h"
 #include "worker/inline_worker.h"
 #include "worker/thread_worker.h"
@@ -60,8 +62,9 @@ MainWindow::MainWindow(Desktop desktop) : owned_(std::make_unique<Owned>()), des
   translations_->Use(StartLanguage(settings()));
 
   session_ = std::make_unique<GameSession>(*desktop_.clock);
-  // The window is told first, so a card flies before the selection takes
-  // its frames away.
+  KeepStatistics();
+  // The window is told before the selection, so a card flies before the
+  // selection takes its frames away.
   session_->AddObserver(*this);
   recordFile_ =
       std::make_unique<GameRecordCommands>(*session_, *desktop_.dialogs, RecordFallbackFolder());
@@ -76,7 +79,15 @@ MainWindow::MainWindow(Desktop desktop) : owned_(std::make_unique<Owned>()), des
           this, [this, call = std::move(call)] { Run(call); }, Qt::QueuedConnection);
     });
   }
-  solverRun_ = std::make_unique<SolverRun>(*session_, *desktop_.clock, *worker_, *desktop_.dialogs);
+  recordFile_->OnFirstFallbackSave = [this](const FallbackSave& save) {
+    desktop_.dialogs->Notify(
+        texts::RecordSavedInFallback(save.workingFolder, save.systemError, save.savedPath)
+            .toStdString());
+  };
+  solverRun_ = std::make_unique<SolverRun>(
+      *session_, *desktop_.clock, *worker_, *desktop_.dialogs, [](const RunClosing& closing) {
+        return texts::SolverRunClosing(closing.solved, closing.best, closing.average).toStdString();
+      });
 
   client_ = new ClientArea(this);
   setCentralWidget(client_);
@@ -148,10 +159,13 @@ MainWindow::MainWindow(Desktop desktop) : owned_(std::make_unique<Owned>()), des
 }
 
 MainWindow::~MainWindow() {
+  // A window destroyed without being closed leaves its game all the same.
+  statisticsRecorder_->OnWindowClosed();
   // The session must not call back into a half-destroyed window.
   keyboard_.reset();
   selection_.reset();
   session_->RemoveObserver(*this);
+  session_->RemoveObserver(*statisticsRecorder_);
 }
 
 void MainWindow::Run(const std::function<void()>& command) {
@@ -223,6 +237,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   // A solver run in progress stops as soon as the close event is handled.
   solverRun_->RequestClose();
   placement_->Save();
+  statisticsRecorder_->OnWindowClosed();
   event->accept();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,6 +31,10 @@ class BoardReader;
 enum class BoardKey;
 class Translations;
 enum class Language;
+class StatisticsRecorder;
+namespace stats {
+class StatisticsKeeper;
+}
 
 // The platform services a window uses. Null means the real desktop ones;
 // tests pass fakes. Without a pump the solver run plays its attempts on a
@@ -41,6 +46,9 @@ struct Desktop {
   EventPump* pump = nullptr;
   Timer* flightTimer = nullptr;
   Settings* settings = nullptr;
+  // Where the player's statistics are kept; empty: the data folder
+  // zeilade-cli statistik reads too.
+  std::filesystem::path statisticsFolder = {};
 };
 
 // The program's only window: the board, the menu bar with every command,
@@ -61,6 +69,9 @@ class MainWindow final : public QMainWindow, private SessionObserver {
   const SolverRun& solverRun() const { return *solverRun_; }
   Settings& settings() { return *desktop_.settings; }
   const KeyboardAccess& keyboard() const { return *keyboard_; }
+  // Keeps the statistics of the games played; a verdict that the position
+  // is lost goes to its OnPositionLost.
+  StatisticsRecorder& statisticsRecorder() { return *statisticsRecorder_; }
 
   // Menu and window handlers.
   void OnKeyTyped(QChar key);
@@ -80,6 +91,11 @@ class MainWindow final : public QMainWindow, private SessionObserver {
   // The player's choice of language: applies at once and is kept.
   void ChooseLanguage(Language language);
   Language language() const;
+  // The statistics dialog, over the games kept so far.
+  void ShowStatistics();
+  // A game chosen in the statistics: a won game's record opened as
+  // "Oeffnen" opens one, any other game's number dealt as if chosen.
+  void OpenGameFromStatistics(quint16 number, const QString& record);
 
   // Commands of the game, bound to menu items and keys.
   void UndoMove();
@@ -135,12 +151,20 @@ class MainWindow final : public QMainWindow, private SessionObserver {
   // language changes.
   void ShowCaption(std::function<QString()> text);
   bool FlightRunning() const;
+  // The statistics' keeper and the recorder that feeds it, told of every
+  // change of the game before the window is.
+  void KeepStatistics();
+  // A line in the status bar for a while. The bar is made when first
+  // needed, and the window grows by its height so the board keeps its size.
+  void ShowStatusNotice(const QString& text);
 
   struct Owned;  // the real platform services, where no fakes were given
   std::unique_ptr<Owned> owned_;
   Desktop desktop_;
   std::unique_ptr<Translations> translations_;
   std::unique_ptr<GameSession> session_;
+  std::unique_ptr<stats::StatisticsKeeper> statistics_;
+  std::unique_ptr<StatisticsRecorder> statisticsRecorder_;
   std::unique_ptr<GameRecordCommands> recordFile_;
   std::unique_ptr<Worker> worker_;  // outlives the run that uses it
   std::unique_ptr<SolverRun> solverRun_;

@@ -48,6 +48,7 @@ void MainWindow::BuildMenu() {
   optionsMenu_ = AddMenu("optionsMenu");
   AddLanguageMenu();
   AddItem(optionsMenu_, "fourColourPack", nullptr);
+  AddItem(optionsMenu_, "showStatistics", &MainWindow::ShowStatistics);
   AddItem(bar, "spacer", nullptr);
   AddItem(bar, "barUndo", &MainWindow::UndoFromMenuBar);
   AddItem(bar, "redo", &MainWindow::RedoMove);

@@ -5,7 +5,9 @@
 
 #include "files/failure_text.h"
 #include "model/board.h"
+#include "files/file_error.h"
 #include "model/move_record.h"
+#include "model/safe_text.h"
 
 namespace zeilade::texts {
 namespace {
@@ -43,6 +45,7 @@ QString MenuCaption(const char* item) {
       {"runSolver", QT_TRANSLATE_NOOP("menu", "&Lösung? dauert...")},
       {"optionsMenu", QT_TRANSLATE_NOOP("menu", "&Optionen")},
       {"fourColourPack", QT_TRANSLATE_NOOP("menu", "&Vierfarbiges Blatt")},
+      {"showStatistics", QT_TRANSLATE_NOOP("menu", "S&tatistik")},
       {"spacer", QT_TRANSLATE_NOOP("menu", "  ")},
       {"barUndo", QT_TRANSLATE_NOOP("menu", "<- &zurück")},
       {"redo", QT_TRANSLATE_NOOP("menu", "    &vor ->")},
@@ -78,8 +81,33 @@ QString Finished() {
   return QCoreApplication::translate("texts", " FERTIG! ");
 }
 
+QString SolverRunClosing(bool solved, int best, int average) {
+  if (solved) return Finished();
+  return QCoreApplication::translate("texts",
+                                     "Max. %1, i.D. %2 (noch mal -> neues Spiel, neues Glück ...) ")
+      .arg(best)
+      .arg(average);
+}
+
+QString RecordSavedInFallback(const std::string& workingFolder, int refusal,
+                              const std::string& savedPath) {
+  // How much of a folder's name the note quotes.
+  constexpr std::size_t kShownCharacters = 240;
+  return QCoreApplication::translate("texts",
+                                     "Im Arbeitsordner \"%1\" kann nicht gespeichert werden (%2). "
+                                     "Die Aufzeichnung wurde darum als \"%3\" gespeichert; "
+                                     "weitere Aufzeichnungen folgen in diesen Ordner.")
+      .arg(QString::fromStdString(QuotedExcerpt(workingFolder, kShownCharacters)),
+           QString::fromStdString(GermanReason(refusal)),
+           QString::fromStdString(QuotedExcerpt(savedPath, kShownCharacters)));
+}
+
 QString NoMoveLeft() {
   return QCoreApplication::translate("texts", "Sorry - nichts geht mehr");
+}
+
+QString StatisticsNotKept() {
+  return QCoreApplication::translate("texts", "In dieser Sitzung wird keine Statistik geführt.");
 }
 
 QString InfoTitle() {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <string>
 
 #include "model/card.h"
 #include "model/record_errors.h"
@@ -25,8 +26,18 @@ QString CaptionAfterMove(std::uint16_t gameNumber, int moveNumber, int progressB
 QString CaptionAfterUndo(std::uint16_t gameNumber, int cursor, int progress);
 // The box after the move that finished the game.
 QString Finished();
+// The closing box of the "Lösung?" run: " FERTIG! " when an attempt finished
+// its game, otherwise "Max. 57, i.D. 31 (noch mal -> neues Spiel, neues
+// Glück ...) " with the best and the average final cards in place.
+QString SolverRunClosing(bool solved, int best, int average);
+// The first record saved into the fallback folder because the working folder
+// refused it with the system's error `refusal`.
+QString RecordSavedInFallback(const std::string& workingFolder, int refusal,
+                              const std::string& savedPath);
 // The box when the hint finds no move.
 QString NoMoveLeft();
+// The box of "Statistik" when the statistics have stopped for this session.
+QString StatisticsNotKept();
 QString InfoTitle();
 QString InfoText();
 // The game-number panel: its caption, the field's label and the buttons.

@@ -6,8 +6,6 @@
 namespace zeilade {
 namespace {
 
-constexpr std::string_view kSolvedText = " FERTIG! ";
-
 // The attempts, on the worker's thread: a game of their own, dealt and
 // played as the window's game would be, reported one by one.
 void PlayAttempts(Clock& clock, const std::atomic<bool>& stopAfterAttempt,
@@ -36,11 +34,6 @@ void PlayAttempts(Clock& clock, const std::atomic<bool>& stopAfterAttempt,
 }
 
 }  // namespace
-
-std::string SolverSummaryText(int best, int average) {
-  return "Max. " + std::to_string(best) + ", i.D. " + std::to_string(average) +
-         " (noch mal -> neues Spiel, neues Glück ...) ";
-}
 
 SolverRun::~SolverRun() {
   if (running_) worker_.Stop();
@@ -115,11 +108,12 @@ void SolverRun::Finish(bool solved) {
   } idleAtEnd{*this};
   solve_.phase = solved ? SolverState::kFinished : SolverState::kAttemptDue;
   notices_.Beep();
-  if (solved) {
-    notices_.Notify(kSolvedText);
-  } else {
-    notices_.Notify(SolverSummaryText(last_.best, last_.progressSum / std::max(last_.attempt, 1)));
+  RunClosing closing{solved};
+  if (!solved) {
+    closing.best = last_.best;
+    closing.average = last_.progressSum / std::max(last_.attempt, 1);
   }
+  notices_.Notify(closingWords_(closing));
   if (closeRequested_) return;
   solve_.phase = SolverState::kIdle;
   session_.DealForReplay(last_.gameNumber, last_.record);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "hints/solver_attempt.h"
 #include "model/game_session.h"
@@ -41,8 +42,16 @@ enum class RunEnd {
   Refused,       // a run was already in progress
 };
 
-// "Max. 57, i.D. 31 (noch mal -> neues Spiel, neues Glück ...) "
-std::string SolverSummaryText(int best, int average);
+// How a run ended, for its closing box: an attempt finished its game, or
+// none did and the run tells the best and the average final Progress of
+// its attempts.
+struct RunClosing {
+  bool solved = false;
+  int best = 0;
+  int average = 0;
+
+  friend bool operator==(const RunClosing&, const RunClosing&) = default;
+};
 
 // One attempt as the run tells it to the window.
 struct AttemptReport {
@@ -60,9 +69,9 @@ struct AttemptReport {
 // the worker, on a session of their own; the window's session stays as it
 // was until the end (its deals would read the clock between the attempts'
 // deals, and the attempts must read it as "Neues Spiel" after "Neues Spiel"
-// would). At the end: the " FERTIG! " box or the summary, each after the
-// beep, and the session back at the start of the last attempt's game with
-// its moves ready for the forward step.
+// would). At the end: the closing box after the beep, its text worded by
+// the caller from how the run ended, and the session back at the start of
+// the last attempt's game with its moves ready for the forward step.
 //
 // Every member runs on the session's (the window's) thread. The run keeps
 // the solver variables: the counts and the state while its closing box is
@@ -71,9 +80,17 @@ class SolverRun {
  public:
   static constexpr int kMaxAttempts = SolverState::kMaxAttempts;
 
+  // The closing box's text for how a run ended.
+  using ClosingWords = std::function<std::string(const RunClosing&)>;
+
   // The clock is read on the worker's thread while the run lasts.
-  SolverRun(GameSession& session, Clock& clock, Worker& worker, Notices& notices)
-      : session_(session), clock_(clock), worker_(worker), notices_(notices) {}
+  SolverRun(GameSession& session, Clock& clock, Worker& worker, Notices& notices,
+            ClosingWords closingWords)
+      : session_(session),
+        clock_(clock),
+        worker_(worker),
+        notices_(notices),
+        closingWords_(std::move(closingWords)) {}
   ~SolverRun();
   SolverRun(const SolverRun&) = delete;
   SolverRun& operator=(const SolverRun&) = delete;
@@ -105,6 +122,7 @@ class SolverRun {
   Clock& clock_;
   Worker& worker_;
   Notices& notices_;
+  ClosingWords closingWords_;
   SolverState solve_;
   bool running_ = false;
   bool closeRequested_ = false;

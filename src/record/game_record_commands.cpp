@@ -13,9 +13,6 @@
 namespace zeilade {
 namespace {
 
-// How much of a folder's name the note on the fallback quotes.
-constexpr std::size_t kShownFolderCharacters = 240;
-
 // Errors that mean the folder (or the file in it) is not the player's to
 // write, as opposed to a fault of the disk.
 bool IsRefusal(int error) {
@@ -26,10 +23,6 @@ std::string FolderOfPath(const std::string& path) {
   std::error_code ignored;
   const std::filesystem::path absolute = std::filesystem::absolute(path, ignored);
   return absolute.parent_path().string();
-}
-
-std::string Quoted(const std::string& path) {
-  return "\"" + QuotedExcerpt(path, kShownFolderCharacters) + "\"";
 }
 
 }  // namespace
@@ -46,12 +39,11 @@ void GameRecordCommands::SaveRecord() {
     lastFolder_ = FolderOfPath(name);
   } catch (const FileError& error) {
     if (fallbackFolder_.empty() || !IsRefusal(error.SystemError())) throw;
-    SaveIntoFallbackFolder(name, GermanReason(error.SystemError()));
+    SaveIntoFallbackFolder(name, error.SystemError());
   }
 }
 
-void GameRecordCommands::SaveIntoFallbackFolder(const std::string& name,
-                                                const std::string& refusal) {
+void GameRecordCommands::SaveIntoFallbackFolder(const std::string& name, int refusal) {
   std::error_code error;
   std::filesystem::create_directories(fallbackFolder_, error);
   const std::string path = (std::filesystem::path(fallbackFolder_) / name).string();
@@ -62,10 +54,8 @@ void GameRecordCommands::SaveIntoFallbackFolder(const std::string& name,
   if (fallbackTold_) return;
   fallbackTold_ = true;
   std::error_code ignored;
-  const std::string workingFolder = std::filesystem::current_path(ignored).string();
-  dialogs_.Notify("Im Arbeitsordner " + Quoted(workingFolder) + " kann nicht gespeichert werden (" +
-                  refusal + "). Die Aufzeichnung wurde darum als " + Quoted(path) +
-                  " gespeichert; weitere Aufzeichnungen folgen in diesen Ordner.");
+  if (OnFirstFallbackSave)
+    OnFirstFallbackSave({std::filesystem::current_path(ignored).string(), refusal, path});
 }
 
 void GameRecordCommands::OpenRecord() {
@@ -86,6 +76,15 @@ bool GameRecordCommands::TakeOverRecordFile(const std::string& path) {
   // The buffer changes only once reading has succeeded.
   recordBuffer_ = ReadTextFileLines(path, {kRecordFileMaxBytes, RecordWantsMoreLines});
   lastFolder_ = FolderOfPath(path);
+  return TakeOverBuffer();
+}
+
+bool GameRecordCommands::OpenRecordLines(std::vector<std::string> lines) {
+  recordBuffer_ = std::move(lines);
+  return TakeOverBuffer();
+}
+
+bool GameRecordCommands::TakeOverBuffer() {
   // Parsed into a record of its own: a bad line throws before the game is
   // touched, so the previous game, record and caption stay as they were.
   const std::optional<ParsedRecord> parsed = ParseRecordLines(recordBuffer_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,15 @@
 #include "platform/dialogs.h"
 
 namespace zeilade {
+
+// The first record saved into the fallback folder: the working folder that
+// refused it, the system's error number for the refusal, and where the
+// record went instead.
+struct FallbackSave {
+  std::string workingFolder;
+  int systemError = 0;
+  std::string savedPath;
+};
 
 // The two menu commands of the game record file, "&Speichern" and
 // "&Oeffnen", with the hidden record buffer they both go through. The
@@ -24,8 +34,8 @@ class GameRecordCommands {
   // those taken back) into the current folder as NR00<number>.ZLD. Where
   // that folder refuses the file (no right, a read-only disk), the record
   // goes into the fallback folder, made when first needed, and the first
-  // such save says where. The buffer holds the record afterwards even when
-  // the file cannot be created.
+  // such save is told to OnFirstFallbackSave. The buffer holds the record
+  // afterwards even when the file cannot be created.
   void SaveRecord();
 
   // Lets the player choose a record, deals its game afresh and leaves its
@@ -40,12 +50,23 @@ class GameRecordCommands {
   // record at all is said to be none, since the player asked for this one.
   void OpenRecordFile(const std::string& path);
 
+  // Opens a record kept as text elsewhere (the statistics keep the winning
+  // lines) as OpenRecord opens a file's lines: the same refusals, the same
+  // takeover. Returns false, the game left as it is, for text that is no
+  // record.
+  bool OpenRecordLines(std::vector<std::string> lines);
+
   const std::vector<std::string>& RecordBuffer() const { return recordBuffer_; }
+
+  // Told once, so the player learns where the records go from now on.
+  std::function<void(const FallbackSave&)> OnFirstFallbackSave;
 
  private:
   // True when the file held a record and the game took it over.
   bool TakeOverRecordFile(const std::string& path);
-  void SaveIntoFallbackFolder(const std::string& name, const std::string& refusal);
+  // True when the buffer held a record and the game took it over.
+  bool TakeOverBuffer();
+  void SaveIntoFallbackFolder(const std::string& name, int refusal);
 
   GameSession& session_;
   Dialogs& dialogs_;

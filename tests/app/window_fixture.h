@@ -19,12 +19,14 @@ namespace zeilade::testing {
 
 // A window on fake platform services: the clock shows 12:07, so the
 // start-up game is 1207; flights move only when the test ticks the timer.
+// Each window keeps its statistics in a folder of its own.
 class WindowTest : public ::testing::Test {
  public:
   WindowTest() {
     clock.SetTime(12, 7, 30);
     clock.counter = 4242;
-    window = std::make_unique<MainWindow>(Desktop{&clock, &dialogs, &pump, &timer, &settings});
+    window = std::make_unique<MainWindow>(
+        Desktop{&clock, &dialogs, &pump, &timer, &settings, statisticsFolder.path().toStdString()});
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     window->activateWindow();
@@ -66,6 +68,7 @@ class WindowTest : public ::testing::Test {
   FakeTimer timer;
   QTemporaryDir settingsFolder;
   Settings settings{settingsFolder.filePath(QStringLiteral("settings.conf"))};
+  QTemporaryDir statisticsFolder;
   std::unique_ptr<MainWindow> window;
 };
 

@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "app/texts.h"
 #include "hints/hint.h"
 #include "model/deal.h"
 #include "model/layout.h"
@@ -24,6 +25,11 @@ namespace zeilade {
 namespace {
 
 using testing::DealtBoard;
+
+// The closing box worded as the window words it.
+std::string WindowWords(const RunClosing& closing) {
+  return texts::SolverRunClosing(closing.solved, closing.best, closing.average).toStdString();
+}
 
 // How each attempt ended, as the run reported it.
 struct SeenAttempt {
@@ -83,7 +89,7 @@ class SolverRuns : public ::testing::Test {
     ++reports;
     if (betweenAttempts && solver.Running()) betweenAttempts(reports);
   }};
-  SolverRun solver{session, clock, worker, dialogs};
+  SolverRun solver{session, clock, worker, dialogs, WindowWords};
   std::vector<SeenAttempt> seen;
 };
 
@@ -239,7 +245,7 @@ TEST_F(SolverRuns, ClosingTheWindowEndsTheRunAtOnce) {
 }
 
 TEST(SolverSummary, TextIsExact) {
-  EXPECT_EQ(SolverSummaryText(57, 31),
+  EXPECT_EQ(WindowWords({false, 57, 31}),
             "Max. 57, i.D. 31 (noch mal -> neues Spiel, neues Gl\xC3\xBC"
             "ck ...) ");
 }
@@ -262,7 +268,7 @@ TEST(ThreadedSolverRun, EndsAsTheInlineRunEnds) {
       testing::RecordingObserver observer;
       GameSession session(clock);
       session.AddObserver(observer);
-      SolverRun solver(session, clock, worker, dialogs);
+      SolverRun solver(session, clock, worker, dialogs, WindowWords);
       int attempts = 0;
       solver.OnAttempt = [&](const AttemptReport&) {
         ++attempts;
@@ -298,7 +304,7 @@ TEST(ThreadedSolverRun, ASecondRunStartsRightAfterTheFirstHasEnded) {
   GameSession session(clock);
   testing::OwnerQueue queue;
   ThreadWorker worker([&queue](Worker::Call call) { queue.Post(std::move(call)); });
-  SolverRun solver(session, clock, worker, dialogs);
+  SolverRun solver(session, clock, worker, dialogs, WindowWords);
   solver.OnAttempt = [&](const AttemptReport&) { solver.StopAfterThisAttempt(); };
   for (int run = 1; run <= 2; ++run) {
     SCOPED_TRACE(run);
@@ -321,7 +327,7 @@ TEST(ThreadedSolverRun, CloseJoinsTheWorkerAndDropsItsReports) {
   GameSession session(clock);
   testing::OwnerQueue queue;
   ThreadWorker worker([&queue](Worker::Call call) { queue.Post(std::move(call)); });
-  SolverRun solver(session, clock, worker, dialogs);
+  SolverRun solver(session, clock, worker, dialogs, WindowWords);
   std::vector<RunEnd> ends;
   solver.OnEnded = [&](RunEnd end) { ends.push_back(end); };
   int attempts = 0;

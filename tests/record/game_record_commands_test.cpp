@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/texts.h"
 #include "model/game_session.h"
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_dialogs.h"
@@ -328,8 +329,15 @@ TEST_F(RecordCommands, AWorkingFolderThatRefusesTheFileSendsTheRecordToTheFallba
   ::chmod(".", 0755);  // the ordinary user may not write here
   const std::string fallback = (Folder() / "home/Dokumente/Grosse Zeilade").string();
   PlayWorkedExample();
+  // As the window tells it.
+  const auto tell = [&](const FallbackSave& save) {
+    dialogs.Notify(
+        texts::RecordSavedInFallback(save.workingFolder, save.systemError, save.savedPath)
+            .toStdString());
+  };
   const std::string answer = testing::AsOrdinaryUser([&] {
     GameRecordCommands refused(session, dialogs, fallback);
+    refused.OnFirstFallbackSave = tell;
     std::string seen;
     for (int save = 0; save < 2; ++save) {
       testing::RunCommand(dialogs, [&] { refused.SaveRecord(); });
@@ -354,6 +362,7 @@ TEST_F(RecordCommands, AWorkingFolderThatRefusesTheFileSendsTheRecordToTheFallba
   // there, and nothing said.
   ::chmod(".", 0700);
   GameRecordCommands allowed(session, dialogs, fallback);
+  allowed.OnFirstFallbackSave = tell;
   dialogs.boxes.clear();
   allowed.SaveRecord();
   EXPECT_TRUE(dialogs.boxes.empty());

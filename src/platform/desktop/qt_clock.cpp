@@ -1,5 +1,6 @@
 #include "platform/desktop/qt_clock.h"
 
+#include <QDateTime>
 #include <QTime>
 #include <chrono>
 
@@ -14,6 +15,10 @@ std::uint64_t QtClock::HighResolutionCounter() {
   const auto since = std::chrono::steady_clock::now().time_since_epoch();
   return static_cast<std::uint64_t>(
       std::chrono::duration_cast<std::chrono::nanoseconds>(since).count());
+}
+
+std::int64_t QtClock::SecondsSinceEpoch() {
+  return QDateTime::currentSecsSinceEpoch();
 }
 
 }  // namespace zeilade

@@ -4,11 +4,12 @@
 
 namespace zeilade {
 
-// The local wall clock and a monotonic nanosecond counter.
+// The local wall clock, a monotonic nanosecond counter and the calendar time.
 class QtClock final : public Clock {
  public:
   TimeOfDay LocalTime() override;
   std::uint64_t HighResolutionCounter() override;
+  std::int64_t SecondsSinceEpoch() override;
 };
 
 }  // namespace zeilade

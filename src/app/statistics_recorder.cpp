@@ -1,0 +1,102 @@
+#include "app/statistics_recorder.h"
+
+#include <utility>
+
+#include "model/record_text.h"
+#include "stats/statistics_keeper.h"
+
+namespace zeilade {
+namespace {
+
+stats::MoveKind KindOf(MoveBy by) {
+  switch (by) {
+    case MoveBy::Hint:
+      return stats::MoveKind::kHint;
+    case MoveBy::Solution:
+      return stats::MoveKind::kSolution;
+    case MoveBy::Player:
+      break;
+  }
+  return stats::MoveKind::kByHand;
+}
+
+}  // namespace
+
+std::string WinningLineText(const GameSession& session) {
+  MoveRecord line = session.record();
+  // Moves taken back and not replayed are no part of the line that won.
+  line.LastMove = static_cast<std::uint16_t>(line.MoveIndex - 1);
+  std::string text;
+  for (const std::string& lineText : RecordLines(session.gameNumber(), line)) {
+    if (!text.empty()) text += '\n';
+    text += lineText;
+  }
+  return text;
+}
+
+StatisticsRecorder::StatisticsRecorder(const GameSession& session, stats::StatisticsKeeper& keeper,
+                                       Clock& clock, std::function<bool()> solverRunning,
+                                       std::function<void(const std::string&)> onNotice)
+    : session_(session),
+      keeper_(keeper),
+      clock_(clock),
+      solverRunning_(std::move(solverRunning)),
+      onNotice_(std::move(onNotice)) {}
+
+void StatisticsRecorder::OnDealt(const DealResult& deal) {
+  switch (deal.kind) {
+    case DealKind::NewGame:
+      source_ = stats::GameSource::kClock;
+      break;
+    case DealKind::ChosenNumber:
+      source_ = stats::GameSource::kChosen;
+      break;
+    case DealKind::Replay:
+      source_ =
+          solverRunning_ && solverRunning_() ? stats::GameSource::kClock : stats::GameSource::kFile;
+      break;
+    case DealKind::Restart:
+      break;  // the same number from the same source
+  }
+  keeper_.Start(deal.gameNumber, source_, clock_.SecondsSinceEpoch());
+  PassNotice();
+}
+
+void StatisticsRecorder::OnMoveMade(const MoveResult& move) {
+  keeper_.Move(KindOf(move.by), clock_.SecondsSinceEpoch());
+}
+
+void StatisticsRecorder::OnUndone(const StepResult&) {
+  keeper_.Undo();
+}
+
+void StatisticsRecorder::OnRedone(const StepResult&) {
+  keeper_.Move(stats::MoveKind::kByHand, clock_.SecondsSinceEpoch());
+  // The forward step can finish a game too, though it says nothing of it.
+  if (session_.Finished()) Win();
+}
+
+void StatisticsRecorder::OnFinished(const MoveResult&) {
+  Win();
+}
+
+void StatisticsRecorder::OnPositionLost() {
+  keeper_.JudgeUnsolvable();
+}
+
+void StatisticsRecorder::OnWindowClosed() {
+  keeper_.Leave(clock_.SecondsSinceEpoch());
+  PassNotice();
+}
+
+void StatisticsRecorder::Win() {
+  keeper_.Win(WinningLineText(session_), clock_.SecondsSinceEpoch());
+  PassNotice();
+}
+
+void StatisticsRecorder::PassNotice() {
+  std::string notice = keeper_.TakeNotice();
+  if (!notice.empty() && onNotice_) onNotice_(notice);
+}
+
+}  // namespace zeilade

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "model/game_session.h"
+#include "stats/game_row.h"
+
+namespace zeilade {
+
+namespace stats {
+class StatisticsKeeper;
+}
+
+// Keeps the player's statistics from what the game session reports: every
+// deal starts a game (counted from its first move), every move forward,
+// hint, solution move and move taken back is tallied, a finished game is
+// won with its line of play as the record's text. A deal while a game is
+// under way leaves that game: "Neues Spiel", a chosen number, an opened
+// record and "Zurück zum Spielanfang" alike, since the player turns away
+// from the line being played (a restart starts the same number afresh, from
+// the same source). The source of a number: the clock for a new game, the
+// player for a chosen one, a file for a record; a record the solver run
+// leaves behind is the clock's game it played.
+class StatisticsRecorder final : public SessionObserver {
+ public:
+  // `solverRunning` says whether a deal is the solver run's last attempt.
+  // `onNotice` receives the keeper's line once, when there is one.
+  StatisticsRecorder(const GameSession& session, stats::StatisticsKeeper& keeper, Clock& clock,
+                     std::function<bool()> solverRunning,
+                     std::function<void(const std::string&)> onNotice);
+
+  // The game under way is known to be lost from its position.
+  void OnPositionLost();
+  // The window closes: the game under way is left.
+  void OnWindowClosed();
+
+  void OnDealt(const DealResult& deal) override;
+  void OnMoveMade(const MoveResult& move) override;
+  void OnUndone(const StepResult& step) override;
+  void OnRedone(const StepResult& step) override;
+  void OnFinished(const MoveResult& move) override;
+
+ private:
+  void Win();
+  // Hands on the keeper's line, if it has one.
+  void PassNotice();
+
+  const GameSession& session_;
+  stats::StatisticsKeeper& keeper_;
+  Clock& clock_;
+  std::function<bool()> solverRunning_;
+  std::function<void(const std::string&)> onNotice_;
+  stats::GameSource source_ = stats::GameSource::kClock;
+};
+
+// The record text of the line that led to the current position: the header
+// and the moves before the history's cursor, one per line.
+std::string WinningLineText(const GameSession& session);
+
+}  // namespace zeilade
