@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <stdexcept>
 
+#include "app/board_accessible.h"
 #include "app/board_stage.h"
 #include "app/card_pack_option.h"
-#include "app/board_accessible.h"
 #include "app/client_area.h"
 #include "app/game_number_panel.h"
 #include "app/keyboard_access.h"

@@ -25,7 +25,7 @@ stats::MoveKind KindOf(MoveBy by) {
 std::string WinningLineText(const GameSession& session) {
   MoveRecord line = session.record();
   // Moves taken back and not replayed are no part of the line that won.
-  line.LastMove = static_cast<std::uint16_t>(line.MoveIndex - 1);
+  line.lastMove = static_cast<std::uint16_t>(line.moveIndex - 1);
   std::string text;
   for (const std::string& lineText : RecordLines(session.gameNumber(), line)) {
     if (!text.empty()) text += '\n';

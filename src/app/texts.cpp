@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "files/failure_text.h"
-#include "model/board.h"
 #include "files/file_error.h"
+#include "model/board.h"
 #include "model/move_record.h"
 #include "model/safe_text.h"
 

@@ -78,7 +78,7 @@ TEST_F(StatisticsWindow, AGameWonByReplayingARecordIsKeptAndOpensAgainFromTheDia
     for (const std::string& line : lines) file << line << "\r\n";
   }
   window->OpenRecordFile(path);
-  const int moves = session().record().LastMove;
+  const int moves = session().record().lastMove;
   ASSERT_EQ(moves, static_cast<int>(lines.size()) - 1);
   clock.epochSeconds = 1'800'000'100;
   for (int i = 0; i < moves; ++i) {
@@ -118,12 +118,12 @@ TEST_F(StatisticsWindow, AGameWonByReplayingARecordIsKeptAndOpensAgainFromTheDia
 
   EXPECT_EQ(session().gameNumber(), 1200);
   EXPECT_EQ(session().board(), testing::DealtBoard(1200));
-  EXPECT_EQ(session().record().MoveIndex, 1);
-  EXPECT_EQ(session().record().LastMove, moves);
+  EXPECT_EQ(session().record().moveIndex, 1);
+  EXPECT_EQ(session().record().lastMove, moves);
   EXPECT_EQ(window->recordFile().RecordBuffer(), lines);
   TypeKey('V');
   timer.RunOut();
-  EXPECT_EQ(session().record().MoveIndex, 2) << "the forward step replays the win";
+  EXPECT_EQ(session().record().moveIndex, 2) << "the forward step replays the win";
 }
 
 TEST_F(StatisticsWindow, GamesLeftForAnotherOrByClosingAreAbandoned) {
