@@ -75,6 +75,14 @@
         <source>&amp;Sprache / Language</source>
         <translation>&amp;Language / Sprache</translation>
     </message>
+    <message>
+        <source>&amp;Vierfarbiges Blatt</source>
+        <translation>&amp;Four-colour pack</translation>
+    </message>
+    <message>
+        <source>S&amp;tatistik</source>
+        <translation>S&amp;tatistics</translation>
+    </message>
 </context>
 <context>
     <name>rules</name>
@@ -204,6 +212,122 @@ Version 2004-07-13</translation>
     <message>
         <source>Zeile %1: Eine Aufzeichnung fasst höchstens %2 Züge</source>
         <translation>Line %1: A record holds at most %2 moves</translation>
+    </message>
+    <message>
+        <source>Max. %1, i.D. %2 (noch mal -&gt; neues Spiel, neues Glück ...) </source>
+        <translation>Best %1, average %2 (try again -&gt; new game, new luck ...) </translation>
+    </message>
+    <message>
+        <source>Im Arbeitsordner &quot;%1&quot; kann nicht gespeichert werden (%2). Die Aufzeichnung wurde darum als &quot;%3&quot; gespeichert; weitere Aufzeichnungen folgen in diesen Ordner.</source>
+        <translation>The record cannot be saved in the working folder &quot;%1&quot; (%2). It was saved as &quot;%3&quot; instead; further records will follow into that folder.</translation>
+    </message>
+    <message>
+        <source>In dieser Sitzung wird keine Statistik geführt.</source>
+        <translation>No statistics are kept in this session.</translation>
+    </message>
+    <message>
+        <source>Spielbrett</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>Karo</source>
+        <translation>Diamonds</translation>
+    </message>
+    <message>
+        <source>Herz</source>
+        <translation>Hearts</translation>
+    </message>
+    <message>
+        <source>Pik</source>
+        <translation>Spades</translation>
+    </message>
+    <message>
+        <source>Kreuz</source>
+        <translation>Clubs</translation>
+    </message>
+    <message>
+        <source>Zwei</source>
+        <translation>Two</translation>
+    </message>
+    <message>
+        <source>Drei</source>
+        <translation>Three</translation>
+    </message>
+    <message>
+        <source>Vier</source>
+        <translation>Four</translation>
+    </message>
+    <message>
+        <source>Fünf</source>
+        <translation>Five</translation>
+    </message>
+    <message>
+        <source>Sechs</source>
+        <translation>Six</translation>
+    </message>
+    <message>
+        <source>Sieben</source>
+        <translation>Seven</translation>
+    </message>
+    <message>
+        <source>Acht</source>
+        <translation>Eight</translation>
+    </message>
+    <message>
+        <source>Neun</source>
+        <translation>Nine</translation>
+    </message>
+    <message>
+        <source>Zehn</source>
+        <translation>Ten</translation>
+    </message>
+    <message>
+        <source>Bube</source>
+        <translation>Jack</translation>
+    </message>
+    <message>
+        <source>Dame</source>
+        <translation>Queen</translation>
+    </message>
+    <message>
+        <source>König</source>
+        <translation>King</translation>
+    </message>
+    <message>
+        <source>Ass</source>
+        <translation>Ace</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%2 of %1</translation>
+    </message>
+    <message>
+        <source>gewählt</source>
+        <translation>chosen</translation>
+    </message>
+    <message>
+        <source>passt</source>
+        <translation>fits</translation>
+    </message>
+    <message>
+        <source>leer</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>Ass-Spalte, Reihe %1: %2</source>
+        <translation>Ace column, row %1: %2</translation>
+    </message>
+    <message>
+        <source>Lücke</source>
+        <translation>gap</translation>
+    </message>
+    <message>
+        <source>Reihe %1, Platz %2: %3</source>
+        <translation>Row %1, place %2: %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
