@@ -19,8 +19,9 @@ struct DealResult {
   std::uint16_t gameNumber = 0;
 };
 
-// Who asked for a move.
-enum class MoveBy { Player, Hint };
+// Who asked for a move: the player, the hint, or the next move of the
+// solution the solver found for the position.
+enum class MoveBy { Player, Hint, Solution };
 
 // The outcome of playing a move.
 struct MoveResult {
