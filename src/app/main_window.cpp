@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <stdexcept>
 
 #include "app/client_area.h"
@@ -16,6 +17,7 @@
 #include "app/selection/selection_controller.h"
 #include "app/settings.h"
 #include "app/texts.h"
+#include "app/verdict_line.h"
 #include "files/failure_text.h"
 #include "hints/hint.h"
 #include "hints/solver_run.h"
@@ -131,8 +133,11 @@ MainWindow::MainWindow(Desktop desktop) : owned_(std::make_unique<Owned>()), des
           [this] { Run([this] { DealTypedNumber(); }); });
   numberPanel_->numberField->onSpecialKey = [this](int character) { OnNumberFieldKey(character); };
 
+  BuildVerdictLine();
   BuildMenu();
-  resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+  // The status line adds its height below the board.
+  resize(kClientWidth,
+         kClientHeight + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
   setFocusPolicy(Qt::StrongFocus);
   // The first game is the clock's, with nothing to replay.
   session_->NewGame();
@@ -189,6 +194,13 @@ void MainWindow::OnKeyTyped(QChar key) {
     case 'z':
       UndoMove();
       break;
+    case 'L':
+    case 'l':
+      PlaySolutionMove();
+      break;
+    case '\b':
+      BackToLastWinnable();
+      break;
     default:
       break;
   }
@@ -201,6 +213,8 @@ void MainWindow::OnWindowPress(Qt::MouseButton button) {
 void MainWindow::closeEvent(QCloseEvent* event) {
   // A solver run in progress stops as soon as the close event is handled.
   solverRun_->RequestClose();
+  // So does a search of the verdict: its thread is joined here.
+  verdictWorker_->Stop();
   event->accept();
 }
 
@@ -294,8 +308,10 @@ void MainWindow::PlayHint() {
     desktop_.dialogs->Beep();
     desktop_.dialogs->Notify(texts::NoMoveLeft().toStdString());
   }
+  if (hint.outcome == HintOutcome::RecordFull) verdictLine_->watch().NoteRefusedMove();
 }
 void MainWindow::RunSolver() {
+  if (!SolverOn()) verdictLine_->watch().SetPaused(true);
   solverRun_->Run();
 }
 void MainWindow::RestartGame() {

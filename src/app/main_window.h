@@ -24,6 +24,8 @@ class BoardView;
 class PictureElement;
 class SelectionController;
 class Settings;
+class VerdictLine;
+struct VerdictOptions;
 
 // The platform services a window uses. Null means the real desktop ones;
 // tests pass fakes. Without a pump the solver run plays its attempts on a
@@ -35,6 +37,11 @@ struct Desktop {
   EventPump* pump = nullptr;
   Timer* flightTimer = nullptr;
   Settings* settings = nullptr;
+  // The verdict's searches: null means a thread of their own, or with a
+  // pump a worker that holds each search until the test runs it.
+  Worker* verdictWorker = nullptr;
+  // Null means the program's budget.
+  const VerdictOptions* verdictOptions = nullptr;
 };
 
 // The program's only window: the board, the menu bar with every command,
@@ -54,6 +61,7 @@ class MainWindow final : public QMainWindow, private SessionObserver {
   PictureElement& boardPicture() { return *boardPicture_; }
   const SolverRun& solverRun() const { return *solverRun_; }
   Settings& settings() { return *desktop_.settings; }
+  VerdictLine& verdictLine() { return *verdictLine_; }
 
   // Menu and window handlers.
   void OnKeyTyped(QChar key);
@@ -80,6 +88,11 @@ class MainWindow final : public QMainWindow, private SessionObserver {
   void OpenRecord();
   // Opens the record at `path` as "Oeffnen" would, with its error box.
   void OpenRecordFile(const std::string& path);
+  // The verdict's commands: the next move of the solution found, back to
+  // the last winnable position, and the line shown or hidden.
+  void PlaySolutionMove();
+  void BackToLastWinnable();
+  void ToggleVerdict();
 
   // The parts, for the window's own wiring and for tests.
   QAction* MenuItem(const char* name) const;
@@ -101,6 +114,9 @@ class MainWindow final : public QMainWindow, private SessionObserver {
   QMenu* AddMenu(const char* name);
   QAction* AddItem(QWidget* menu, const char* name, void (MainWindow::*handler)());
   void RetranslateMenu();
+  // The status line under the board, its worker and its menu entries.
+  void BuildVerdictLine();
+  void AddVerdictMenu();
   // Runs one command; an error it raises ends it and shows the error box.
   void Run(const std::function<void()>& command);
   // While the solver run is on, the board is the run's: commands that would
@@ -129,6 +145,8 @@ class MainWindow final : public QMainWindow, private SessionObserver {
   std::unique_ptr<PictureElement> flyingCard_;  // the flying card
   std::unique_ptr<BoardView> view_;
   std::unique_ptr<SelectionController> selection_;
+  std::unique_ptr<Worker> verdictWorker_;  // outlives the line that uses it
+  std::unique_ptr<VerdictLine> verdictLine_;
 
   ClientArea* client_ = nullptr;
   QPlainTextEdit* rulesText_ = nullptr;

@@ -44,6 +44,7 @@ void MainWindow::BuildMenu() {
   AddItem(helpMenu_, "runSolver", &MainWindow::RunSolver);
   // The program's own choices, after the designed menus.
   optionsMenu_ = AddMenu("optionsMenu");
+  AddVerdictMenu();
   AddItem(bar, "spacer", nullptr);
   AddItem(bar, "barUndo", &MainWindow::UndoFromMenuBar);
   AddItem(bar, "redo", &MainWindow::RedoMove);

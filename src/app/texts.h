@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "model/record_errors.h"
+#include "verdict/verdict.h"
 
 // Every text the window shows the player, built in one place each from what
 // the session returns. The leading blanks of the captions push them away from
@@ -26,6 +27,10 @@ QString CaptionAfterUndo(std::uint16_t gameNumber, int cursor, int progress);
 QString Finished();
 // The box when the hint finds no move.
 QString NoMoveLeft();
+// The status line's verdict on the position, in full: "Prüfe …", "Lösbar –
+// Lösung mit 131 Zügen gefunden", "Nicht mehr lösbar – zuletzt lösbar nach
+// Zug 12", ...; empty when switched off.
+QString VerdictLineText(const Verdict& verdict);
 QString InfoTitle();
 QString InfoText();
 // A refused record or typed number, without the closing full stop.
