@@ -54,6 +54,7 @@ VerdictWatch::~VerdictWatch() {
 
 void VerdictWatch::SetEnabled(bool on) {
   enabled_ = on;
+  request_ = Request::None;
   Refresh();
 }
 
@@ -67,10 +68,14 @@ void VerdictWatch::Show(const Verdict& verdict) {
   if (OnChange) OnChange(verdict_);
 }
 
+void VerdictWatch::Changed() {
+  if (quiet_) return;
+  request_ = Request::None;
+  Refresh();
+}
+
 void VerdictWatch::Refresh() {
   if (quiet_) return;
-  // A request was made for the position before.
-  request_ = Request::None;
   worker_.Stop();
   if (!enabled_) {
     Show({});
@@ -123,9 +128,13 @@ void VerdictWatch::Search(std::vector<Board> line) {
     return;
   }
   if (!portfolio_) portfolio_ = std::make_shared<Portfolio>(options_.proverBits);
+  // The position on screen first; only once it is known lost, its line.
   std::vector<std::optional<SearchOutcome>> known(line.size());
-  for (std::size_t index = 0; index < line.size(); ++index)
-    if (const PositionVerdict* verdict = cache_.Find(line[index])) known[index] = verdict->outcome;
+  if (cache_.Find(line.back())) {
+    for (std::size_t index = 0; index < line.size(); ++index)
+      if (const PositionVerdict* verdict = cache_.Find(line[index]))
+        known[index] = verdict->outcome;
+  }
 
   Worker::Job job = [this, portfolio = portfolio_, budget = options_.budget, line = std::move(line),
                      known = std::move(known)](std::stop_token stop,
@@ -147,7 +156,10 @@ void VerdictWatch::Search(std::vector<Board> line) {
     };
     try {
       const int last = static_cast<int>(line.size()) - 1;
-      if (decide(last) != SearchOutcome::Unwinnable) return;
+      if (!known[static_cast<std::size_t>(last)]) {
+        decide(last);
+        return;
+      }
       const LineEnd end = FindLastWinnable(last, decide);
       report([this, line, end] { LineSearched(line, end); });
     } catch (const Stopped&) {
@@ -168,6 +180,10 @@ void VerdictWatch::Stored(const Board& board, const SearchResult& result) {
   cache_.Store(board, result);
   if (board != session_.board() || verdict_.kind != VerdictKind::Checking) return;
   Show(VerdictOf(*cache_.Find(board)));
+  if (result.outcome == SearchOutcome::Unwinnable) {
+    std::vector<Board> line = LineOfPlay(session_.board(), session_.history());
+    if (!LineEndFromCache(line)) Search(std::move(line));
+  }
   AnswerRequest();
 }
 

@@ -61,13 +61,15 @@ class VerdictWatch final : public SessionObserver {
   std::function<void()> OnRefused;
 
   // SessionObserver: every change of the board looks at the new position.
-  void OnDealt(const DealResult&) override { Refresh(); }
-  void OnMoveMade(const MoveResult&) override { Refresh(); }
-  void OnUndone(const StepResult&) override { Refresh(); }
-  void OnRedone(const StepResult&) override { Refresh(); }
+  void OnDealt(const DealResult&) override { Changed(); }
+  void OnMoveMade(const MoveResult&) override { Changed(); }
+  void OnUndone(const StepResult&) override { Changed(); }
+  void OnRedone(const StepResult&) override { Changed(); }
 
  private:
   enum class Request { None, SolutionMove, TakeBack };
+  // A new position: a request made for the one before is dropped.
+  void Changed();
   void Refresh();
   void Show(const Verdict& verdict);
   // The line's last winnable position from the cache alone, when it holds
