@@ -11,6 +11,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev
   clang libclang-rt-14-dev
   xvfb xauth xdotool faketime x11-apps x11-utils imagemagick
+  at-spi2-core python3-pyatspi dbus-x11
   desktop-file-utils appstream libxml2-utils shared-mime-info man-db
   dpkg-dev file gzip lintian perl
 )
