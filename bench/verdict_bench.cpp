@@ -151,6 +151,7 @@ void TickLateness(std::uint64_t positions) {
 }  // namespace zeilade
 
 int main(int argc, char** argv) {
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
   QCoreApplication app(argc, argv);
   const int first = argc > 2 ? std::atoi(argv[1]) : 1;
   const int last = argc > 2 ? std::atoi(argv[2]) : 200;

@@ -85,6 +85,13 @@ QString LostText(const Verdict& verdict) {
     return QCoreApplication::translate("texts",
                                        "Nicht mehr lösbar – kein Stand dieses Spiels als lösbar "
                                        "erwiesen");
+  // Where a later position stayed undecided, the position named is proven
+  // winnable but may not be the last one.
+  if (!verdict.lineExact)
+    return QCoreApplication::translate("texts",
+                                       "Nicht mehr lösbar – sicher lösbar bis Zug %1, danach "
+                                       "unentschieden")
+        .arg(verdict.lastWinnable);
   return QCoreApplication::translate("texts", "Nicht mehr lösbar – zuletzt lösbar nach Zug %1")
       .arg(verdict.lastWinnable);
 }

@@ -23,6 +23,9 @@ struct Verdict {
   // deal); -1 when no position of the line was proven winnable.
   bool lineSearched = false;
   int lastWinnable = -1;
+  // False when a position after lastWinnable stayed undecided within the
+  // budget: the game may have been winnable a little longer.
+  bool lineExact = true;
   // A move was just refused because the record holds no further move.
   bool recordFull = false;
 

@@ -198,6 +198,7 @@ void VerdictWatch::LineSearched(std::vector<Board> line, LineEnd end) {
   Verdict verdict = verdict_;
   verdict.lineSearched = true;
   verdict.lastWinnable = end.lastWinnable;
+  verdict.lineExact = end.exact;
   Show(verdict);
   AnswerRequest();
 }

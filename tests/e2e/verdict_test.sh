@@ -84,12 +84,26 @@ for _ in $(seq $((moves + 60))); do
   xdotool key v
   sleep 0.2
 done
-line=$(wait_line '^Keine Züge mehr möglich\. Nicht mehr lösbar – zuletzt lösbar nach Zug [0-9]+$') ||
+# Where a search between stayed undecided (a slow build within its 2 s), the
+# line says so; the position it names is proven winnable either way.
+line=$(wait_line '^Keine Züge mehr möglich\. Nicht mehr lösbar – (zuletzt lösbar nach Zug [0-9]+|sicher lösbar bis Zug [0-9]+, danach unentschieden)$') ||
   fail "the dead end does not say where the game was last winnable"
-last=${line##* }
+last=$(echo "$line" | grep -oE '[0-9]+' | head -n 1) || true
+exact=0
+[[ $line == *"zuletzt lösbar nach Zug"* ]] && exact=1
 if [[ -n $last ]]; then
   { head -n 1 NR001207.ZLD; tail -n +2 NR001207.ZLD | head -n "$last"; } >winnable.zld
   "$board_shot" record winnable.zld "$work/winnable.ppm"
+  # zeilade-cli solve agrees: winnable after N moves, proven lost after N + 1.
+  { head -n 1 NR001207.ZLD; tail -n +2 NR001207.ZLD | head -n "$((last + 1))"; } >lost.zld
+  status=0
+  "$cli" solve winnable.zld >/dev/null || status=$?
+  [[ $status == 0 ]] || fail "zeilade-cli solve after move $last ended with $status, not 0 (solved)"
+  if ((exact)); then
+    status=0
+    "$cli" solve lost.zld >/dev/null || status=$?
+    [[ $status == 1 ]] || fail "zeilade-cli solve after move $((last + 1)) ended with $status, not 1 (lost)"
+  fi
   key BackSpace
   wait_line '^Lösbar – ' >/dev/null || fail "after Backspace the line does not read as winnable"
   shot back
