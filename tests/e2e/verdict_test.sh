@@ -21,7 +21,7 @@ export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 cd "$work"
 pid=""
-trap '[[ -n $pid ]] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+trap '[[ -z $pid ]] || kill "$pid" 2>/dev/null || true; rm -rf "$work" || true' EXIT
 failures=0
 fail() {
   echo "FAIL: $*" >&2
