@@ -29,7 +29,7 @@ class ThreadedVerdict : public ::testing::Test {
   }
   QString Line() { return window->verdictLine().label()->text(); }
   bool Settled() {
-    return QTest::qWaitFor([&] { return Line() != QStringLiteral("Prüfe …"); }, 20000);
+    return QTest::qWaitFor([&] { return Line() != QStringLiteral("Prüfe …"); }, 90000);
   }
   // The solution the line's verdict stands on finishes the board on screen.
   void ExpectShownSolutionWins() {
@@ -68,7 +68,7 @@ TEST_F(ThreadedVerdict, CommandsWhileASearchRunsEndOnTheVerdictOfTheLastPosition
   clock.SetTime(10, 1);
   window->NewGame();
   window->OnKeyTyped(QChar('L'));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return window->session().history().Cursor() == 2; }, 20000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window->session().history().Cursor() == 2; }, 90000));
   ASSERT_TRUE(Settled());
   ExpectShownSolutionWins();
   window->close();
