@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <stdexcept>
 
 #include "app/board_accessible.h"
@@ -23,6 +24,7 @@
 #include "app/statistics_recorder.h"
 #include "app/texts.h"
 #include "app/window_placement.h"
+#include "app/verdict_line.h"
 #include "files/failure_text.h"
 #include "hints/hint.h"
 #include "hints/solver_run.h"
@@ -148,9 +150,12 @@ MainWindow::MainWindow(Desktop desktop) : owned_(std::make_unique<Owned>()), des
   auto* stage = new BoardStage(*client_, {boardPicture_.get(), flyingCard_.get()});
   stage->AddCompanion(*numberPanel_);
 
+  BuildVerdictLine();
   BuildMenu();
   new CardPackOption(*MenuItem("fourColourPack"), *view_, settings());
-  resize(kDesignedClientWidth, kDesignedClientHeight + menuBar()->sizeHint().height());
+  // The status line adds its height below the board.
+  resize(kDesignedClientWidth, kDesignedClientHeight + menuBar()->sizeHint().height() +
+                                   statusBar()->sizeHint().height());
   placement_ = new WindowPlacement(*this, settings());
   placement_->Restore();
   setFocusPolicy(Qt::StrongFocus);
@@ -217,6 +222,13 @@ void MainWindow::OnKeyTyped(QChar key) {
     case 'z':
       UndoMove();
       break;
+    case 'L':
+    case 'l':
+      PlaySolutionMove();
+      break;
+    case '\b':
+      BackToLastWinnable();
+      break;
     default:
       break;
   }
@@ -238,6 +250,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   solverRun_->RequestClose();
   placement_->Save();
   statisticsRecorder_->OnWindowClosed();
+  // So does a search of the verdict: its thread is joined here.
+  verdictWorker_->Stop();
   event->accept();
 }
 
@@ -331,8 +345,10 @@ void MainWindow::PlayHint() {
     desktop_.dialogs->Beep();
     desktop_.dialogs->Notify(texts::NoMoveLeft().toStdString());
   }
+  if (hint.outcome == HintOutcome::RecordFull) verdictLine_->watch().NoteRefusedMove();
 }
 void MainWindow::RunSolver() {
+  if (!SolverOn()) verdictLine_->watch().SetPaused(true);
   solverRun_->Run();
 }
 void MainWindow::RestartGame() {

@@ -35,6 +35,8 @@ class StatisticsRecorder;
 namespace stats {
 class StatisticsKeeper;
 }
+class VerdictLine;
+struct VerdictOptions;
 
 // The platform services a window uses. Null means the real desktop ones;
 // tests pass fakes. Without a pump the solver run plays its attempts on a
@@ -49,6 +51,11 @@ struct Desktop {
   // Where the player's statistics are kept; empty: the data folder
   // zeilade-cli statistik reads too.
   std::filesystem::path statisticsFolder = {};
+  // The verdict's searches: null means a thread of their own, or with a
+  // pump a worker that holds each search until the test runs it.
+  Worker* verdictWorker = nullptr;
+  // Null means the program's budget.
+  const VerdictOptions* verdictOptions = nullptr;
 };
 
 // The program's only window: the board, the menu bar with every command,
@@ -72,6 +79,7 @@ class MainWindow final : public QMainWindow, private SessionObserver {
   // Keeps the statistics of the games played; a verdict that the position
   // is lost goes to its OnPositionLost.
   StatisticsRecorder& statisticsRecorder() { return *statisticsRecorder_; }
+  VerdictLine& verdictLine() { return *verdictLine_; }
 
   // Menu and window handlers.
   void OnKeyTyped(QChar key);
@@ -108,6 +116,11 @@ class MainWindow final : public QMainWindow, private SessionObserver {
   void OpenRecord();
   // Opens the record at `path` as "Oeffnen" would, with its error box.
   void OpenRecordFile(const std::string& path);
+  // The verdict's commands: the next move of the solution found, back to
+  // the last winnable position, and the line shown or hidden.
+  void PlaySolutionMove();
+  void BackToLastWinnable();
+  void ToggleVerdict();
 
   // The parts, for the window's own wiring and for tests.
   QAction* MenuItem(const char* name) const;
@@ -133,6 +146,9 @@ class MainWindow final : public QMainWindow, private SessionObserver {
   // Sets every shown text again after a change of language.
   void Retranslate();
   void FillRulesText();
+  // The status line under the board, its worker and its menu entries.
+  void BuildVerdictLine();
+  void AddVerdictMenu();
   // Runs one command; an error it raises ends it and shows the error box.
   void Run(const std::function<void()>& command);
   // While the solver run is on, the board is the run's: commands that would
@@ -173,6 +189,8 @@ class MainWindow final : public QMainWindow, private SessionObserver {
   std::unique_ptr<BoardView> view_;
   std::unique_ptr<SelectionController> selection_;
   std::unique_ptr<KeyboardAccess> keyboard_;
+  std::unique_ptr<Worker> verdictWorker_;  // outlives the line that uses it
+  std::unique_ptr<VerdictLine> verdictLine_;
 
   ClientArea* client_ = nullptr;
   QPlainTextEdit* rulesText_ = nullptr;

@@ -49,6 +49,7 @@ void MainWindow::BuildMenu() {
   AddLanguageMenu();
   AddItem(optionsMenu_, "fourColourPack", nullptr);
   AddItem(optionsMenu_, "showStatistics", &MainWindow::ShowStatistics);
+  AddVerdictMenu();
   AddItem(bar, "spacer", nullptr);
   AddItem(bar, "barUndo", &MainWindow::UndoFromMenuBar);
   AddItem(bar, "redo", &MainWindow::RedoMove);

@@ -43,6 +43,9 @@ QString MenuCaption(const char* item) {
       {"helpMenu", QT_TRANSLATE_NOOP("menu", "&Hilfe")},
       {"showRules", QT_TRANSLATE_NOOP("menu", "&Regeln")},
       {"runSolver", QT_TRANSLATE_NOOP("menu", "&Lösung? dauert...")},
+      {"backToWinnable", QT_TRANSLATE_NOOP("menu", "&Zum letzten lösbaren Stand")},
+      {"solutionMove", QT_TRANSLATE_NOOP("menu", "Lösun&gszug")},
+      {"showVerdict", QT_TRANSLATE_NOOP("menu", "&Lösbarkeit anzeigen")},
       {"optionsMenu", QT_TRANSLATE_NOOP("menu", "&Optionen")},
       {"fourColourPack", QT_TRANSLATE_NOOP("menu", "&Vierfarbiges Blatt")},
       {"showStatistics", QT_TRANSLATE_NOOP("menu", "S&tatistik")},
@@ -108,6 +111,59 @@ QString NoMoveLeft() {
 
 QString StatisticsNotKept() {
   return QCoreApplication::translate("texts", "In dieser Sitzung wird keine Statistik geführt.");
+}
+
+namespace {
+
+QString LostText(const Verdict& verdict) {
+  if (!verdict.lineSearched) return QCoreApplication::translate("texts", "Nicht mehr lösbar");
+  if (verdict.lastWinnable < 0)
+    return QCoreApplication::translate("texts",
+                                       "Nicht mehr lösbar – kein Stand dieses Spiels als lösbar "
+                                       "erwiesen");
+  // Where a later position stayed undecided, the position named is proven
+  // winnable but may not be the last one.
+  if (!verdict.lineExact)
+    return QCoreApplication::translate("texts",
+                                       "Nicht mehr lösbar – sicher lösbar bis Zug %1, danach "
+                                       "unentschieden")
+        .arg(verdict.lastWinnable);
+  return QCoreApplication::translate("texts", "Nicht mehr lösbar – zuletzt lösbar nach Zug %1")
+      .arg(verdict.lastWinnable);
+}
+
+QString VerdictText(const Verdict& verdict) {
+  switch (verdict.kind) {
+    case VerdictKind::Off:
+      return {};
+    case VerdictKind::Checking:
+      return QCoreApplication::translate("texts", "Prüfe …");
+    case VerdictKind::Winnable:
+      if (verdict.solutionMoves == 1)
+        return QCoreApplication::translate("texts", "Lösbar – Lösung mit 1 Zug gefunden");
+      return QCoreApplication::translate("texts", "Lösbar – Lösung mit %1 Zügen gefunden")
+          .arg(verdict.solutionMoves);
+    case VerdictKind::Lost:
+      if (verdict.noMove)
+        return QCoreApplication::translate("texts", "Keine Züge mehr möglich") +
+               QStringLiteral(". ") + LostText(verdict);
+      return LostText(verdict);
+    case VerdictKind::Won:
+      return QCoreApplication::translate("texts", "Gewonnen");
+    case VerdictKind::Undecided:
+      return QCoreApplication::translate("texts", "Unentschieden");
+  }
+  return {};
+}
+
+}  // namespace
+
+QString VerdictLineText(const Verdict& verdict) {
+  const QString text = VerdictText(verdict);
+  if (!verdict.recordFull) return text;
+  return QCoreApplication::translate("texts", "Zug abgelehnt: die Aufzeichnung ist voll (%1 Züge)")
+             .arg(MoveRecord::kCapacity) +
+         QStringLiteral(" – ") + text;
 }
 
 QString InfoTitle() {

@@ -6,6 +6,7 @@
 
 #include "model/card.h"
 #include "model/record_errors.h"
+#include "verdict/verdict.h"
 
 // Every text the window shows the player, built in one place each from what
 // the session returns. The leading blanks of the captions push them away from
@@ -38,6 +39,10 @@ QString RecordSavedInFallback(const std::string& workingFolder, int refusal,
 QString NoMoveLeft();
 // The box of "Statistik" when the statistics have stopped for this session.
 QString StatisticsNotKept();
+// The status line's verdict on the position, in full: "Prüfe …", "Lösbar –
+// Lösung mit 131 Zügen gefunden", "Nicht mehr lösbar – zuletzt lösbar nach
+// Zug 12", ...; empty when switched off.
+QString VerdictLineText(const Verdict& verdict);
 QString InfoTitle();
 QString InfoText();
 // The game-number panel: its caption, the field's label and the buttons.

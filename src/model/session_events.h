@@ -19,8 +19,8 @@ struct DealResult {
   std::uint16_t gameNumber = 0;
 };
 
-// Who asked for a move: the player, the hint, or the solver's line of play
-// shown to the player move by move.
+// Who asked for a move: the player, the hint, or the next move of the
+// solution the solver found for the position.
 enum class MoveBy { Player, Hint, Solution };
 
 // The outcome of playing a move.

@@ -36,7 +36,8 @@ TEST_F(Window, MenuBarHasItsItemsInOrder) {
   QStringList helpItems;
   for (QAction* action : window->findChild<QMenu*>("helpMenu")->actions())
     helpItems << action->text();
-  EXPECT_EQ(helpItems, (QStringList{"&Regeln", "&Lösung? dauert..."}));
+  EXPECT_EQ(helpItems, (QStringList{"&Regeln", "&Lösung? dauert...", "&Zum letzten lösbaren Stand",
+                                    "Lösun&gszug"}));
   for (QAction* action : window->findChildren<QAction*>()) EXPECT_TRUE(action->isEnabled());
 }
 

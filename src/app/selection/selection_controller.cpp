@@ -105,7 +105,7 @@ void SelectionController::ChooseGap(Cell cell) {
 void SelectionController::TryChosenMove() {
   // A choice can outlive a restart; the session refuses a move onto a card
   // or from a gap like any move the rule refuses, so no card lands on another.
-  session_.Play({card_, gap_});
+  if (!session_.Play({card_, gap_}).moved && onRefusedMove) onRefusedMove();
   if (gap_.col == kAceColumn) acePlaced_ = true;
   state_ = Selection::Nothing;
 }

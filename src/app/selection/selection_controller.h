@@ -52,6 +52,8 @@ class SelectionController final : private SessionObserver {
   void ChooseCell(Cell cell);
 
   Selection State() const { return state_; }
+  // Told when the session refused the chosen move (the record may be full).
+  std::function<void()> onRefusedMove;
   // Meaningful while State() is CardChosen and GapChosen respectively.
   Cell ChosenCard() const { return card_; }
   Cell ChosenGap() const { return gap_; }

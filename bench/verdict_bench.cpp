@@ -1,0 +1,165 @@
+// The verdict's speed goals, measured (not a test):
+//   latency  every position met when playing the hint from the deal of games
+//            FIRST..LAST: the time until the line shows a verdict, with the
+//            window's cache along each attempt;
+//   back     from each attempt's dead end with nothing known yet: the time
+//            until Backspace can act (the dead end's line searched);
+//   ticks    the lateness of 10 ms flight ticks in a Qt event loop, alone and
+//            while the verdict searches on its thread.
+// Usage: verdict_bench [FIRST LAST [POSITIONS]]   (games 1 200 by default)
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "hints/hint.h"
+#include "model/game_session.h"
+#include "platform/fake/fake_clock.h"
+#include "verdict/verdict_watch.h"
+#include "worker/inline_worker.h"
+#include "worker/thread_worker.h"
+
+namespace zeilade {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point since) {
+  return std::chrono::duration<double>(Clock::now() - since).count();
+}
+
+double Quantile(std::vector<double> values, double q) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  return values[static_cast<std::size_t>(q * static_cast<double>(values.size() - 1))];
+}
+
+void Report(const char* what, const std::vector<double>& values, double unit,
+            const char* unitName) {
+  std::printf("%-34s n=%zu median %.2f %s, 99%% %.2f %s, max %.2f %s\n", what, values.size(),
+              Quantile(values, 0.5) * unit, unitName, Quantile(values, 0.99) * unit, unitName,
+              Quantile(values, 1.0) * unit, unitName);
+}
+
+VerdictOptions Options(std::uint64_t positions) {
+  VerdictOptions options;
+  options.budget.positions = positions;
+  return options;
+}
+
+void Latency(int first, int last, std::uint64_t positions) {
+  std::vector<double> shown;
+  std::vector<double> noMove;
+  int undecided = 0, lost = 0, within = 0;
+  std::vector<double> back;
+  for (int number = first; number <= last; ++number) {
+    FakeClock fakeClock;
+    GameSession session(fakeClock);
+    InlineWorker worker;
+    VerdictWatch watch(session, worker, Options(positions));
+    Clock::time_point start;
+    double firstShown = -1;
+    watch.OnChange = [&](const Verdict& verdict) {
+      if (verdict.kind != VerdictKind::Checking && firstShown < 0) firstShown = Seconds(start);
+    };
+    session.AddObserver(watch);
+    const auto measure = [&](auto&& change) {
+      firstShown = -1;
+      start = Clock::now();
+      change();
+      if (firstShown < 0) firstShown = Seconds(start);
+      shown.push_back(firstShown);
+      if (firstShown <= 0.5) ++within;
+      if (watch.verdict().kind == VerdictKind::Undecided) ++undecided;
+      if (watch.verdict().kind == VerdictKind::Lost) ++lost;
+      if (watch.verdict().noMove) noMove.push_back(firstShown);
+    };
+    measure([&] { session.StartGame(static_cast<std::uint16_t>(number)); });
+    bool more = true;
+    while (more) measure([&] { more = PlayHint(session).outcome == HintOutcome::Moved; });
+    session.RemoveObserver(watch);
+
+    // The same dead end with nothing known: what Backspace waits for.
+    InlineWorker coldWorker;
+    VerdictWatch cold(session, coldWorker, Options(positions));
+    session.AddObserver(cold);
+    const Clock::time_point coldStart = Clock::now();
+    cold.SetEnabled(true);
+    back.push_back(Seconds(coldStart));
+    session.RemoveObserver(cold);
+  }
+  Report("verdict shown", shown, 1e3, "ms");
+  Report("no move left shown", noMove, 1e3, "ms");
+  std::printf("within 0.5 s: %.2f %% (%d of %zu); lost %d, undecided %d\n",
+              100.0 * within / static_cast<double>(shown.size()), within, shown.size(), lost,
+              undecided);
+  Report("backspace from a cold dead end", back, 1e3, "ms");
+}
+
+// 10 ms ticks for `seconds`; returns each tick's lateness past its due time.
+std::vector<double> Ticks(double seconds) {
+  std::vector<double> lateness;
+  QTimer timer;
+  timer.setTimerType(Qt::PreciseTimer);
+  timer.setInterval(10);
+  QElapsedTimer elapsed;
+  qint64 due = 10;
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    const qint64 now = elapsed.nsecsElapsed();
+    lateness.push_back(static_cast<double>(now - due * 1000000) / 1e9);
+    due = now / 1000000 + 10;
+    if (now > static_cast<qint64>(seconds * 1e9)) QCoreApplication::quit();
+  });
+  elapsed.start();
+  timer.start();
+  QCoreApplication::exec();
+  return lateness;
+}
+
+void TickLateness(std::uint64_t positions) {
+  Report("tick lateness, no search", Ticks(3), 1e3, "ms");
+  // The verdict searches deal after deal on its thread meanwhile, each
+  // change stopping the search before, as the window's moves do.
+  FakeClock fakeClock;
+  GameSession session(fakeClock);
+  ThreadWorker worker([](Worker::Call call) {
+    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(call), Qt::QueuedConnection);
+  });
+  VerdictWatch watch(session, worker, Options(positions));
+  session.AddObserver(watch);
+  int stops = 0;
+  std::vector<double> stopTimes;
+  QTimer changes;
+  changes.setInterval(150);
+  QObject::connect(&changes, &QTimer::timeout, [&] {
+    const Clock::time_point start = Clock::now();
+    session.StartGame(static_cast<std::uint16_t>(1000 + stops++));
+    stopTimes.push_back(Seconds(start));
+  });
+  changes.start();
+  Report("tick lateness, searching", Ticks(3), 1e3, "ms");
+  Report("new position (stop and start)", stopTimes, 1e3, "ms");
+  changes.stop();
+  session.RemoveObserver(watch);
+}
+
+}  // namespace
+}  // namespace zeilade
+
+int main(int argc, char** argv) {
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  QCoreApplication app(argc, argv);
+  const int first = argc > 2 ? std::atoi(argv[1]) : 1;
+  const int last = argc > 2 ? std::atoi(argv[2]) : 200;
+  const std::uint64_t positions =
+      argc > 3 ? std::strtoull(argv[3], nullptr, 10) : zeilade::VerdictOptions{}.budget.positions;
+  std::printf("games %d-%d, budget %llu positions\n", first, last,
+              static_cast<unsigned long long>(positions));
+  zeilade::TickLateness(positions);
+  zeilade::Latency(first, last, positions);
+  return 0;
+}
