@@ -23,8 +23,8 @@
 #include "app/settings.h"
 #include "app/statistics_recorder.h"
 #include "app/texts.h"
-#include "app/window_placement.h"
 #include "app/verdict_line.h"
+#include "app/window_placement.h"
 #include "files/failure_text.h"
 #include "hints/hint.h"
 #include "hints/solver_run.h"
@@ -154,8 +154,8 @@ MainWindow::MainWindow(Desktop desktop) : owned_(std::make_unique<Owned>()), des
   BuildMenu();
   new CardPackOption(*MenuItem("fourColourPack"), *view_, settings());
   // The status line adds its height below the board.
-  resize(kDesignedClientWidth, kDesignedClientHeight + menuBar()->sizeHint().height() +
-                                   statusBar()->sizeHint().height());
+  resize(kDesignedClientWidth,
+         kDesignedClientHeight + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
   placement_ = new WindowPlacement(*this, settings());
   placement_->Restore();
   setFocusPolicy(Qt::StrongFocus);

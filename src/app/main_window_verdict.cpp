@@ -37,11 +37,11 @@ void MainWindow::BuildVerdictLine() {
   verdictLine_->watch().OnRefused = [this] { desktop_.dialogs->Beep(); };
   // A position proven lost makes the game under way a lost one in the
   // statistics, unless the player still wins it.
-  verdictLine_->watch().OnChange = [this, show = std::move(verdictLine_->watch().OnChange)](
-                                       const Verdict& verdict) {
-    show(verdict);
-    if (verdict.kind == VerdictKind::Lost) statisticsRecorder_->OnPositionLost();
-  };
+  verdictLine_->watch().OnChange =
+      [this, show = std::move(verdictLine_->watch().OnChange)](const Verdict& verdict) {
+        show(verdict);
+        if (verdict.kind == VerdictKind::Lost) statisticsRecorder_->OnPositionLost();
+      };
   verdictLine_->SetShown(desktop_.settings->showVerdict());
   selection_->onRefusedMove = [this] { verdictLine_->watch().NoteRefusedMove(); };
   // The menu's solver run has the machine to itself; the verdict looks at the

@@ -122,7 +122,7 @@ TEST_F(VerdictWindow, BackspaceFromADeadEndLandsOnTheLastWinnablePosition) {
   const int beeps = dialogs.beeps;
   Key('\b');
   EXPECT_EQ(Played(), last);
-  EXPECT_EQ(window->session().record().LastMove, played) << "the moves stay for V";
+  EXPECT_EQ(window->session().record().lastMove, played) << "the moves stay for V";
   EXPECT_EQ(Line().rfind("Lösbar – ", 0), 0u) << Line();
   EXPECT_EQ(dialogs.beeps, beeps);
   // One move further is lost, and the line says where it was last winnable.

@@ -145,7 +145,7 @@ TEST(VerdictWatch, PlaysTheSolutionMoveByMoveToTheEnd) {
   while (!watched.session().Finished()) {
     ASSERT_EQ(watched.watch.verdict().kind, VerdictKind::Winnable) << moves;
     ASSERT_EQ(watched.watch.PlaySolutionMove(), VerdictWatch::Answer::Done) << moves;
-    ASSERT_EQ(watched.session().history().record().LastMove, watched.Played());
+    ASSERT_EQ(watched.session().history().record().lastMove, watched.Played());
     ++moves;
   }
   EXPECT_EQ(watched.watch.verdict().kind, VerdictKind::Won);
@@ -197,7 +197,7 @@ TEST(VerdictWatch, AStoppedSearchNeverShowsItsAnswerForTheNextPosition) {
   EXPECT_EQ(watch.PlaySolutionMove(), VerdictWatch::Answer::Waiting);
   ASSERT_TRUE(worker.RunHeld());
   EXPECT_EQ(session.history().Cursor(), 2);
-  EXPECT_EQ(session.record().LastMove, 1);
+  EXPECT_EQ(session.record().lastMove, 1);
 
   watch.SetEnabled(false);
   EXPECT_EQ(watch.verdict().kind, VerdictKind::Off);
