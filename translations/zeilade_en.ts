@@ -83,6 +83,18 @@
         <source>S&amp;tatistik</source>
         <translation>S&amp;tatistics</translation>
     </message>
+    <message>
+        <source>&amp;Zum letzten lösbaren Stand</source>
+        <translation>&amp;Back to the last winnable position</translation>
+    </message>
+    <message>
+        <source>Lösun&amp;gszug</source>
+        <translation>Solution &amp;move</translation>
+    </message>
+    <message>
+        <source>&amp;Lösbarkeit anzeigen</source>
+        <translation>&amp;Show whether it can be won</translation>
+    </message>
 </context>
 <context>
     <name>rules</name>
@@ -328,6 +340,50 @@ Version 2004-07-13</translation>
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Nicht mehr lösbar</source>
+        <translation>Can no longer be won</translation>
+    </message>
+    <message>
+        <source>Nicht mehr lösbar – kein Stand dieses Spiels als lösbar erwiesen</source>
+        <translation>Can no longer be won – no position of this game was proven winnable</translation>
+    </message>
+    <message>
+        <source>Nicht mehr lösbar – sicher lösbar bis Zug %1, danach unentschieden</source>
+        <translation>Can no longer be won – winnable for certain up to move %1, undecided after it</translation>
+    </message>
+    <message>
+        <source>Nicht mehr lösbar – zuletzt lösbar nach Zug %1</source>
+        <translation>Can no longer be won – last winnable after move %1</translation>
+    </message>
+    <message>
+        <source>Prüfe …</source>
+        <translation>Checking …</translation>
+    </message>
+    <message>
+        <source>Lösbar – Lösung mit 1 Zug gefunden</source>
+        <translation>Winnable – solution with 1 move found</translation>
+    </message>
+    <message>
+        <source>Lösbar – Lösung mit %1 Zügen gefunden</source>
+        <translation>Winnable – solution with %1 moves found</translation>
+    </message>
+    <message>
+        <source>Keine Züge mehr möglich</source>
+        <translation>No moves left</translation>
+    </message>
+    <message>
+        <source>Gewonnen</source>
+        <translation>Won</translation>
+    </message>
+    <message>
+        <source>Unentschieden</source>
+        <translation>Undecided</translation>
+    </message>
+    <message>
+        <source>Zug abgelehnt: die Aufzeichnung ist voll (%1 Züge)</source>
+        <translation>Move refused: the record is full (%1 moves)</translation>
     </message>
 </context>
 <context>
