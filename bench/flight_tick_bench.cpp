@@ -26,8 +26,10 @@ void BM_FlightTickPainted(benchmark::State& state) {
   FakeDialogs dialogs;
   FakeTimer timer;
   QTemporaryDir statistics;  // never the player's own
-  MainWindow window(
-      Desktop{&clock, &dialogs, nullptr, &timer, nullptr, statistics.path().toStdString()});
+  MainWindow window(Desktop{.clock = &clock,
+                            .dialogs = &dialogs,
+                            .flightTimer = &timer,
+                            .statisticsFolder = statistics.path().toStdString()});
   window.show();
   QCoreApplication::sendPostedEvents();
   BoardView& view = window.boardView();

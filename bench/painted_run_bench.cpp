@@ -21,8 +21,8 @@ void BM_PaintedSolverRunOfHundredAttempts(benchmark::State& state) {
   clock.counterStep = 1;
   FakeDialogs dialogs;
   QTemporaryDir statistics;  // never the player's own
-  MainWindow window(
-      Desktop{&clock, &dialogs, nullptr, nullptr, nullptr, statistics.path().toStdString()});
+  MainWindow window(Desktop{
+      .clock = &clock, .dialogs = &dialogs, .statisticsFolder = statistics.path().toStdString()});
   window.show();
   for (auto _ : state) {
     clock.counter = 1;
@@ -41,8 +41,8 @@ void BM_PaintBoard(benchmark::State& state) {
   FakeClock clock;
   FakeDialogs dialogs;
   QTemporaryDir statistics;  // never the player's own
-  MainWindow window(
-      Desktop{&clock, &dialogs, nullptr, nullptr, nullptr, statistics.path().toStdString()});
+  MainWindow window(Desktop{
+      .clock = &clock, .dialogs = &dialogs, .statisticsFolder = statistics.path().toStdString()});
   for (auto _ : state) window.session().Restart();
 }
 BENCHMARK(BM_PaintBoard)->Unit(benchmark::kMicrosecond);

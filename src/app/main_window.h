@@ -48,14 +48,14 @@ struct Desktop {
   EventPump* pump = nullptr;
   Timer* flightTimer = nullptr;
   Settings* settings = nullptr;
-  // Where the player's statistics are kept; empty: the data folder
-  // zeilade-cli statistik reads too.
-  std::filesystem::path statisticsFolder = {};
   // The verdict's searches: null means a thread of their own, or with a
   // pump a worker that holds each search until the test runs it.
   Worker* verdictWorker = nullptr;
   // Null means the program's budget.
   const VerdictOptions* verdictOptions = nullptr;
+  // Where the player's statistics are kept; empty: the data folder
+  // zeilade-cli statistik reads too.
+  std::filesystem::path statisticsFolder = {};
 };
 
 // The program's only window: the board, the menu bar with every command,

@@ -219,8 +219,12 @@ TEST_F(StatisticsWindow, AnUnwritableFolderIsToldOnceAndTheGameGoesOn) {
       statisticsFolder.filePath(QStringLiteral("file")).toStdString();
   std::ofstream(file) << "x";
   window.reset();
-  window = std::make_unique<MainWindow>(
-      Desktop{&clock, &dialogs, &pump, &timer, &settings, file / "zeilade"});
+  window = std::make_unique<MainWindow>(Desktop{.clock = &clock,
+                                                .dialogs = &dialogs,
+                                                .pump = &pump,
+                                                .flightTimer = &timer,
+                                                .settings = &settings,
+                                                .statisticsFolder = file / "zeilade"});
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   QStatusBar* bar = window->statusBar();

@@ -26,7 +26,12 @@ class WindowTest : public ::testing::Test {
     clock.SetTime(12, 7, 30);
     clock.counter = 4242;
     window = std::make_unique<MainWindow>(
-        Desktop{&clock, &dialogs, &pump, &timer, &settings, statisticsFolder.path().toStdString()});
+        Desktop{.clock = &clock,
+                .dialogs = &dialogs,
+                .pump = &pump,
+                .flightTimer = &timer,
+                .settings = &settings,
+                .statisticsFolder = statisticsFolder.path().toStdString()});
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     window->activateWindow();

@@ -79,7 +79,9 @@ TEST_F(PlayCommand, AttemptsAreTheSolverRunsOnAFixedGame) {
     FakeDialogs dialogs;
     InlineWorker worker;
     GameSession solverGame(clock);
-    SolverRun solver(solverGame, clock, worker, dialogs);
+    // Only the attempts count here, not the closing box's words.
+    SolverRun solver(solverGame, clock, worker, dialogs,
+                     [](const RunClosing&) { return std::string(); });
     const RunEnd end = solver.Run();
 
     cli::FixedClock fixed;
