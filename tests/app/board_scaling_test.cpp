@@ -23,7 +23,9 @@ class BoardScaling : public testing::WindowTest {
   QWidget& Client() { return *window->centralWidget(); }
 
   void ResizeClient(QSize size) {
-    window->resize(size.width(), size.height() + window->menuBar()->height());
+    // The menu bar above the board and the status line below it keep their heights.
+    const int barsHeight = window->height() - Client().height();
+    window->resize(size.width(), size.height() + barsHeight);
     ASSERT_TRUE(QTest::qWaitFor([&] { return Client().size() == size; }, 2000))
         << Client().size().width() << "x" << Client().size().height();
   }

@@ -112,8 +112,8 @@ TEST_F(LanguageWindow, SwitchesToEnglishAtOnceAndBackToTheSameGerman) {
   // Every text but those that read the same in both languages changed, and
   // back in German each is what it was.
   const QStringList english = ShownTexts(*window);
-  const QStringList alike = {"german=&Deutsch", "english=&English", "spacer=  ", "info=&Info",
-                             "OK"};
+  const QStringList alike = {
+      "german=&Deutsch", "english=&English", "spacer=  ", "info=&Info", "fullScreen=", "OK"};
   ASSERT_EQ(english.size(), german.size());
   for (qsizetype i = 0; i < german.size(); ++i)
     if (!alike.contains(german[i])) {
