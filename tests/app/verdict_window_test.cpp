@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "app/main_window.h"
 #include "app/settings.h"
@@ -17,6 +19,7 @@
 #include "platform/fake/fake_dialogs.h"
 #include "platform/fake/fake_event_pump.h"
 #include "platform/fake/fake_timer.h"
+#include "stats/statistics_store.h"
 #include "verdict/line_of_play.h"
 #include "worker/held_worker.h"
 
@@ -35,8 +38,9 @@ class VerdictWindow : public ::testing::Test {
   }
   void Open() {
     window.reset();
-    window = std::make_unique<MainWindow>(
-        Desktop{&clock, &dialogs, &pump, &timer, &settings, &worker, &options});
+    window =
+        std::make_unique<MainWindow>(Desktop{&clock, &dialogs, &pump, &timer, &settings, &worker,
+                                             &options, statisticsFolder.path().toStdString()});
     window->show();
   }
   // Runs every search the window asked for, as its thread would.
@@ -58,6 +62,7 @@ class VerdictWindow : public ::testing::Test {
   VerdictOptions options;
   QTemporaryDir settingsFolder;
   Settings settings{settingsFolder.filePath(QStringLiteral("settings.conf"))};
+  QTemporaryDir statisticsFolder;
   std::unique_ptr<MainWindow> window;
 };
 
@@ -135,6 +140,21 @@ TEST_F(VerdictWindow, BackspaceFromADeadEndLandsOnTheLastWinnablePosition) {
   Key('\b');
   EXPECT_EQ(Played(), last);
   EXPECT_EQ(dialogs.beeps, beeps + 1);
+}
+
+TEST_F(VerdictWindow, AGameLeftAfterItWasProvenLostIsKeptAsLost) {
+  while (dialogs.boxes.empty()) Key('T');
+  Settle();
+  ASSERT_EQ(window->verdictLine().watch().verdict().kind, VerdictKind::Lost);
+  const int played = Played();
+  window->NewGame();
+  std::optional<stats::StatisticsStore> store =
+      stats::StatisticsStore::OpenForReading(statisticsFolder.path().toStdString());
+  ASSERT_TRUE(store);
+  const std::vector<stats::GameRow> rows = store->LastGames(1);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].result, stats::GameResult::kUnsolvable);
+  EXPECT_EQ(rows[0].moves, played);
 }
 
 TEST_F(VerdictWindow, LPressedUntilTheEndWinsTheDeal) {
