@@ -15,11 +15,8 @@ if [[ -z "${XVFB_RUN_INNER:-}" ]]; then
   exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
 fi
 
-work=$(mktemp -d)
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-cd "$work"
-pid="" bus_pid="" launcher=""
+source "$(dirname "$(realpath "$0")")/game_session.sh"
+bus_pid="" launcher=""
 cleanup() {
   [[ -n $pid ]] && kill "$pid" 2>/dev/null || true
   [[ -n $launcher ]] && kill "$launcher" 2>/dev/null || true
@@ -27,11 +24,6 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
 
 # A session bus of this test's own, and the accessibility bus beside it.
 eval "$(dbus-launch --sh-syntax)"
@@ -40,16 +32,8 @@ bus_pid=$DBUS_SESSION_BUS_PID
 launcher=$!
 sleep 1
 
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 TZ=UTC faketime "2026-12-15 12:07:10" "$zeilade" &
-pid=$!
-wid=""
-for _ in $(seq 100); do
-  kill -0 "$pid" 2>/dev/null || { echo "FAIL: the program ended at start-up" >&2; exit 1; }
-  wid=$(xdotool search --onlyvisible --name "GROSSE ZEILADE" 2>/dev/null | head -n 1) && [[ -n $wid ]] && break
-  sleep 0.3
-done
-[[ -n $wid ]] || { echo "FAIL: no window appeared" >&2; exit 1; }
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_game
 sleep 1
 xdotool windowfocus --sync "$wid" 2>/dev/null || true
 

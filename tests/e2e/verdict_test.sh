@@ -16,27 +16,8 @@ if [[ -z "${XVFB_RUN_INNER:-}" ]]; then
   exec xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- bash "$0" "$@"
 fi
 
-work=$(mktemp -d)
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-cd "$work"
-pid=""
+source "$(dirname "$(realpath "$0")")/game_session.sh"
 trap '[[ -z $pid ]] || kill "$pid" 2>/dev/null || true; rm -rf "$work" || true' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
-shot() {
-  sleep 0.3
-  import -window "$wid" "$work/$1.ppm"
-  for _ in $(seq 20); do
-    sleep 0.3
-    import -window "$wid" "$work/$1.next.ppm"
-    cmp -s "$work/$1.ppm" "$work/$1.next.ppm" && return
-    mv "$work/$1.next.ppm" "$work/$1.ppm"
-  done
-}
 key() {
   xdotool windowfocus --sync "$wid" 2>/dev/null || true
   xdotool key --delay 150 "$@"
@@ -63,16 +44,7 @@ moves=$(($(tr -d '\r' <NR001207.ZLD | wc -l) - 1))
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
 # The accessibility bus runs before the program starts, so that it finds it.
 /usr/bin/python3 "$here/read_labels.py" zeilade >/dev/null 2>&1 || true
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
-TZ=UTC faketime "2026-12-15 12:07:10" "$zeilade" NR001207.ZLD &
-pid=$!
-wid=""
-for _ in $(seq 100); do
-  kill -0 "$pid" 2>/dev/null || { echo "FAIL: the program ended at start-up" >&2; exit 1; }
-  wid=$(xdotool search --onlyvisible --name "GROSSE ZEILADE" 2>/dev/null | head -n 1) && [[ -n $wid ]] && break
-  sleep 0.3
-done
-[[ -n $wid ]] || { echo "FAIL: no window appeared" >&2; exit 1; }
+start_game NR001207.ZLD
 
 wait_line '^Lösbar – Lösung mit [0-9]+ Zügen gefunden$' >/dev/null ||
   fail "the dealt game does not read as winnable"
