@@ -5,7 +5,7 @@
 
 #include "about/program_identity.h"
 #include "cli/commands.h"
-#include "files/failure_text.h"
+#include "cli/failure_text.h"
 #include "model/safe_text.h"
 
 namespace zeilade::cli {
