@@ -65,13 +65,13 @@ SearchPosition::SearchPosition(const Board& board) : board_(board) {
       } else if (IsCard(code) && copies[code] < 2) {
         places_[code][copies[code]++] = cell;
       } else {
-        throw std::invalid_argument("Die Stellung hält nicht genau zwei Exemplare jeder Karte");
+        throw std::invalid_argument("the position does not hold exactly two copies of every card");
       }
     }
   }
   if (gapCount != kGapCount)
-    throw std::invalid_argument("Die Stellung hat nicht genau " + std::to_string(kGapCount) +
-                                " Lücken");
+    throw std::invalid_argument("the position does not have exactly " + std::to_string(kGapCount) +
+                                " gaps");
   for (int row = 0; row < kRows; ++row) RecountRow(row);
 }
 

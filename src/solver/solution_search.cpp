@@ -239,13 +239,13 @@ bool SolutionSearch::Found() {
   for (const SearchMove& move : found_)
     moves.push_back({ToPackedCell(move.from), ToPackedCell(move.to)});
   if (!ReplaysToFinished(start_, moves))
-    throw std::logic_error("Interner Fehler: die gefundene Lösung verstößt gegen die Zugregel");
+    throw std::logic_error("internal error: the solution found breaks the move rule");
   // Shortening costs about the square of the length: a path beyond the
   // deepest pass is only the news that the position is winnable.
   if (static_cast<int>(moves.size()) <= kDeepLimit) {
     moves = ShortenSolution(start_, std::move(moves));
     if (!ReplaysToFinished(start_, moves))
-      throw std::logic_error("Interner Fehler: die gekürzte Lösung verstößt gegen die Zugregel");
+      throw std::logic_error("internal error: the shortened solution breaks the move rule");
     if (static_cast<int>(moves.size()) <= maxMoves_) {
       result_.outcome = SearchOutcome::Solved;
       result_.moves = std::move(moves);
