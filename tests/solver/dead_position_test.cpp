@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <vector>
+
 #include "exhaustive_search.h"
+#include "model/move_rule.h"
 #include "solver/solution_search.h"
 #include "solver_boards.h"
 
@@ -112,6 +117,63 @@ TEST(DeadPosition, NeverCallsAWinnableBoardDeadAndTheProverAgrees) {
   EXPECT_GT(provedByTheTestAlone, 0);
   RecordProperty("explored", explored);
   RecordProperty("lost", lost);
+}
+
+// Every board from which the finished board can be reached must pass, so
+// walk back from finished boards (the suits in random rows) by random
+// moves taken back: each board of the walk is winnable by construction,
+// however far from the end. Taking back a move of card c from y into the
+// gap g means c stands on g right of a copy of its leader (or an ace in
+// the ace column) and goes to any gap y.
+TEST(DeadPosition, NeverCallsABoardDeadThatPlayLeadsToTheFinishedBoard) {
+  std::mt19937 random(20261216);
+  int boards = 0, farFromTheEnd = 0;
+  for (int walk = 0; walk < 150; ++walk) {
+    Board board;
+    int rowSuits[] = {kClubs, kClubs, kSpades, kSpades, kHearts, kHearts, kDiamonds, kDiamonds};
+    for (int i = kRows - 1; i > 0; --i) std::swap(rowSuits[i], rowSuits[random() % (i + 1)]);
+    for (int row = 1; row <= kRows; ++row)
+      for (int col = kAceColumn; col < kColumns; ++col)
+        board.at(col, row) = MakeCard(rowSuits[row - 1], 15 - col);
+    const int length = 1 + walk * 3;
+    for (int step = 0; step < length; ++step) {
+      struct Back {
+        int gc, gr, yc, yr;
+      };
+      std::vector<Back> backs;
+      for (int gc = 1; gc <= kColumns; ++gc) {
+        for (int gr = 1; gr <= kRows; ++gr) {
+          const CardCode card = board.at(gc, gr);
+          if (card == kEmpty) continue;
+          const bool led =
+              gc == kAceColumn ? RankOf(card) == kAce : int{board.at(gc - 1, gr)} == int{card} + 1;
+          if (!led) continue;
+          for (int yc = 1; yc <= kColumns; ++yc)
+            for (int yr = 1; yr <= kRows; ++yr)
+              if (board.at(yc, yr) == kEmpty) backs.push_back({gc, gr, yc, yr});
+        }
+      }
+      // No card stands right of its leader: no move led here.
+      if (backs.empty()) break;
+      const Back back = backs[random() % backs.size()];
+      Board before = board;
+      before.at(back.yc, back.yr) = board.at(back.gc, back.gr);
+      before.at(back.gc, back.gr) = kEmpty;
+      // The move forward is the game's: the walk stays on winnable boards.
+      ASSERT_TRUE(IsLegalMove(before, back.yc, back.yr, back.gc, back.gr));
+      board = before;
+      ++boards;
+      ASSERT_FALSE(Dead(board)) << "walk " << walk << " step " << step;
+    }
+    int outOfHome = 0;
+    for (int col = 1; col <= kColumns; ++col)
+      for (int row = 1; row <= kRows; ++row)
+        outOfHome += board.at(col, row) != kEmpty && HomeColumn(RankOf(board.at(col, row))) != col;
+    farFromTheEnd += outOfHome >= 40;
+  }
+  // Guards against walks that never leave the end behind.
+  EXPECT_GT(farFromTheEnd, 20);
+  RecordProperty("boards", boards);
 }
 
 }  // namespace
