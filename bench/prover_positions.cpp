@@ -1,6 +1,6 @@
 // The prover alone, and the portfolio as `solve` runs it on a record, on
 // positions from the hint's dead ends: counted in positions (the same on
-// any machine) and in time (the machine's, so with its load).
+// any machine) and in processor time (the machine's, so with its load).
 //   prover_positions dead-ends [last game] [positions]
 //       games 1..last (100): the first hint attempt (seed 1) where it got
 //       stuck, cut back 1, 3 and 10 moves
@@ -8,13 +8,14 @@
 //       the hint attempt with that seed on GAME, after MOVES moves
 //   prover_positions cut GAME BACK [positions]
 //       one dead end of the first list
-// Each position is searched by the prover alone and by the portfolio (one
-// thread: with a positions budget the answer is the same on any number),
-// each within the positions given (default 300,000).
+// Each position is searched by the prover alone, by the prover trying
+// every move (no stubborn sets), and by the portfolio (one thread: with a
+// positions budget the answer is the same on any number), each within the
+// positions given (default 300,000).
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -66,12 +67,14 @@ char VerdictOf(const SearchResult& result) {
   return result.outcome == SearchOutcome::Unwinnable ? 'u' : 'o';
 }
 
+// In processor time: on a shared machine it varies less with the load
+// than the wall clock does (the portfolio runs on one thread here).
 template <typename F>
 Run Timed(F&& search) {
-  const auto start = std::chrono::steady_clock::now();
+  const std::clock_t start = std::clock();
   const SearchResult result = search();
-  const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-  return {VerdictOf(result), result.positions, took.count()};
+  const double took = 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+  return {VerdictOf(result), result.positions, took};
 }
 
 void Summary(const char* what, int back, const std::vector<Run>& runs) {
@@ -94,8 +97,8 @@ void Summary(const char* what, int back, const std::vector<Run>& runs) {
     return std::max<std::size_t>(rank, 1) - 1;
   };
   std::printf(
-      "%-9s back %2d: %3zu positions; solved %3d, lost %3d, undecided %2d; searched median %llu, "
-      "p99 %llu, max %llu; ms median %.1f, p99 %.1f, max %.1f, total %.0f\n",
+      "%-10s back %2d: %3zu positions; solved %3d, lost %3d, undecided %2d; searched median %llu, "
+      "p99 %llu, max %llu; CPU ms median %.1f, p99 %.1f, max %.1f, total %.0f\n",
       what, back, runs.size(), count[0], count[1], count[2],
       static_cast<unsigned long long>(positions[at(0.5)]),
       static_cast<unsigned long long>(positions[at(0.99)]),
@@ -151,25 +154,33 @@ int Main(int argc, char** argv) {
   }
 
   SolutionSearch prover(20, SearchStrategy::Prover, 23);
+  SolutionSearch everyMove(20, SearchStrategy::Prover, 23);
+  everyMove.UseMoveReduction(false);
   Portfolio portfolio(22);
   DecideOptions options;
   options.budget.positions = budget;
   options.threads = 1;
   options.continuing = true;
-  std::vector<Run> runs[2][11];
+  std::vector<Run> runs[3][11];
   for (const Case& c : cases) {
     const Run p = Timed([&] { return prover.Search(c.board, 500, {0, budget}); });
+    const Run e = Timed([&] { return everyMove.Search(c.board, 500, {0, budget}); });
     const Run f = Timed([&] { return portfolio.Decide(c.board, options); });
-    std::printf("game %3d back %2d: prover %c %9llu %9.1f ms | portfolio %c %9llu %9.1f ms\n",
-                c.game, c.back, p.verdict, static_cast<unsigned long long>(p.positions), p.ms,
-                f.verdict, static_cast<unsigned long long>(f.positions), f.ms);
+    std::printf(
+        "game %3d back %2d: prover %c %9llu %9.1f ms | every move %c %9llu %9.1f ms | portfolio "
+        "%c %9llu %9.1f ms\n",
+        c.game, c.back, p.verdict, static_cast<unsigned long long>(p.positions), p.ms, e.verdict,
+        static_cast<unsigned long long>(e.positions), e.ms, f.verdict,
+        static_cast<unsigned long long>(f.positions), f.ms);
     std::fflush(stdout);
     runs[0][c.back].push_back(p);
-    runs[1][c.back].push_back(f);
+    runs[1][c.back].push_back(e);
+    runs[2][c.back].push_back(f);
   }
   for (const int back : {0, 1, 3, 10}) {
     Summary("prover", back, runs[0][back]);
-    Summary("portfolio", back, runs[1][back]);
+    Summary("every move", back, runs[1][back]);
+    Summary("portfolio", back, runs[2][back]);
   }
   return 0;
 }

@@ -3,24 +3,12 @@
 #include <array>
 #include <cstdint>
 
+#include "solver/may_reach.h"
+
 namespace zeilade {
 namespace {
 
-// A set of search cells, one bit per cell (row * 16 + column).
-struct Cells {
-  std::uint64_t low = 0, high = 0;
-
-  constexpr void Add(SearchCell cell) {
-    (cell < 64 ? low : high) |= std::uint64_t{1} << (cell & 63);
-  }
-  constexpr bool Empty() const { return (low | high) == 0; }
-  friend constexpr Cells operator&(Cells a, Cells b) { return {a.low & b.low, a.high & b.high}; }
-  friend constexpr Cells operator|(Cells a, Cells b) { return {a.low | b.low, a.high | b.high}; }
-  constexpr Cells Without(Cells other) const { return {low & ~other.low, high & ~other.high}; }
-  friend constexpr bool operator==(Cells a, Cells b) = default;
-  // Each cell's right neighbour.
-  constexpr Cells Right() const { return {low << 1, (high << 1) | (low >> 63)}; }
-};
+using Cells = CellSet;
 
 constexpr Cells ColumnCells(int column) {
   Cells cells;
@@ -42,8 +30,6 @@ constexpr std::array<Cells, kAce + 1> kHomeCells = [] {
   for (int rank = kTwo; rank <= kAce; ++rank) cells[rank] = ColumnCells(HomeColumn(rank));
   return cells;
 }();
-
-constexpr int kSuitBits[] = {kClubs, kSpades, kHearts, kDiamonds};
 
 // Whether the cards on the cells outside mayEmpty break the rule for
 // cards that never move.

@@ -82,12 +82,17 @@ TEST(DeadPosition, HandMadePositions) {
 // The test is only as good as its soundness: over every board reachable
 // from where the hint got stuck in games 1-40 (and a few moves before),
 // no board it calls dead can still be finished. The prover, with the test
-// and without it, gives the verdict the exhaustive search gives.
+// and the stubborn sets, with the test alone and with neither, gives the
+// verdict the exhaustive search gives.
 TEST(DeadPosition, NeverCallsAWinnableBoardDeadAndTheProverAgrees) {
   const std::vector<Board> starts = testing::HintDeadEnds(1, 40, {0, 1, 3, 10});
   SolutionSearch pruned(12, SearchStrategy::Prover, 20);
+  pruned.UseMoveReduction(true, 0);
+  SolutionSearch deadCutOnly(12, SearchStrategy::Prover, 20);
+  deadCutOnly.UseMoveReduction(false);
   SolutionSearch unpruned(12, SearchStrategy::Prover, 20);
   unpruned.UsePruning(false);
+  unpruned.UseMoveReduction(false);
   int explored = 0, lost = 0, deadSeen = 0, provedByTheTestAlone = 0;
   for (std::size_t i = 0; i < starts.size(); ++i) {
     SCOPED_TRACE("start " + std::to_string(i));
@@ -102,7 +107,7 @@ TEST(DeadPosition, NeverCallsAWinnableBoardDeadAndTheProverAgrees) {
     const bool winnable = reach->winnable[0];
     lost += !winnable;
     provedByTheTestAlone += Dead(starts[i]);
-    for (SolutionSearch* prover : {&pruned, &unpruned}) {
+    for (SolutionSearch* prover : {&pruned, &deadCutOnly, &unpruned}) {
       const SearchResult result = prover->Search(starts[i], 500, {});
       if (winnable) {
         EXPECT_TRUE(result.outcome == SearchOutcome::Solved || result.tooLong);
@@ -119,56 +124,20 @@ TEST(DeadPosition, NeverCallsAWinnableBoardDeadAndTheProverAgrees) {
   RecordProperty("lost", lost);
 }
 
-// Every board from which the finished board can be reached must pass, so
-// walk back from finished boards (the suits in random rows) by random
-// moves taken back: each board of the walk is winnable by construction,
-// however far from the end. Taking back a move of card c from y into the
-// gap g means c stands on g right of a copy of its leader (or an ace in
-// the ace column) and goes to any gap y.
+// Every board from which the finished board can be reached must pass:
+// boards on walks back from finished boards, near the end and far from it.
 TEST(DeadPosition, NeverCallsABoardDeadThatPlayLeadsToTheFinishedBoard) {
   std::mt19937 random(20261216);
   int boards = 0, farFromTheEnd = 0;
   for (int walk = 0; walk < 150; ++walk) {
-    Board board;
-    int rowSuits[] = {kClubs, kClubs, kSpades, kSpades, kHearts, kHearts, kDiamonds, kDiamonds};
-    for (int i = kRows - 1; i > 0; --i) std::swap(rowSuits[i], rowSuits[random() % (i + 1)]);
-    for (int row = 1; row <= kRows; ++row)
-      for (int col = kAceColumn; col < kColumns; ++col)
-        board.at(col, row) = MakeCard(rowSuits[row - 1], 15 - col);
-    const int length = 1 + walk * 3;
-    for (int step = 0; step < length; ++step) {
-      struct Back {
-        int gc, gr, yc, yr;
-      };
-      std::vector<Back> backs;
-      for (int gc = 1; gc <= kColumns; ++gc) {
-        for (int gr = 1; gr <= kRows; ++gr) {
-          const CardCode card = board.at(gc, gr);
-          if (card == kEmpty) continue;
-          const bool led =
-              gc == kAceColumn ? RankOf(card) == kAce : int{board.at(gc - 1, gr)} == int{card} + 1;
-          if (!led) continue;
-          for (int yc = 1; yc <= kColumns; ++yc)
-            for (int yr = 1; yr <= kRows; ++yr)
-              if (board.at(yc, yr) == kEmpty) backs.push_back({gc, gr, yc, yr});
-        }
-      }
-      // No card stands right of its leader: no move led here.
-      if (backs.empty()) break;
-      const Back back = backs[random() % backs.size()];
-      Board before = board;
-      before.at(back.yc, back.yr) = board.at(back.gc, back.gr);
-      before.at(back.gc, back.gr) = kEmpty;
-      // The move forward is the game's: the walk stays on winnable boards.
-      ASSERT_TRUE(IsLegalMove(before, back.yc, back.yr, back.gc, back.gr));
-      board = before;
+    const Board last = testing::WalkBackFromFinished(random, 1 + walk * 3, [&](const Board& board) {
       ++boards;
-      ASSERT_FALSE(Dead(board)) << "walk " << walk << " step " << step;
-    }
+      ASSERT_FALSE(Dead(board)) << "walk " << walk << ", board " << boards;
+    });
     int outOfHome = 0;
     for (int col = 1; col <= kColumns; ++col)
       for (int row = 1; row <= kRows; ++row)
-        outOfHome += board.at(col, row) != kEmpty && HomeColumn(RankOf(board.at(col, row))) != col;
+        outOfHome += last.at(col, row) != kEmpty && HomeColumn(RankOf(last.at(col, row))) != col;
     farFromTheEnd += outOfHome >= 40;
   }
   // Guards against walks that never leave the end behind.
