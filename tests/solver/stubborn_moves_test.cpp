@@ -8,6 +8,7 @@
 
 #include "exhaustive_search.h"
 #include "model/layout.h"
+#include "solver/portfolio.h"
 #include "solver/solution_search.h"
 #include "solver_boards.h"
 
@@ -112,6 +113,24 @@ TEST(StubbornMoves, NeverLosesTheWinOfABoardThatPlayLeadsToTheFinishedBoard) {
   EXPECT_GT(solved, 40);
   EXPECT_GT(pruned, 10);
   RecordProperty("solved", solved);
+}
+
+// A real position with far more boards than can be listed: where the hint
+// got stuck in game 9, three moves before. It is winnable (the portfolio
+// finds a solution, checked by the move rule), and a stubborn set that
+// leaves out a move it needs (one gap's moves alone, unclosed) makes the
+// prover call it lost after about 23,000 positions.
+TEST(StubbornMoves, ARealWinnablePositionIsNeverCalledLost) {
+  const std::vector<Board> starts = testing::HintDeadEnds(9, 9, {3});
+  ASSERT_EQ(starts.size(), 1u);
+  Portfolio portfolio(16);
+  DecideOptions options;
+  options.budget.positions = 20000;
+  options.continuing = true;
+  ASSERT_EQ(portfolio.Decide(starts[0], options).outcome, SearchOutcome::Solved);
+  SolutionSearch prover(14, SearchStrategy::Prover, 18);
+  prover.UseMoveReduction(true, 0);
+  EXPECT_NE(prover.Search(starts[0], 500, {0, 40000}).outcome, SearchOutcome::Unwinnable);
 }
 
 // Where two gaps' plays cannot touch each other, one of them is searched
