@@ -3,78 +3,95 @@
 #include <array>
 #include <cstdint>
 
+#include "solver/may_reach.h"
+
 namespace zeilade {
 namespace {
 
-// A set of search cells, one bit per cell (row * 16 + column).
-struct Cells {
-  std::uint64_t low = 0, high = 0;
+using Cells = CellSet;
 
-  void Add(SearchCell cell) { (cell < 64 ? low : high) |= std::uint64_t{1} << (cell & 63); }
-  bool Empty() const { return (low | high) == 0; }
-  friend Cells operator&(Cells a, Cells b) { return {a.low & b.low, a.high & b.high}; }
-  friend Cells operator|(Cells a, Cells b) { return {a.low | b.low, a.high | b.high}; }
-  friend bool operator==(Cells a, Cells b) = default;
-  // Each cell's right neighbour.
-  Cells Right() const { return {low << 1, (high << 1) | (low >> 63)}; }
-};
-
-constexpr Cells AceColumn() {
+constexpr Cells ColumnCells(int column) {
   Cells cells;
   for (int row = 0; row < kRows; ++row) {
-    const int cell = row * 16 + kAceColumn;
+    const int cell = row * 16 + column;
     (cell < 64 ? cells.low : cells.high) |= std::uint64_t{1} << (cell & 63);
   }
   return cells;
 }
 
-constexpr int kSuitBits[] = {kClubs, kSpades, kHearts, kDiamonds};
+// Every cell of a board, and per rank the cells of its home column.
+constexpr Cells kBoardCells = [] {
+  Cells cells;
+  for (int column = 1; column <= kColumns; ++column) cells = cells | ColumnCells(column);
+  return cells;
+}();
+constexpr std::array<Cells, kAce + 1> kHomeCells = [] {
+  std::array<Cells, kAce + 1> cells{};
+  for (int rank = kTwo; rank <= kAce; ++rank) cells[rank] = ColumnCells(HomeColumn(rank));
+  return cells;
+}();
+
+// Whether the cards on the cells outside mayEmpty break the rule for
+// cards that never move.
+bool Breached(Cells mayEmpty, Cells cards, Cells outOfHome, const std::array<Cells, 4>& ofSuit) {
+  const Cells fixed = cards.Without(mayEmpty);
+  if (!(fixed & outOfHome).Empty()) return true;
+  std::array<int, 4> rowsOfSuit{};
+  for (int row = 0; row < kRows; ++row) {
+    const int shift = (row & 3) * 16;
+    int owners = 0;
+    for (int suit = 0; suit < 4; ++suit) {
+      const Cells own = fixed & ofSuit[suit];
+      if ((((row < 4 ? own.low : own.high) >> shift) & 0xFFFF) == 0) continue;
+      if (++owners > 1 || ++rowsOfSuit[suit] > 2) return true;
+    }
+  }
+  return false;
+}
 
 }  // namespace
 
 bool IsDeadPosition(const SearchPosition& position) {
   // Indexed [suit][rank].
   std::array<std::array<Cells, kAce + 1>, 4> now{};
-  std::array<std::array<Cells, kAce + 1>, 4> reach{};
-  Cells gaps;
+  std::array<Cells, 4> ofSuit{};
+  Cells gaps, outOfHome;
   for (const SearchCell gap : position.Gaps()) gaps.Add(gap);
-  for (int suit = 0; suit < 4; ++suit)
-    for (int rank = kTwo; rank <= kAce; ++rank)
-      for (const SearchCell cell : position.Places(MakeCard(kSuitBits[suit], rank)))
-        now[suit][rank].Add(cell);
-
-  // G only grows from round to round, and T with it; it ends within as
-  // many rounds as there are cards.
-  constexpr Cells kAceCells = AceColumn();
-  for (Cells mayEmpty = gaps;;) {
-    Cells next = gaps;
-    for (int suit = 0; suit < 4; ++suit) {
-      reach[suit][kAce] = mayEmpty & kAceCells;
-      for (int rank = kAce - 1; rank >= kTwo; --rank)
-        reach[suit][rank] = mayEmpty & (now[suit][rank + 1] | reach[suit][rank + 1]).Right();
-      for (int rank = kTwo; rank <= kAce; ++rank)
-        if (!reach[suit][rank].Empty()) next = next | now[suit][rank];
-    }
-    if (next == mayEmpty) break;
-    mayEmpty = next;
-  }
-
-  std::array<int, kRows> rowSuit{};
   for (int suit = 0; suit < 4; ++suit) {
     for (int rank = kTwo; rank <= kAce; ++rank) {
-      if (!reach[suit][rank].Empty()) continue;
-      for (const SearchCell cell : position.Places(MakeCard(kSuitBits[suit], rank))) {
-        if ((cell & 15) != HomeColumn(rank)) return true;
-        int& owner = rowSuit[cell >> 4];
-        if (owner != 0 && owner != kSuitBits[suit]) return true;
-        owner = kSuitBits[suit];
-      }
+      for (const SearchCell cell : position.Places(MakeCard(kSuitBits[suit], rank)))
+        now[suit][rank].Add(cell);
+      ofSuit[suit] = ofSuit[suit] | now[suit][rank];
+      outOfHome = outOfHome | now[suit][rank].Without(kHomeCells[rank]);
     }
   }
-  std::array<int, 256> rowsOfSuit{};
-  for (const int suit : rowSuit)
-    if (suit != 0 && ++rowsOfSuit[suit] > 2) return true;
-  return false;
+  const Cells cards = kBoardCells.Without(gaps);
+
+  // G only grows, and T with it. A card found movable adds its cells to G
+  // at once, so the lower ranks of its suit see them in the same sweep:
+  // any order of these steps ends in the same least fixpoint, this one in
+  // few sweeps.
+  constexpr Cells kAceCells = ColumnCells(kAceColumn);
+  std::array<std::uint16_t, 4> movable{};  // bit per rank, by suit
+  for (Cells mayEmpty = gaps;;) {
+    bool grown = false;
+    for (int suit = 0; suit < 4; ++suit) {
+      // T of the current rank, starting with the ace's.
+      Cells reach = mayEmpty & kAceCells;
+      for (int rank = kAce;; --rank) {
+        if (!reach.Empty() && (movable[suit] >> rank & 1) == 0) {
+          movable[suit] = static_cast<std::uint16_t>(movable[suit] | 1u << rank);
+          mayEmpty = mayEmpty | now[suit][rank];
+          grown = true;
+        }
+        if (rank == kTwo) break;
+        reach = mayEmpty & (now[suit][rank] | reach).Right();
+      }
+    }
+    if (!grown) return Breached(mayEmpty, cards, outOfHome, ofSuit);
+    // mayEmpty lies within the fixpoint's G: passing here passes there.
+    if (!Breached(mayEmpty, cards, outOfHome, ofSuit)) return false;
+  }
 }
 
 }  // namespace zeilade

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "solver/dead_position.h"
+#include "solver/stubborn_moves.h"
 
 namespace zeilade {
 namespace {
@@ -89,7 +90,9 @@ bool SolutionSearch::PushFrame(SearchMove reachedBy, const SearchPosition::Undo&
   // one of its kMostMoves places for each position.
   if (moves_.size() < begin + kMostMoves) moves_.resize(begin + kMostMoves);
   SearchMove* first = moves_.data() + begin;
-  const int count = position_->LegalMoves(first, mode_.set, mode_.order);
+  int count = position_->LegalMoves(first, mode_.set, mode_.order);
+  if (mode_.reduce && passVisited_ >= everyMoveFirst_)
+    count = KeepStubbornMoves(*position_, first, count);
   movesEnd_ = begin + static_cast<std::uint32_t>(count);
   if (count == 0) return false;
   if (mode_.noise > 0) {
@@ -166,6 +169,8 @@ void SolutionSearch::StartPass() {
       break;
     case SearchStrategy::Prover:
       mode_.prune = pruning_;
+      // Sound only without a depth limit: the prover has none.
+      mode_.reduce = reduction_;
       break;
   }
   result_.passes = pass_ + 1;

@@ -58,8 +58,10 @@ enum class SearchStrategy {
   ShortRestarts,
   // One depth-first pass over every move, without a depth limit, in a table
   // that grows and never drops an entry, cutting off positions that
-  // IsDeadPosition proves lost. It proves a position lost or gives up when
-  // its table is at its largest.
+  // IsDeadPosition proves lost, and trying at each position (after the
+  // first kEveryMoveFirst) only the moves of a stubborn set
+  // (KeepStubbornMoves), which loses no win. It proves a position lost or
+  // gives up when its table is at its largest.
   Prover,
 };
 
@@ -103,6 +105,17 @@ class SolutionSearch {
   // Pruning by IsDeadPosition is on unless switched off here, which only
   // tests of the proofs without it want.
   void UsePruning(bool on) { pruning_ = on; }
+  // The prover's stubborn sets: on unless switched off, from the
+  // position `everyMoveFirst` of a pass on. The positions before try every
+  // move: wins the plain order finds that early are not given up for the
+  // stubborn sets, whose cost pays only in long searches. Each position
+  // may search every move or a stubborn set, so the switch keeps every
+  // proof sound.
+  static constexpr std::uint64_t kEveryMoveFirst = 20000;
+  void UseMoveReduction(bool on, std::uint64_t everyMoveFirst = kEveryMoveFirst) {
+    reduction_ = on;
+    everyMoveFirst_ = everyMoveFirst;
+  }
 
   SearchStrategy Strategy() const { return strategy_; }
   std::size_t TableBytes() const { return table_.Bytes(); }
@@ -123,6 +136,7 @@ class SolutionSearch {
     std::uint64_t cap = 0;  // positions
     unsigned noise = 0;     // added to the scores, 0..noise-1
     bool prune = false;     // cut off dead positions
+    bool reduce = false;    // only the moves of a stubborn set
   };
   struct Limits;
 
@@ -134,6 +148,8 @@ class SolutionSearch {
 
   SearchStrategy strategy_;
   bool pruning_ = true;
+  bool reduction_ = true;
+  std::uint64_t everyMoveFirst_ = kEveryMoveFirst;
   VisitedTable table_;
   std::vector<Frame> frames_;
   std::vector<SearchMove> moves_;

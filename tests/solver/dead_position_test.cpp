@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <vector>
+
 #include "exhaustive_search.h"
+#include "model/move_rule.h"
 #include "solver/solution_search.h"
 #include "solver_boards.h"
 
@@ -77,12 +82,17 @@ TEST(DeadPosition, HandMadePositions) {
 // The test is only as good as its soundness: over every board reachable
 // from where the hint got stuck in games 1-40 (and a few moves before),
 // no board it calls dead can still be finished. The prover, with the test
-// and without it, gives the verdict the exhaustive search gives.
+// and the stubborn sets, with the test alone and with neither, gives the
+// verdict the exhaustive search gives.
 TEST(DeadPosition, NeverCallsAWinnableBoardDeadAndTheProverAgrees) {
   const std::vector<Board> starts = testing::HintDeadEnds(1, 40, {0, 1, 3, 10});
   SolutionSearch pruned(12, SearchStrategy::Prover, 20);
+  pruned.UseMoveReduction(true, 0);
+  SolutionSearch deadCutOnly(12, SearchStrategy::Prover, 20);
+  deadCutOnly.UseMoveReduction(false);
   SolutionSearch unpruned(12, SearchStrategy::Prover, 20);
   unpruned.UsePruning(false);
+  unpruned.UseMoveReduction(false);
   int explored = 0, lost = 0, deadSeen = 0, provedByTheTestAlone = 0;
   for (std::size_t i = 0; i < starts.size(); ++i) {
     SCOPED_TRACE("start " + std::to_string(i));
@@ -97,7 +107,7 @@ TEST(DeadPosition, NeverCallsAWinnableBoardDeadAndTheProverAgrees) {
     const bool winnable = reach->winnable[0];
     lost += !winnable;
     provedByTheTestAlone += Dead(starts[i]);
-    for (SolutionSearch* prover : {&pruned, &unpruned}) {
+    for (SolutionSearch* prover : {&pruned, &deadCutOnly, &unpruned}) {
       const SearchResult result = prover->Search(starts[i], 500, {});
       if (winnable) {
         EXPECT_TRUE(result.outcome == SearchOutcome::Solved || result.tooLong);
@@ -112,6 +122,27 @@ TEST(DeadPosition, NeverCallsAWinnableBoardDeadAndTheProverAgrees) {
   EXPECT_GT(provedByTheTestAlone, 0);
   RecordProperty("explored", explored);
   RecordProperty("lost", lost);
+}
+
+// Every board from which the finished board can be reached must pass:
+// boards on walks back from finished boards, near the end and far from it.
+TEST(DeadPosition, NeverCallsABoardDeadThatPlayLeadsToTheFinishedBoard) {
+  std::mt19937 random(20261216);
+  int boards = 0, farFromTheEnd = 0;
+  for (int walk = 0; walk < 150; ++walk) {
+    const Board last = testing::WalkBackFromFinished(random, 1 + walk * 3, [&](const Board& board) {
+      ++boards;
+      ASSERT_FALSE(Dead(board)) << "walk " << walk << ", board " << boards;
+    });
+    int outOfHome = 0;
+    for (int col = 1; col <= kColumns; ++col)
+      for (int row = 1; row <= kRows; ++row)
+        outOfHome += last.at(col, row) != kEmpty && HomeColumn(RankOf(last.at(col, row))) != col;
+    farFromTheEnd += outOfHome >= 40;
+  }
+  // Guards against walks that never leave the end behind.
+  EXPECT_GT(farFromTheEnd, 20);
+  RecordProperty("boards", boards);
 }
 
 }  // namespace
