@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <cstring>
 
+#include "app/statistics_texts.h"
 #include "files/failure_text.h"
 #include "files/file_error.h"
 #include "model/board.h"
@@ -234,6 +235,8 @@ QString CurrentErrorBoxText() {
     throw;
   } catch (const RecordError& error) {
     failure = RecordErrorText(error);
+  } catch (const stats::StatisticsError& error) {
+    failure = StatisticsErrorText(error);
   } catch (...) {
     // Out of memory or a library's English text too ends as a German box.
     failure = FromUtf8(CurrentFailureText());

@@ -53,8 +53,9 @@ QString OkButton();
 // A refused record or typed number, without the closing full stop.
 QString RecordErrorText(const RecordError& error);
 // Inside a catch block: the error box's text for the failure being handled.
-// A refused record or number in the window's words, anything else as the
-// file layer tells it (files/failure_text.h), with the closing full stop.
+// A refused record or number and a statistics failure in the window's words,
+// anything else as the file layer tells it (files/failure_text.h), with the
+// closing full stop.
 QString CurrentErrorBoxText();
 
 // What a screen reader says of the board and its cells.
