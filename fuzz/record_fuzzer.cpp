@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/failure_text.h"
 #include "cli/record_error_text.h"
 #include "files/file_error.h"
 #include "files/text_file.h"
@@ -89,10 +90,12 @@ std::string Load(GameRecordCommands& commands, FakeDialogs& dialogs,
                  std::optional<std::string> answer) {
   dialogs.openAnswers.push_back(std::move(answer));
   try {
-    commands.OpenRecord();
+    commands.OpenRecord("Zeilade-Files");
   } catch (const RecordError& error) {
     // In the words of the command line, which match the window's.
     return cli::RecordErrorText(error);
+  } catch (const FileError& error) {
+    return cli::FileErrorText(error);
   } catch (const std::runtime_error& error) {
     std::string text = error.what();
     return text.empty() ? std::string("(empty message)") : text;
@@ -145,7 +148,7 @@ void CheckReadingRules(const std::string& path, const std::string& bytes) {
     read = ReadTextFileLines(path, {limit, RecordWantsMoreLines, firstStep});
   } catch (const FileError& error) {
     Require(bytes.size() > limit, "a file within the limit refused");
-    Require(std::string_view(error.what()).ends_with("und damit zu groß"), "wrong size refusal");
+    Require(error.problem() == FileProblem::TooLarge, "wrong size refusal");
     return;
   }
   Require(bytes.size() <= limit, "a file above the limit read");

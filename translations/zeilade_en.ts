@@ -386,6 +386,222 @@ Version 2004-07-13</translation>
         <translation>Move refused: the record is full (%1 moves)</translation>
     </message>
     <message>
+        <source>%1 Bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>Der Ordner existiert nicht</source>
+        <translation>The folder does not exist</translation>
+    </message>
+    <message>
+        <source>Das ist kein Ordner</source>
+        <translation>That is not a folder</translation>
+    </message>
+    <message>
+        <source>Die symbolische Verknüpfung führt zu keiner vorhandenen Datei</source>
+        <translation>The symbolic link leads to no existing file</translation>
+    </message>
+    <message>
+        <source>Sie ist nur zum Lesen geöffnet</source>
+        <translation>It is open for reading only</translation>
+    </message>
+    <message>
+        <source>Die Datei wurde während des Speicherns ausgetauscht</source>
+        <translation>The file was replaced while it was being saved</translation>
+    </message>
+    <message>
+        <source>Das ist keine gewöhnliche Datei, sie wird nicht ersetzt</source>
+        <translation>That is not an ordinary file, so it is not replaced</translation>
+    </message>
+    <message>
+        <source>Das ist keine gewöhnliche Datei</source>
+        <translation>That is not an ordinary file</translation>
+    </message>
+    <message>
+        <source>Sie ist größer als %1 und damit zu groß</source>
+        <translation>It is larger than %1 and so too large</translation>
+    </message>
+    <message>
+        <source>%1; die vorhandene Datei bleibt unverändert</source>
+        <translation>%1; the existing file stays unchanged</translation>
+    </message>
+    <message>
+        <source>%1: im Ordner lässt sich keine Zwischendatei anlegen, darum bleibt die vorhandene Datei unverändert</source>
+        <translation>%1: no temporary file can be made in the folder, so the existing file stays unchanged</translation>
+    </message>
+    <message>
+        <source>Systemfehler: %1</source>
+        <translation>System error: %1</translation>
+    </message>
+    <message>
+        <source>Unerwarteter Systemfehler</source>
+        <translation>Unexpected system error</translation>
+    </message>
+    <message>
+        <source>Unerwarteter Fehler im Programm</source>
+        <translation>Unexpected error in the program</translation>
+    </message>
+    <message>
+        <source>Zugriff verweigert</source>
+        <translation>Access denied</translation>
+    </message>
+    <message>
+        <source>Datei oder Ordner nicht gefunden</source>
+        <translation>File or folder not found</translation>
+    </message>
+    <message>
+        <source>Ein Teil des Pfades ist kein Ordner</source>
+        <translation>A part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>Nicht genügend Speicherplatz auf dem Datenträger</source>
+        <translation>Not enough space on the disk</translation>
+    </message>
+    <message>
+        <source>Die Datei wird zu groß</source>
+        <translation>The file grows too large</translation>
+    </message>
+    <message>
+        <source>Der Datenträger ist schreibgeschützt</source>
+        <translation>The disk is write-protected</translation>
+    </message>
+    <message>
+        <source>Der Name bezeichnet einen Ordner</source>
+        <translation>The name is that of a folder</translation>
+    </message>
+    <message>
+        <source>Der Name ist zu lang</source>
+        <translation>The name is too long</translation>
+    </message>
+    <message>
+        <source>Zu viele geöffnete Dateien</source>
+        <translation>Too many open files</translation>
+    </message>
+    <message>
+        <source>Ein- oder Ausgabefehler des Datenträgers</source>
+        <translation>Input or output error of the disk</translation>
+    </message>
+    <message>
+        <source>Die Datei wird gerade verwendet</source>
+        <translation>The file is in use</translation>
+    </message>
+    <message>
+        <source>Zu viele symbolische Verknüpfungen</source>
+        <translation>Too many symbolic links</translation>
+    </message>
+    <message>
+        <source>Ziel und Quelle liegen auf verschiedenen Datenträgern</source>
+        <translation>Target and source are on different disks</translation>
+    </message>
+    <message>
+        <source>Nicht genügend Arbeitsspeicher</source>
+        <translation>Not enough memory</translation>
+    </message>
+    <message>
+        <source>Der Vorgang wurde unterbrochen</source>
+        <translation>The operation was interrupted</translation>
+    </message>
+    <message>
+        <source>Vorübergehend nicht verfügbar, bitte später noch einmal versuchen</source>
+        <translation>Temporarily unavailable, please try again later</translation>
+    </message>
+    <message>
+        <source>Die Datei ist nicht geöffnet</source>
+        <translation>The file is not open</translation>
+    </message>
+    <message>
+        <source>Der Name ist schon vergeben</source>
+        <translation>The name is already taken</translation>
+    </message>
+    <message>
+        <source>Der Ordner ist nicht leer</source>
+        <translation>The folder is not empty</translation>
+    </message>
+    <message>
+        <source>Zu viele Verknüpfungen</source>
+        <translation>Too many links</translation>
+    </message>
+    <message>
+        <source>Der Vorgang ist hier nicht möglich</source>
+        <translation>The operation is not possible here</translation>
+    </message>
+    <message>
+        <source>Das Gerät ist nicht bereit oder niemand liest</source>
+        <translation>The device is not ready or nobody is reading</translation>
+    </message>
+    <message>
+        <source>Das Gerät gibt es nicht</source>
+        <translation>The device does not exist</translation>
+    </message>
+    <message>
+        <source>Die Gegenseite der Pipe ist geschlossen</source>
+        <translation>The other end of the pipe is closed</translation>
+    </message>
+    <message>
+        <source>Die Datei erlaubt keinen wahlfreien Zugriff</source>
+        <translation>The file allows no random access</translation>
+    </message>
+    <message>
+        <source>Die Datei ist für dieses Programm zu groß</source>
+        <translation>The file is too large for this program</translation>
+    </message>
+    <message>
+        <source>Der Vorgang wird vom Datenträger nicht unterstützt</source>
+        <translation>The disk does not support the operation</translation>
+    </message>
+    <message>
+        <source>Die Netzwerkdatei ist nicht mehr gültig</source>
+        <translation>The network file is no longer valid</translation>
+    </message>
+    <message>
+        <source>Zeitüberschreitung</source>
+        <translation>Timed out</translation>
+    </message>
+    <message>
+        <source>Die Netzwerkverbindung ist gestört</source>
+        <translation>The network connection is disturbed</translation>
+    </message>
+    <message>
+        <source>Ungültige Speicheradresse</source>
+        <translation>Invalid memory address</translation>
+    </message>
+    <message>
+        <source>Die Datei ist gesperrt</source>
+        <translation>The file is locked</translation>
+    </message>
+    <message>
+        <source>Der Vorgang passt nicht zu diesem Gerät</source>
+        <translation>The operation does not suit this device</translation>
+    </message>
+    <message>
+        <source>Unbekannter Systemfehler Nr. %1</source>
+        <translation>Unknown system error no. %1</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; kann nicht erstellt werden. %2</source>
+        <translation>The file &quot;%1&quot; cannot be created. %2</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; kann nicht geöffnet werden. %2</source>
+        <translation>The file &quot;%1&quot; cannot be opened. %2</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; kann nicht gelesen werden. %2</source>
+        <translation>The file &quot;%1&quot; cannot be read. %2</translation>
+    </message>
+    <message>
+        <source>Der Ordner &quot;%1&quot; kann nicht verwendet werden. %2</source>
+        <translation>The folder &quot;%1&quot; cannot be used. %2</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; ist keine Spielaufzeichnung: die erste Zeile beginnt nicht mit &quot;Nr. &quot;</source>
+        <translation>The file &quot;%1&quot; is not a game record: its first line does not begin with &quot;Nr. &quot;</translation>
+    </message>
+    <message>
+        <source>Zeilade-Files</source>
+        <translation>Zeilade files</translation>
+    </message>
+    <message>
         <source>Ein Eintrag passt nicht zur Tabelle</source>
         <translation>An entry does not fit its table</translation>
     </message>

@@ -25,7 +25,6 @@
 #include "app/texts.h"
 #include "app/verdict_line.h"
 #include "app/window_placement.h"
-#include "files/failure_text.h"
 #include "hints/hint.h"
 #include "hints/solver_run.h"
 #include "model/record_parse.h"

@@ -53,7 +53,7 @@ void MainWindow::SaveRecord() {
 }
 void MainWindow::OpenRecord() {
   if (SolverOn()) return;
-  recordFile_->OpenRecord();
+  recordFile_->OpenRecord(texts::RecordFilesFilterName().toStdString());
 }
 void MainWindow::OpenRecordFile(const std::string& path) {
   if (SolverOn()) return;

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "about/program_identity.h"
-#include "files/file_error.h"
+#include "app/texts.h"
 
 namespace zeilade {
 namespace {
@@ -86,7 +86,7 @@ int FinishStartOutput(int status, std::ostream& out, std::ostream& err) {
   const bool closed = ::fcntl(STDOUT_FILENO, F_GETFL) < 0;
   err << "zeilade: Die Ausgabe kann nicht geschrieben werden. "
       << (closed       ? std::string("Die Standardausgabe ist geschlossen")
-          : error != 0 ? GermanReason(error)
+          : error != 0 ? texts::SystemReason(error).toStdString()
                        : std::string("Ein Teil der Ausgabe ging verloren"))
       << '\n';
   return kExitBadArgument;

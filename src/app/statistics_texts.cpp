@@ -4,15 +4,12 @@
 #include <cerrno>
 #include <string>
 
+#include "app/texts.h"
 #include "files/file_error.h"
 #include "model/safe_text.h"
 
 namespace zeilade::texts {
 namespace {
-
-QString SystemReasonText(int errorNumber) {
-  return QString::fromStdString(GermanReason(errorNumber));
-}
 
 QString QuotedPath(const std::string& path) {
   return QString::fromStdString(QuotedExcerpt(path, kQuotedPathCharacters));
@@ -24,7 +21,7 @@ QString ReasonText(const stats::StatisticsError& error) {
     case stats::StatisticsReason::kNone:
       break;
     case stats::StatisticsReason::kSystem:
-      return SystemReasonText(error.systemError());
+      return SystemReason(error.systemError());
     case stats::StatisticsReason::kRowMismatch:
       return QCoreApplication::translate("texts", "Ein Eintrag passt nicht zur Tabelle");
     case stats::StatisticsReason::kDatabaseCode:
@@ -32,7 +29,7 @@ QString ReasonText(const stats::StatisticsError& error) {
           .arg(error.sqliteCode());
     case stats::StatisticsReason::kCannotMoveAside:
       return QCoreApplication::translate("texts", "Sie kann nicht beiseitegelegt werden: %1")
-          .arg(SystemReasonText(error.systemError()));
+          .arg(SystemReason(error.systemError()));
   }
   return {};
 }
@@ -72,9 +69,8 @@ QString StatisticsErrorText(const stats::StatisticsError& error) {
   const QString sentence = QCoreApplication::translate("texts", FaultSentence(error.fault()))
                                .arg(QuotedPath(error.path()));
   // A full disk is always told by its reason, whatever the library said.
-  const QString reason = error.fault() == stats::StatisticsFault::kDiskFull
-                             ? SystemReasonText(ENOSPC)
-                             : ReasonText(error);
+  const QString reason =
+      error.fault() == stats::StatisticsFault::kDiskFull ? SystemReason(ENOSPC) : ReasonText(error);
   return reason.isEmpty() ? sentence : sentence + QStringLiteral(". ") + reason;
 }
 

@@ -3,8 +3,6 @@
 #include <QCoreApplication>
 #include <cstring>
 
-#include "app/statistics_texts.h"
-#include "files/failure_text.h"
 #include "files/file_error.h"
 #include "model/board.h"
 #include "model/move_record.h"
@@ -102,7 +100,7 @@ QString RecordSavedInFallback(const std::string& workingFolder, int refusal,
                                      "Die Aufzeichnung wurde darum als \"%3\" gespeichert; "
                                      "weitere Aufzeichnungen folgen in diesen Ordner.")
       .arg(QString::fromStdString(QuotedExcerpt(workingFolder, kShownCharacters)),
-           QString::fromStdString(GermanReason(refusal)),
+           SystemReason(refusal),
            QString::fromStdString(QuotedExcerpt(savedPath, kShownCharacters)));
 }
 
@@ -227,21 +225,6 @@ QString RecordErrorText(const RecordError& error) {
           .arg(QString::number(error.lineNumber()), QString::number(MoveRecord::kCapacity));
   }
   return {};
-}
-
-QString CurrentErrorBoxText() {
-  QString failure;
-  try {
-    throw;
-  } catch (const RecordError& error) {
-    failure = RecordErrorText(error);
-  } catch (const stats::StatisticsError& error) {
-    failure = StatisticsErrorText(error);
-  } catch (...) {
-    // Out of memory or a library's English text too ends as a German box.
-    failure = FromUtf8(CurrentFailureText());
-  }
-  return failure + QLatin1Char('.');
 }
 
 QString BoardName() {

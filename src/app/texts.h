@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "files/file_error.h"
 #include "model/card.h"
 #include "model/record_errors.h"
 #include "verdict/verdict.h"
@@ -52,10 +53,17 @@ QString CancelButton();
 QString OkButton();
 // A refused record or typed number, without the closing full stop.
 QString RecordErrorText(const RecordError& error);
-// Inside a catch block: the error box's text for the failure being handled.
-// A refused record or number and a statistics failure in the window's words,
-// anything else as the file layer tells it (files/failure_text.h), with the
-// closing full stop.
+// The system's reason for an errno value: the usual ones in words, the
+// rarest by their number alone.
+QString SystemReason(int errorNumber);
+// A file that could not be used: "Die Datei "NR001207.ZLD" kann nicht
+// erstellt werden. Zugriff verweigert", without the closing full stop.
+QString FileErrorText(const FileError& error);
+// What the open dialog calls the record files: "Zeilade-Files".
+QString RecordFilesFilterName();
+// Inside a catch block: the error box's text for the failure being handled,
+// with the closing full stop. Out of memory, a system error or anything
+// unforeseen is told in words of our own, never in a library's English.
 QString CurrentErrorBoxText();
 
 // What a screen reader says of the board and its cells.

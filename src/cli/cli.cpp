@@ -5,10 +5,8 @@
 
 #include "about/program_identity.h"
 #include "cli/commands.h"
-#include "cli/statistics_texts.h"
-#include "files/failure_text.h"
+#include "cli/failure_text.h"
 #include "model/safe_text.h"
-#include "stats/statistics_error.h"
 
 namespace zeilade::cli {
 namespace {
@@ -56,18 +54,6 @@ int Fail(Console& console, std::string_view prefix, std::string_view message) {
   return kExitError;
 }
 
-// Inside a catch block: the line for the failure being handled. The
-// libraries' errors that carry data are worded here.
-std::string FailureText() {
-  try {
-    throw;
-  } catch (const stats::StatisticsError& error) {
-    return StatisticsErrorText(error);
-  } catch (...) {
-    return CurrentFailureText();
-  }
-}
-
 }  // namespace
 
 int RunCli(std::span<const std::string> words, Console& console) {
@@ -89,7 +75,7 @@ int RunCli(std::span<const std::string> words, Console& console) {
     try {
       return command.run(words.subspan(1), console);
     } catch (...) {
-      return Fail(console, prefix, FailureText());
+      return Fail(console, prefix, CurrentFailureText());
     }
   }
   return Fail(console, "zeilade-cli",

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "cli/failure_text.h"
 #include "cli/standard_streams.h"
-#include "files/failure_text.h"
 
 int main(int argc, char** argv) {
   zeilade::cli::OccupyClosedStandardStreams();
@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
   } catch (...) {
     // RunCli catches what its commands throw; this is for the rest, such as
     // memory running out before a command starts.
-    std::cerr << "zeilade-cli: " << zeilade::CurrentFailureText() << '\n';
+    std::cerr << "zeilade-cli: " << zeilade::cli::CurrentFailureText() << '\n';
   }
   // Output that could not be written (a full disk, a closed descriptor) is
   // a failure too, and said so.

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "cli/console.h"
-#include "files/file_error.h"
+#include "cli/failure_text.h"
 
 namespace zeilade::cli {
 namespace {
@@ -17,7 +17,7 @@ namespace {
 std::string OutputReason(int error) {
   const int flags = ::fcntl(STDOUT_FILENO, F_GETFL);
   if (flags < 0 || (flags & O_ACCMODE) == O_RDONLY) return "Die Standardausgabe ist geschlossen";
-  if (error != 0) return GermanReason(error);
+  if (error != 0) return SystemReason(error);
   return "Ein Teil der Ausgabe ging verloren";
 }
 

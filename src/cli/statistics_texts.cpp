@@ -2,15 +2,12 @@
 
 #include <cerrno>
 
+#include "cli/failure_text.h"
 #include "files/file_error.h"
 #include "model/safe_text.h"
 
 namespace zeilade::cli {
 namespace {
-
-std::string SystemReasonText(int errorNumber) {
-  return GermanReason(errorNumber);
-}
 
 // Empty when the fault says it all.
 std::string ReasonText(const stats::StatisticsError& error) {
@@ -18,13 +15,13 @@ std::string ReasonText(const stats::StatisticsError& error) {
     case stats::StatisticsReason::kNone:
       break;
     case stats::StatisticsReason::kSystem:
-      return SystemReasonText(error.systemError());
+      return SystemReason(error.systemError());
     case stats::StatisticsReason::kRowMismatch:
       return "Ein Eintrag passt nicht zur Tabelle";
     case stats::StatisticsReason::kDatabaseCode:
       return "Fehler " + std::to_string(error.sqliteCode()) + " der Datenbank";
     case stats::StatisticsReason::kCannotMoveAside:
-      return "Sie kann nicht beiseitegelegt werden: " + SystemReasonText(error.systemError());
+      return "Sie kann nicht beiseitegelegt werden: " + SystemReason(error.systemError());
   }
   return {};
 }
@@ -56,9 +53,8 @@ std::string StatisticsErrorText(const stats::StatisticsError& error) {
   std::string text = "Die Statistik \"" + QuotedExcerpt(error.path(), kQuotedPathCharacters) +
                      "\" " + std::string(FaultWords(error.fault()));
   // A full disk is always told by its reason, whatever the library said.
-  const std::string reason = error.fault() == stats::StatisticsFault::kDiskFull
-                                 ? SystemReasonText(ENOSPC)
-                                 : ReasonText(error);
+  const std::string reason =
+      error.fault() == stats::StatisticsFault::kDiskFull ? SystemReason(ENOSPC) : ReasonText(error);
   if (!reason.empty()) text += ". " + reason;
   return text;
 }

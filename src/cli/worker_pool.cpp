@@ -10,8 +10,7 @@
 #include <system_error>
 #include <thread>
 
-#include "files/failure_text.h"
-#include "files/file_error.h"
+#include "cli/failure_text.h"
 #include "model/german_error.h"
 
 namespace zeilade::cli {
@@ -28,7 +27,7 @@ constexpr int kPollsPerProgress = 10;
 std::string ThreadStartReason(const std::system_error& error) {
   if (error.code().value() == EAGAIN)
     return "Die Grenze für Prozesse und Threads oder der Arbeitsspeicher ist erschöpft";
-  return GermanReason(error.code().value());
+  return SystemReason(error.code().value());
 }
 
 // SIGINT and SIGTERM held back in the calling thread, and so in every thread

@@ -2,10 +2,27 @@
 
 #include <cerrno>
 
-#include "model/safe_text.h"
-
 namespace zeilade {
+namespace {
 
+std::string TechnicalText(FileAction action, int systemError, FileProblem problem) {
+  static constexpr const char* kActions[] = {"create", "open", "read", "use folder"};
+  return std::string("cannot ") + kActions[static_cast<int>(action)] + " file (problem " +
+         std::to_string(static_cast<int>(problem)) + ", errno " + std::to_string(systemError) + ")";
+}
+
+}  // namespace
+
+FileError::FileError(FileAction action, std::string path, int systemError, FileProblem problem,
+                     ExistingFile existing)
+    : std::runtime_error(TechnicalText(action, systemError, problem)),
+      action_(action),
+      path_(std::move(path)),
+      systemError_(systemError),
+      problem_(problem),
+      existing_(existing) {}
+
+// Kept only until the statistics report their faults as data.
 std::string GermanReason(int errorNumber) {
   switch (errorNumber) {
     case EACCES:
@@ -93,32 +110,19 @@ std::string GermanReason(int errorNumber) {
   return "Unbekannter Systemfehler Nr. " + std::to_string(errorNumber);
 }
 
-FileError MakeFileError(FileAction action, std::string_view path, int errorNumber) {
-  // A file being created is missing by nature; what is missing is its folder.
-  if ((action == FileAction::Create || action == FileAction::UseFolder) && errorNumber == ENOENT)
-    return MakeFileError(action, path, std::string_view("Der Ordner existiert nicht"), errorNumber);
-  if (action == FileAction::UseFolder && errorNumber == ENOTDIR)
-    return MakeFileError(action, path, std::string_view("Das ist kein Ordner"), errorNumber);
-  return MakeFileError(action, path, GermanReason(errorNumber), errorNumber);
+FileError FileError::TooLarge(FileAction action, std::string path, std::size_t limitBytes) {
+  FileError error(action, std::move(path), 0, FileProblem::TooLarge);
+  error.limitBytes_ = limitBytes;
+  return error;
 }
 
-FileError MakeFileError(FileAction action, std::string_view path, std::string_view reason,
-                        int systemError) {
-  // Built by appending: "literal" + std::string&& trips a false -Wrestrict
-  // warning of g++ 12 at -O3.
-  std::string quoted = "\"";
-  quoted += QuotedExcerpt(path, kQuotedPathCharacters);
-  quoted += '"';
-  if (action == FileAction::UseFolder)
-    return FileError(
-        "Der Ordner " + quoted + " kann nicht verwendet werden. " + std::string(reason),
-        systemError);
-  const char* verb = action == FileAction::Create ? "erstellt"
-                     : action == FileAction::Open ? "geöffnet"
-                                                  : "gelesen";
-  return FileError(
-      "Die Datei " + quoted + " kann nicht " + verb + " werden. " + std::string(reason),
-      systemError);
+FileError MakeFileError(FileAction action, std::string_view path, int errorNumber) {
+  const bool makes = action == FileAction::Create || action == FileAction::UseFolder;
+  if (makes && errorNumber == ENOENT)
+    return FileError(action, std::string(path), errorNumber, FileProblem::MissingFolder);
+  if (action == FileAction::UseFolder && errorNumber == ENOTDIR)
+    return FileError(action, std::string(path), errorNumber, FileProblem::NotAFolder);
+  return FileError(action, std::string(path), errorNumber);
 }
 
 }  // namespace zeilade

@@ -13,17 +13,12 @@
 namespace zeilade {
 namespace {
 
-constexpr std::string_view kNoOrdinaryFile = "Das ist keine gewöhnliche Datei";
-
-std::string SizeText(std::size_t bytes) {
-  if (bytes % (1u << 20) == 0) return std::to_string(bytes >> 20) + " MiB";
-  if (bytes % (1u << 10) == 0) return std::to_string(bytes >> 10) + " KiB";
-  return std::to_string(bytes) + " Bytes";
+FileError TooLarge(const std::string& path, std::size_t maxBytes) {
+  return FileError::TooLarge(FileAction::Read, path, maxBytes);
 }
 
-FileError TooLarge(const std::string& path, std::size_t maxBytes) {
-  return MakeFileError(FileAction::Read, path,
-                       "Sie ist größer als " + SizeText(maxBytes) + " und damit zu groß");
+FileError NoOrdinaryFile(const std::string& path, int error) {
+  return FileError(FileAction::Open, path, error, FileProblem::NotOrdinaryFile);
 }
 
 // Appends up to `count` bytes of the file to `bytes`; false once the file
@@ -63,13 +58,13 @@ std::vector<std::string> ReadTextFileLines(const std::string& path, const TextRe
     // A socket cannot be opened at all; what matters is that it is no file.
     struct stat info {};
     if (error == ENXIO && files.Stat(path.c_str(), &info) == 0 && S_ISSOCK(info.st_mode))
-      throw MakeFileError(FileAction::Open, path, kNoOrdinaryFile, error);
+      throw NoOrdinaryFile(path, error);
     throw MakeFileError(FileAction::Open, path, error);
   }
   struct stat info {};
   if (files.Fstat(file.get(), &info) != 0) throw MakeFileError(FileAction::Open, path, errno);
   if (S_ISDIR(info.st_mode)) throw MakeFileError(FileAction::Open, path, EISDIR);
-  if (!S_ISREG(info.st_mode)) throw MakeFileError(FileAction::Open, path, kNoOrdinaryFile);
+  if (!S_ISREG(info.st_mode)) throw NoOrdinaryFile(path, 0);
   // Refused unread by its size, and read no further than that size if it
   // grows meanwhile or reports less than it holds.
   if (static_cast<std::uintmax_t>(info.st_size) > reading.maxBytes)

@@ -18,11 +18,6 @@ namespace {
 // The kernel's own limit on links in one path.
 constexpr int kMaxLinksFollowed = 40;
 
-constexpr std::string_view kNoTemporaryFile =
-    ": im Ordner lässt sich keine Zwischendatei anlegen, darum bleibt die vorhandene Datei "
-    "unverändert";
-constexpr std::string_view kOldFileKept = "; die vorhandene Datei bleibt unverändert";
-
 std::string FolderOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
@@ -114,10 +109,7 @@ SaveTarget FindSaveTarget(FileSystem& files, const std::string& asked) {
     if (files.Lstat(target.path.c_str(), &target.info) != 0) {
       const int error = errno;
       if (error == ENOENT && links > 0)
-        throw MakeFileError(FileAction::Create, asked,
-                            std::string_view("Die symbolische Verknüpfung führt zu keiner "
-                                             "vorhandenen Datei"),
-                            error);
+        throw FileError(FileAction::Create, asked, error, FileProblem::DanglingLink);
       if (error == ENOENT) return target;  // a new file
       throw MakeFileError(FileAction::Create, asked, error);
     }
@@ -132,13 +124,12 @@ SaveTarget FindSaveTarget(FileSystem& files, const std::string& asked) {
 
 FileError FailedSave(const std::string& asked, bool exists, int error) {
   if (!exists) return MakeFileError(FileAction::Create, asked, error);
-  return MakeFileError(FileAction::Create, asked, GermanReason(error) + std::string(kOldFileKept),
-                       error);
+  return FileError(FileAction::Create, asked, error, FileProblem::SystemError, ExistingFile::Kept);
 }
 
 FileError NoTemporaryFile(const std::string& asked, int error) {
-  return MakeFileError(FileAction::Create, asked,
-                       GermanReason(error) + std::string(kNoTemporaryFile), error);
+  return FileError(FileAction::Create, asked, error, FileProblem::SystemError,
+                   ExistingFile::KeptNoTemporary);
 }
 
 // Gives the new file the old one's owner and mode. The owner may be refused
@@ -243,8 +234,7 @@ void OpenDescriptor(FileSystem& files, const std::string& asked, const SaveTarge
   if (S_ISDIR(info.st_mode)) throw MakeFileError(FileAction::Create, asked, EISDIR);
   const int flags = files.StatusFlags(place.stream->get());
   if (flags >= 0 && (flags & O_ACCMODE) == O_RDONLY)
-    throw MakeFileError(FileAction::Create, asked,
-                        std::string_view("Sie ist nur zum Lesen geöffnet"), EBADF);
+    throw FileError(FileAction::Create, asked, EBADF, FileProblem::OpenedForReadingOnly);
 }
 
 // A device or pipe takes the text as a stream; replacing it would put an
@@ -260,8 +250,7 @@ void OpenDevice(FileSystem& files, const std::string& asked, const SaveTarget& t
   struct stat info {};
   if (files.Fstat(fd, &info) != 0) throw MakeFileError(FileAction::Create, asked, errno);
   if (!S_ISCHR(info.st_mode) && !S_ISFIFO(info.st_mode))
-    throw MakeFileError(FileAction::Create, asked,
-                        std::string_view("Die Datei wurde während des Speicherns ausgetauscht"));
+    throw FileError(FileAction::Create, asked, 0, FileProblem::ReplacedWhileSaving);
   if (files.ClearNonBlocking(fd) != 0) throw MakeFileError(FileAction::Create, asked, errno);
 }
 
@@ -283,9 +272,7 @@ TextFileOutput::TextFileOutput(const std::string& path, FileSystem& files)
       return;
     }
     if (!S_ISREG(target.info.st_mode))
-      throw MakeFileError(
-          FileAction::Create, path_,
-          std::string_view("Das ist keine gewöhnliche Datei, sie wird nicht ersetzt"));
+      throw FileError(FileAction::Create, path_, 0, FileProblem::NotOrdinaryToReplace);
   }
   const std::string folder = FolderOf(target.path);
   place_->folder.emplace(files_, OpenRetrying(files_, folder.empty() ? "." : folder.c_str(),
@@ -318,8 +305,7 @@ void TextFileOutput::Write(const std::vector<std::string>& lines, const TextWrit
   const bool exists = files_.FstatAt(folder, place_->name.c_str(), &info) == 0;
   if (!exists && errno != ENOENT) throw MakeFileError(FileAction::Create, path_, errno);
   if (exists && !S_ISREG(info.st_mode))
-    throw MakeFileError(FileAction::Create, path_,
-                        std::string_view("Die Datei wurde während des Speicherns ausgetauscht"));
+    throw FileError(FileAction::Create, path_, 0, FileProblem::ReplacedWhileSaving);
   RemoveStaleTemporaryFiles(files_, folder);
   ReplaceWhole(files_, folder, place_->name, path_, exists, info, text);
 }

@@ -8,7 +8,6 @@
 #include "files/file_error.h"
 #include "files/text_file.h"
 #include "model/record_text.h"
-#include "model/safe_text.h"
 
 namespace zeilade {
 namespace {
@@ -38,8 +37,8 @@ void GameRecordCommands::SaveRecord() {
     WriteTextFileLines(name, recordBuffer_);
     lastFolder_ = FolderOfPath(name);
   } catch (const FileError& error) {
-    if (fallbackFolder_.empty() || !IsRefusal(error.SystemError())) throw;
-    SaveIntoFallbackFolder(name, error.SystemError());
+    if (fallbackFolder_.empty() || !IsRefusal(error.systemError())) throw;
+    SaveIntoFallbackFolder(name, error.systemError());
   }
 }
 
@@ -58,9 +57,9 @@ void GameRecordCommands::SaveIntoFallbackFolder(const std::string& name, int ref
     OnFirstFallbackSave({std::filesystem::current_path(ignored).string(), refusal, path});
 }
 
-void GameRecordCommands::OpenRecord() {
+void GameRecordCommands::OpenRecord(std::string_view filterName) {
   const std::optional<std::string> path =
-      dialogs_.ChooseFileToOpen("Zeilade-Files", "*.zld", lastFolder_);
+      dialogs_.ChooseFileToOpen(filterName, "*.zld", lastFolder_);
   // A cancelled dialog changes nothing: the game being played is kept, with
   // every move since the last save.
   if (path) TakeOverRecordFile(*path);
@@ -68,8 +67,7 @@ void GameRecordCommands::OpenRecord() {
 
 void GameRecordCommands::OpenRecordFile(const std::string& path) {
   if (!TakeOverRecordFile(path))
-    throw FileError("Die Datei \"" + QuotedExcerpt(path, kQuotedPathCharacters) +
-                    "\" ist keine Spielaufzeichnung: die erste Zeile beginnt nicht mit \"Nr. \"");
+    throw FileError(FileAction::Read, path, 0, FileProblem::NotARecord);
 }
 
 bool GameRecordCommands::TakeOverRecordFile(const std::string& path) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/game_session.h"
@@ -41,8 +42,9 @@ class GameRecordCommands {
   // Lets the player choose a record, deals its game afresh and leaves its
   // moves for the forward step. A cancelled dialog changes nothing at all.
   // A file without the "Nr. " header empties the buffer silently. The
-  // dialog starts in the folder of the last record saved or opened.
-  void OpenRecord();
+  // dialog starts in the folder of the last record saved or opened, and
+  // names the record files as `filterName` (the caller's words).
+  void OpenRecord(std::string_view filterName);
 
   // Opens the record the player named on the command line (or by a double
   // click) as OpenRecord opens the file chosen in its dialog: the same

@@ -1,12 +1,15 @@
 #include "app/language.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/game_number_panel.h"
 #include "app/rules_text.h"
@@ -129,6 +132,35 @@ TEST_F(LanguageWindow, SwitchesToEnglishAtOnceAndBackToTheSameGerman) {
   window->MenuItem("english")->trigger();
   TypeKey('Z');
   EXPECT_TRUE(Caption().starts_with("                  Game 1207/")) << Caption();
+}
+
+// What the file layer reports is worded by the window, so it follows the
+// language too: the open dialog's filter, a missing file, a file that is
+// no record.
+TEST_F(LanguageWindow, FileTroubleIsToldInTheChosenLanguage) {
+  const QTemporaryDir folder;
+  const std::string notARecord = folder.filePath(QStringLiteral("notes.txt")).toStdString();
+  QFile notes(QString::fromStdString(notARecord));
+  ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+  notes.write("shopping list\n");
+  notes.close();
+
+  window->MenuItem("english")->trigger();
+  window->OpenRecord();
+  EXPECT_EQ(dialogs.openFilters, std::vector<std::string>{"Zeilade files|*.zld"});
+  window->OpenRecordFile("missing/NR000001.ZLD");
+  window->OpenRecordFile(notARecord);
+  window->MenuItem("german")->trigger();
+  window->OpenRecordFile("missing/NR000001.ZLD");
+  ASSERT_EQ(dialogs.boxes.size(), 3u);
+  EXPECT_EQ(dialogs.boxes[0].text,
+            "The file \"missing/NR000001.ZLD\" cannot be opened. File or folder not found.");
+  EXPECT_EQ(dialogs.boxes[1].text, "The file \"" + notARecord +
+                                       "\" is not a game record: its first line does not begin "
+                                       "with \"Nr. \".");
+  EXPECT_EQ(dialogs.boxes[2].text,
+            "Die Datei \"missing/NR000001.ZLD\" kann nicht geöffnet werden. Datei oder Ordner "
+            "nicht gefunden.");
 }
 
 TEST_F(LanguageWindow, EnglishRulesAreShapedAndFitLikeTheGerman) {

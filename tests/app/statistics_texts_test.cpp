@@ -99,13 +99,14 @@ TEST(StatisticsTexts, ReadTheSameInTheWindowAndOnTheCommandLine) {
 // In English every part of a notice is English, and German comes back whole.
 TEST(StatisticsTexts, ReadEnglishInEnglish) {
   const stats::StatisticsNotice stopped = stats::StatisticsStopped{
-      StatisticsError(StatisticsFault::kNewerSchema, "/home/anna/%1/statistik.sqlite")};
+      StatisticsError(StatisticsFault::kDamaged, "/home/anna/%1/statistik.sqlite",
+                      StatisticsReason::kCannotMoveAside, EACCES)};
   const stats::StatisticsNotice moved = stats::DamagedFileMovedAside{"/home/anna/old.sqlite"};
   Translations translations;
   translations.Use(Language::English);
   EXPECT_EQ(texts::StatisticsNoticeText(stopped),
-            "Statistics off: The statistics file \"/home/anna/%1/statistik.sqlite\" comes from a "
-            "newer version of the game and stays unchanged");
+            "Statistics off: The statistics file \"/home/anna/%1/statistik.sqlite\" is damaged. It "
+            "cannot be moved aside: Access denied");
   EXPECT_EQ(texts::StatisticsNoticeText(moved),
             "The statistics file was damaged and now lies at \"/home/anna/old.sqlite\"; a new one "
             "was made");

@@ -148,7 +148,7 @@ TEST_F(CheckCommand, RefusesTheFilesTheGamesLoaderRefuses) {
     session.StartGame(4242);
     GameRecordCommands commands(session, dialogs);
     dialogs.openAnswers.push_back(std::string(c.path));
-    testing::RunCommand(dialogs, [&] { commands.OpenRecord(); });
+    testing::RunCommand(dialogs, [&] { commands.OpenRecord("Zeilade-Files"); });
     EXPECT_EQ(session.gameNumber(), 4242);
     EXPECT_EQ(session.record().lastMove, 0);
   }

@@ -110,7 +110,7 @@ TEST_F(PlayCommand, TheGameLoadsTheRecordAndReplaysItToTheEnd) {
   GameSession session(clock);
   GameRecordCommands commands(session, dialogs);
   dialogs.openAnswers.push_back("NR001.ZLD");
-  commands.OpenRecord();
+  commands.OpenRecord("Zeilade-Files");
   EXPECT_EQ(session.gameNumber(), 1);
   const std::string movesLine = SplitLines(check.out)[1];
   EXPECT_EQ("Züge: " + std::to_string(session.record().lastMove), movesLine);

@@ -252,7 +252,7 @@ TEST(SolverSummary, TextIsExact) {
 
 // On a thread of its own the run plays exactly the attempts it plays
 // inline, and ends the same way; the game is not touched until its end.
-TEST(ThreadedSolverRun, EndsAsTheInlineRunEnds) {
+TEST(SolverRunOnAThread, EndsAsTheInlineRunEnds) {
   struct Case {
     int hours, minutes;
     std::uint64_t counter;
@@ -293,18 +293,29 @@ TEST(ThreadedSolverRun, EndsAsTheInlineRunEnds) {
   }
 }
 
+// A run on a worker thread of its own, with the test's thread as the
+// window's: it handles the reports the worker posts.
+class ThreadedSolverRun : public ::testing::Test {
+ protected:
+  // The deal and the hint's noise follow from the clock at the start.
+  void StartClockAt(int hours, int minutes, std::uint64_t counter) {
+    clock.SetTime(hours, minutes);
+    clock.counter = counter;
+    clock.counterStep = 1;
+  }
+
+  FakeClock clock;
+  FakeDialogs dialogs;
+  GameSession session{clock};
+  testing::OwnerQueue queue;
+  ThreadWorker worker{[this](Worker::Call call) { queue.Post(std::move(call)); }};
+  SolverRun solver{session, clock, worker, dialogs, WindowWords};
+};
+
 // A run started as soon as the one before has ended (its box closed, the
 // worker's own end not yet handled) is not refused, and ends as usual.
-TEST(ThreadedSolverRun, ASecondRunStartsRightAfterTheFirstHasEnded) {
-  FakeClock clock;
-  clock.SetTime(12, 0);
-  clock.counter = 5;  // the first attempt on game 1200 is solved
-  clock.counterStep = 1;
-  FakeDialogs dialogs;
-  GameSession session(clock);
-  testing::OwnerQueue queue;
-  ThreadWorker worker([&queue](Worker::Call call) { queue.Post(std::move(call)); });
-  SolverRun solver(session, clock, worker, dialogs, WindowWords);
+TEST_F(ThreadedSolverRun, ASecondRunStartsRightAfterTheFirstHasEnded) {
+  StartClockAt(12, 0, 5);  // the first attempt on game 1200 is solved
   solver.OnAttempt = [&](const AttemptReport&) { solver.StopAfterThisAttempt(); };
   for (int run = 1; run <= 2; ++run) {
     SCOPED_TRACE(run);
@@ -318,16 +329,8 @@ TEST(ThreadedSolverRun, ASecondRunStartsRightAfterTheFirstHasEnded) {
 
 // The window closing during a threaded run: the worker is joined at once
 // and nothing it still had to report runs.
-TEST(ThreadedSolverRun, CloseJoinsTheWorkerAndDropsItsReports) {
-  FakeClock clock;
-  clock.SetTime(9, 6);
-  clock.counter = 1;
-  clock.counterStep = 1;
-  FakeDialogs dialogs;
-  GameSession session(clock);
-  testing::OwnerQueue queue;
-  ThreadWorker worker([&queue](Worker::Call call) { queue.Post(std::move(call)); });
-  SolverRun solver(session, clock, worker, dialogs, WindowWords);
+TEST_F(ThreadedSolverRun, CloseJoinsTheWorkerAndDropsItsReports) {
+  StartClockAt(9, 6, 1);
   std::vector<RunEnd> ends;
   solver.OnEnded = [&](RunEnd end) { ends.push_back(end); };
   int attempts = 0;

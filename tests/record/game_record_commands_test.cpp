@@ -65,7 +65,7 @@ class RecordCommands : public testing::TempFolder {
   }
   void Load(std::optional<std::string> answer) {
     dialogs.openAnswers.push_back(std::move(answer));
-    testing::RunCommand(dialogs, [this] { commands.OpenRecord(); });
+    testing::RunCommand(dialogs, [this] { commands.OpenRecord("Zeilade-Files"); });
   }
 
   GameState State() {
@@ -343,7 +343,7 @@ TEST_F(RecordCommands, AWorkingFolderThatRefusesTheFileSendsTheRecordToTheFallba
       testing::RunCommand(dialogs, [&] { refused.SaveRecord(); });
       seen += std::to_string(dialogs.boxes.size()) + " ";
     }
-    refused.OpenRecord();  // cancelled
+    refused.OpenRecord("Zeilade-Files");  // cancelled
     for (const FakeDialogs::Box& box : dialogs.boxes)
       seen += (box.kind == FakeDialogs::Kind::Notice ? "notice: " : "error: ") + box.text + "\n";
     return seen + "dialog in: " + dialogs.openFolders.back();
@@ -367,7 +367,7 @@ TEST_F(RecordCommands, AWorkingFolderThatRefusesTheFileSendsTheRecordToTheFallba
   allowed.SaveRecord();
   EXPECT_TRUE(dialogs.boxes.empty());
   EXPECT_EQ(ReadBytes("NR001207.ZLD"), kWorkedExample);
-  allowed.OpenRecord();
+  allowed.OpenRecord("Zeilade-Files");
   EXPECT_EQ(dialogs.openFolders.back(), Folder().string());
 }
 

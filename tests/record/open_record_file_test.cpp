@@ -51,7 +51,7 @@ TEST_F(OpenRecordFile, EndsWhereTheDialogsOpenEnds) {
     PlayedGame byDialog;
     PlayedGame byPath;
     byDialog.dialogs.openAnswers.push_back(path);
-    testing::RunCommand(byDialog.dialogs, [&] { byDialog.commands.OpenRecord(); });
+    testing::RunCommand(byDialog.dialogs, [&] { byDialog.commands.OpenRecord("Zeilade-Files"); });
     testing::RunCommand(byPath.dialogs, [&] { byPath.commands.OpenRecordFile(path); });
 
     EXPECT_EQ(byPath.session.gameNumber(), byDialog.session.gameNumber());

@@ -23,7 +23,7 @@
 #include <system_error>
 #include <vector>
 
-#include "files/failure_text.h"
+#include "cli/failure_text.h"
 #include "files/file_error.h"
 #include "files/text_lines.h"
 #include "model/record_parse.h"
@@ -142,7 +142,7 @@ TEST_F(TextFile, CreateErrorsNameTheFileAndTheReasonInGerman) {
       WriteTextFileLines(c.path, {"Nr. 7"});
       ADD_FAILURE() << "wrote " << c.path;
     } catch (const FileError& error) {
-      EXPECT_STREQ(error.what(), c.message);
+      EXPECT_EQ(cli::FileErrorText(error), c.message);
     }
   }
   EXPECT_EQ(Names(), Lines{"NR007.ZLD"});  // no temporary file left behind
@@ -174,7 +174,7 @@ TEST_F(TextFile, OpenErrorsNameTheFileAndTheReasonInGerman) {
       ReadTextFileLines(c.path);
       ADD_FAILURE() << "read " << c.path;
     } catch (const FileError& error) {
-      EXPECT_STREQ(error.what(), c.message);
+      EXPECT_EQ(cli::FileErrorText(error), c.message);
     }
   }
   ::close(listener);
@@ -193,7 +193,7 @@ std::string SaveOutcome(const std::string& path, FileSystem& files) {
     WriteTextFileLines(path, kNewRecord, files);
     return "saved";
   } catch (const FileError& error) {
-    return error.what();
+    return cli::FileErrorText(error);
   }
 }
 
@@ -243,7 +243,7 @@ TEST_F(TextFile, NoFaultOfTheFileSystemDamagesTheOldFile) {
   for (const int error : {ENOSPC, EIO}) {
     testing::FaultyFileSystem files({Call::Write, 1, error, 4});
     EXPECT_EQ(SaveOutcome("NR008.ZLD", files),
-              "Die Datei \"NR008.ZLD\" kann nicht erstellt werden. " + GermanReason(error));
+              "Die Datei \"NR008.ZLD\" kann nicht erstellt werden. " + cli::SystemReason(error));
   }
   testing::FaultyFileSystem refusingFolder({Call::Open, 1, EACCES});
   EXPECT_EQ(SaveOutcome("NR008.ZLD", refusingFolder),
@@ -447,7 +447,7 @@ TEST_F(TextFile, AnOutputIsCheckedBeforeAnyWorkAndFailsWithTheTrueReason) {
       TextFileOutput output(c.path);
       ADD_FAILURE() << "accepted " << c.path;
     } catch (const FileError& error) {
-      EXPECT_EQ(error.what(),
+      EXPECT_EQ(cli::FileErrorText(error),
                 "Die Datei \"" + c.path + "\" kann nicht erstellt werden. " + c.reason);
     }
   }
@@ -463,9 +463,10 @@ TEST_F(TextFile, AnOutputIsCheckedBeforeAnyWorkAndFailsWithTheTrueReason) {
     output.Write(kNewRecord);
     ADD_FAILURE() << "wrote into a pipe nobody reads";
   } catch (const FileError& error) {
-    EXPECT_EQ(error.what(), "Die Datei \"" + name +
-                                "\" kann nicht erstellt werden. Die Gegenseite der Pipe ist "
-                                "geschlossen");
+    EXPECT_EQ(cli::FileErrorText(error),
+              "Die Datei \"" + name +
+                  "\" kann nicht erstellt werden. Die Gegenseite der Pipe ist "
+                  "geschlossen");
   }
   ::close(pipeEnds[1]);
   std::signal(SIGPIPE, previous);
@@ -494,9 +495,9 @@ TEST_F(TextFile, AnOutputCheckedEarlyMeetsTheFileAsItIsWhenWritten) {
     swapped.Write(kNewRecord);
     ADD_FAILURE() << "replaced a folder";
   } catch (const FileError& error) {
-    EXPECT_STREQ(error.what(),
-                 "Die Datei \"swapped.csv\" kann nicht erstellt werden. Die Datei wurde während "
-                 "des Speicherns ausgetauscht");
+    EXPECT_EQ(cli::FileErrorText(error),
+              "Die Datei \"swapped.csv\" kann nicht erstellt werden. Die Datei wurde während "
+              "des Speicherns ausgetauscht");
   }
   EXPECT_TRUE(std::filesystem::is_directory("swapped.csv"));
   EXPECT_EQ(Names(), (Lines{"made.csv", "swapped.csv"}));
@@ -586,7 +587,7 @@ TEST_F(TextFile, AnOutputFolderFollowsItsFolderAndNamesTheTrueFault) {
       OutputFolder refused(c.path);
       ADD_FAILURE() << "accepted " << c.path.substr(0, 20);
     } catch (const FileError& error) {
-      EXPECT_EQ(error.what(), c.message);
+      EXPECT_EQ(cli::FileErrorText(error), c.message);
     }
   }
 }
@@ -604,7 +605,7 @@ TEST_F(TextFile, ReadingHoldsABoundedAmountAndStopsWhereTheRecordDoes) {
     ReadTextFileLines("huge.zld", record);
     ADD_FAILURE() << "read 1 GiB";
   } catch (const FileError& error) {
-    EXPECT_EQ(error.what(), "Die Datei \"huge.zld\"" + tooLarge);
+    EXPECT_EQ(cli::FileErrorText(error), "Die Datei \"huge.zld\"" + tooLarge);
   }
   // A file whose size says nothing is still read no further than the limit.
   try {
@@ -612,8 +613,8 @@ TEST_F(TextFile, ReadingHoldsABoundedAmountAndStopsWhereTheRecordDoes) {
     ADD_FAILURE() << "read past the limit";
   } catch (const FileError& error) {
     EXPECT_TRUE(
-        std::string(error.what()).ends_with("Sie ist größer als 64 Bytes und damit zu groß"))
-        << error.what();
+        cli::FileErrorText(error).ends_with("Sie ist größer als 64 Bytes und damit zu groß"))
+        << cli::FileErrorText(error);
   }
   // The lines after the stop are not kept; nor are those after one move too many.
   WriteBytes("stop.zld", "Nr. 1\r\n4.1 -> 1.1\n\n" + std::string(500000, '\n') + "9.9 -> 1.1");
@@ -635,29 +636,29 @@ TEST_F(TextFile, ReadingHoldsABoundedAmountAndStopsWhereTheRecordDoes) {
     ReadTextFileLines("stop.zld", record, failingDisk);
     ADD_FAILURE() << "read through a failing disk";
   } catch (const FileError& error) {
-    EXPECT_STREQ(error.what(),
-                 "Die Datei \"stop.zld\" kann nicht gelesen werden. Ein- oder Ausgabefehler des "
-                 "Datenträgers");
+    EXPECT_EQ(cli::FileErrorText(error),
+              "Die Datei \"stop.zld\" kann nicht gelesen werden. Ein- oder Ausgabefehler des "
+              "Datenträgers");
   }
 }
 
 // --- Every reason and every failure reaches the player in German. ---
 
 TEST(FileErrorText, EveryReasonIsGerman) {
-  EXPECT_EQ(GermanReason(EACCES), "Zugriff verweigert");
-  EXPECT_EQ(GermanReason(EROFS), "Der Datenträger ist schreibgeschützt");
-  EXPECT_EQ(GermanReason(EXDEV), "Ziel und Quelle liegen auf verschiedenen Datenträgern");
-  EXPECT_EQ(GermanReason(4095), "Unbekannter Systemfehler Nr. 4095");
+  EXPECT_EQ(cli::SystemReason(EACCES), "Zugriff verweigert");
+  EXPECT_EQ(cli::SystemReason(EROFS), "Der Datenträger ist schreibgeschützt");
+  EXPECT_EQ(cli::SystemReason(EXDEV), "Ziel und Quelle liegen auf verschiedenen Datenträgern");
+  EXPECT_EQ(cli::SystemReason(4095), "Unbekannter Systemfehler Nr. 4095");
   // The system's own (English) words never show, whatever the number.
   for (int error = 1; error < 200; ++error)
-    EXPECT_EQ(GermanReason(error).find(std::strerror(error)), std::string::npos) << error;
+    EXPECT_EQ(cli::SystemReason(error).find(std::strerror(error)), std::string::npos) << error;
 }
 
 std::string TextOf(const std::function<void()>& failure) {
   try {
     failure();
   } catch (...) {
-    return CurrentFailureText();
+    return cli::CurrentFailureText();
   }
   return "(nothing thrown)";
 }

@@ -1,0 +1,187 @@
+#include "cli/failure_text.h"
+
+#include <cerrno>
+#include <exception>
+#include <new>
+#include <system_error>
+
+#include "cli/statistics_texts.h"
+#include "model/german_error.h"
+#include "model/safe_text.h"
+
+namespace zeilade::cli {
+namespace {
+
+std::string SizeText(std::size_t bytes) {
+  if (bytes % (1u << 20) == 0) return std::to_string(bytes >> 20) + " MiB";
+  if (bytes % (1u << 10) == 0) return std::to_string(bytes >> 10) + " KiB";
+  return std::to_string(bytes) + " Bytes";
+}
+
+std::string Reason(const FileError& error) {
+  switch (error.problem()) {
+    case FileProblem::SystemError:
+    case FileProblem::NotARecord:
+      break;
+    case FileProblem::MissingFolder:
+      return "Der Ordner existiert nicht";
+    case FileProblem::NotAFolder:
+      return "Das ist kein Ordner";
+    case FileProblem::DanglingLink:
+      return "Die symbolische Verknüpfung führt zu keiner vorhandenen Datei";
+    case FileProblem::OpenedForReadingOnly:
+      return "Sie ist nur zum Lesen geöffnet";
+    case FileProblem::ReplacedWhileSaving:
+      return "Die Datei wurde während des Speicherns ausgetauscht";
+    case FileProblem::NotOrdinaryToReplace:
+      return "Das ist keine gewöhnliche Datei, sie wird nicht ersetzt";
+    case FileProblem::NotOrdinaryFile:
+      return "Das ist keine gewöhnliche Datei";
+    case FileProblem::TooLarge:
+      return "Sie ist größer als " + SizeText(error.limitBytes()) + " und damit zu groß";
+  }
+  return SystemReason(error.systemError());
+}
+
+std::string ReasonAndExistingFile(const FileError& error) {
+  switch (error.existing()) {
+    case ExistingFile::NotThere:
+      break;
+    case ExistingFile::Kept:
+      return Reason(error) + "; die vorhandene Datei bleibt unverändert";
+    case ExistingFile::KeptNoTemporary:
+      return Reason(error) +
+             ": im Ordner lässt sich keine Zwischendatei anlegen, darum bleibt die vorhandene "
+             "Datei unverändert";
+  }
+  return Reason(error);
+}
+
+}  // namespace
+
+std::string SystemReason(int errorNumber) {
+  switch (errorNumber) {
+    case EACCES:
+    case EPERM:
+      return "Zugriff verweigert";
+    case ENOENT:
+      return "Datei oder Ordner nicht gefunden";
+    case ENOTDIR:
+      return "Ein Teil des Pfades ist kein Ordner";
+    case ENOSPC:
+    case EDQUOT:
+      return "Nicht genügend Speicherplatz auf dem Datenträger";
+    case EFBIG:
+      return "Die Datei wird zu groß";
+    case EROFS:
+      return "Der Datenträger ist schreibgeschützt";
+    case EISDIR:
+      return "Der Name bezeichnet einen Ordner";
+    case ENAMETOOLONG:
+      return "Der Name ist zu lang";
+    case EMFILE:
+    case ENFILE:
+      return "Zu viele geöffnete Dateien";
+    case EIO:
+      return "Ein- oder Ausgabefehler des Datenträgers";
+    case EBUSY:
+    case ETXTBSY:
+      return "Die Datei wird gerade verwendet";
+    case ELOOP:
+      return "Zu viele symbolische Verknüpfungen";
+    case EXDEV:
+      return "Ziel und Quelle liegen auf verschiedenen Datenträgern";
+    case ENOMEM:
+      return "Nicht genügend Arbeitsspeicher";
+    case EINTR:
+      return "Der Vorgang wurde unterbrochen";
+    case EAGAIN:
+      return "Vorübergehend nicht verfügbar, bitte später noch einmal versuchen";
+    case EBADF:
+      return "Die Datei ist nicht geöffnet";
+    case EEXIST:
+      return "Der Name ist schon vergeben";
+    case ENOTEMPTY:
+      return "Der Ordner ist nicht leer";
+    case EMLINK:
+      return "Zu viele Verknüpfungen";
+    case EINVAL:
+      return "Der Vorgang ist hier nicht möglich";
+    case ENXIO:
+      return "Das Gerät ist nicht bereit oder niemand liest";
+    case ENODEV:
+      return "Das Gerät gibt es nicht";
+    case EPIPE:
+      return "Die Gegenseite der Pipe ist geschlossen";
+    case ESPIPE:
+      return "Die Datei erlaubt keinen wahlfreien Zugriff";
+    case EOVERFLOW:
+      return "Die Datei ist für dieses Programm zu groß";
+    case EOPNOTSUPP:
+      return "Der Vorgang wird vom Datenträger nicht unterstützt";
+    case ESTALE:
+      return "Die Netzwerkdatei ist nicht mehr gültig";
+    case ETIMEDOUT:
+      return "Zeitüberschreitung";
+    case EHOSTDOWN:
+    case EHOSTUNREACH:
+    case ENETDOWN:
+    case ENETUNREACH:
+    case ECONNRESET:
+    case ECONNABORTED:
+    case ECONNREFUSED:
+      return "Die Netzwerkverbindung ist gestört";
+    case EFAULT:
+      return "Ungültige Speicheradresse";
+    case EDEADLK:
+    case ENOLCK:
+      return "Die Datei ist gesperrt";
+    case ENOTTY:
+      return "Der Vorgang passt nicht zu diesem Gerät";
+    default:
+      break;
+  }
+  // The rest is rare enough to be told by number; the system's own words
+  // would be English.
+  return "Unbekannter Systemfehler Nr. " + std::to_string(errorNumber);
+}
+
+std::string FileErrorText(const FileError& error) {
+  // Built by appending: "literal" + std::string&& trips a false -Wrestrict
+  // warning of g++ 12 at -O3.
+  std::string quoted = "\"";
+  quoted += QuotedExcerpt(error.path(), kQuotedPathCharacters);
+  quoted += '"';
+  if (error.problem() == FileProblem::NotARecord)
+    return "Die Datei " + quoted +
+           " ist keine Spielaufzeichnung: die erste Zeile beginnt nicht mit \"Nr. \"";
+  if (error.action() == FileAction::UseFolder)
+    return "Der Ordner " + quoted + " kann nicht verwendet werden. " + ReasonAndExistingFile(error);
+  const char* verb = error.action() == FileAction::Create ? "erstellt"
+                     : error.action() == FileAction::Open ? "geöffnet"
+                                                          : "gelesen";
+  return "Die Datei " + quoted + " kann nicht " + verb + " werden. " + ReasonAndExistingFile(error);
+}
+
+std::string CurrentFailureText() {
+  try {
+    throw;
+  } catch (const FileError& error) {
+    return FileErrorText(error);
+  } catch (const stats::StatisticsError& error) {
+    return StatisticsErrorText(error);
+  } catch (const GermanError& error) {
+    return error.what();
+  } catch (const std::bad_alloc&) {
+    return SystemReason(ENOMEM);
+  } catch (const std::system_error& error) {
+    if (error.code().category() == std::generic_category() ||
+        error.code().category() == std::system_category())
+      return "Systemfehler: " + SystemReason(error.code().value());
+    return "Unerwarteter Systemfehler";
+  } catch (...) {
+    return "Unerwarteter Fehler im Programm";
+  }
+}
+
+}  // namespace zeilade::cli
