@@ -601,6 +601,84 @@ Version 2004-07-13</translation>
         <source>Zeilade-Files</source>
         <translation>Zeilade files</translation>
     </message>
+    <message>
+        <source>Ein Eintrag passt nicht zur Tabelle</source>
+        <translation>An entry does not fit its table</translation>
+    </message>
+    <message>
+        <source>Fehler %1 der Datenbank</source>
+        <translation>Database error %1</translation>
+    </message>
+    <message>
+        <source>Sie kann nicht beiseitegelegt werden: %1</source>
+        <translation>It cannot be moved aside: %1</translation>
+    </message>
+    <message>
+        <source>Die Statistik &quot;%1&quot; kann nicht geöffnet werden</source>
+        <translation>The statistics file &quot;%1&quot; cannot be opened</translation>
+    </message>
+    <message>
+        <source>Die Statistik &quot;%1&quot; kann nicht geschrieben werden</source>
+        <translation>The statistics file &quot;%1&quot; cannot be written</translation>
+    </message>
+    <message>
+        <source>Die Statistik &quot;%1&quot; ist beschädigt</source>
+        <translation>The statistics file &quot;%1&quot; is damaged</translation>
+    </message>
+    <message>
+        <source>Die Statistik &quot;%1&quot; stammt von einer neueren Version des Spiels und bleibt unverändert</source>
+        <translation>The statistics file &quot;%1&quot; comes from a newer version of the game and stays unchanged</translation>
+    </message>
+    <message>
+        <source>Die Statistik &quot;%1&quot; hat ein älteres Format; das Spiel wandelt sie beim nächsten Start um</source>
+        <translation>The statistics file &quot;%1&quot; has an older format; the game converts it at its next start</translation>
+    </message>
+    <message>
+        <source>Die Statistik &quot;%1&quot; wird gerade von einem anderen Programm geschrieben</source>
+        <translation>The statistics file &quot;%1&quot; is being written by another program</translation>
+    </message>
+    <message>
+        <source>Die Statistik &quot;%1&quot; kann nicht gelesen oder geschrieben werden</source>
+        <translation>The statistics file &quot;%1&quot; cannot be read or written</translation>
+    </message>
+    <message>
+        <source>Ohne Statistik: %1</source>
+        <translation>Statistics off: %1</translation>
+    </message>
+    <message>
+        <source>Die Statistik war beschädigt und liegt jetzt unter &quot;%1&quot;; eine neue wurde angelegt</source>
+        <translation>The statistics file was damaged and now lies at &quot;%1&quot;; a new one was made</translation>
+    </message>
+    <message>
+        <source>Auswahl</source>
+        <comment>where a game&apos;s number came from</comment>
+        <translation>Chosen</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <comment>where a game&apos;s number came from</comment>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Uhr</source>
+        <comment>where a game&apos;s number came from</comment>
+        <translation>Clock</translation>
+    </message>
+    <message>
+        <source>aufgegeben</source>
+        <comment>how a game ended</comment>
+        <translation>abandoned</translation>
+    </message>
+    <message>
+        <source>nicht mehr lösbar</source>
+        <comment>how a game ended</comment>
+        <translation>no longer winnable</translation>
+    </message>
+    <message>
+        <source>gewonnen</source>
+        <comment>how a game ended</comment>
+        <translation>won</translation>
+    </message>
 </context>
 <context>
     <name>zeilade::StatisticsDialog</name>

@@ -6,6 +6,7 @@
 #include <new>
 #include <system_error>
 
+#include "app/statistics_texts.h"
 #include "app/texts.h"
 #include "model/german_error.h"
 #include "model/safe_text.h"
@@ -76,6 +77,8 @@ QString CurrentFailure() {
     return RecordErrorText(error);
   } catch (const FileError& error) {
     return FileErrorText(error);
+  } catch (const stats::StatisticsError& error) {
+    return StatisticsErrorText(error);
   } catch (const GermanError& error) {
     return FromUtf8(error.what());
   } catch (const std::bad_alloc&) {

@@ -8,6 +8,7 @@
 #include "app/main_window.h"
 #include "app/statistics_dialog.h"
 #include "app/statistics_recorder.h"
+#include "app/statistics_texts.h"
 #include "app/texts.h"
 #include "record/game_record_commands.h"
 #include "stats/statistics_keeper.h"
@@ -33,7 +34,9 @@ void MainWindow::KeepStatistics() {
                                         : desktop_.statisticsFolder);
   statisticsRecorder_ = std::make_unique<StatisticsRecorder>(
       *session_, *statistics_, *desktop_.clock, [this] { return solverRun_ && SolverOn(); },
-      [this](const std::string& notice) { ShowStatusNotice(QString::fromStdString(notice)); });
+      [this](const stats::StatisticsNotice& notice) {
+        ShowStatusNotice(texts::StatisticsNoticeText(notice));
+      });
   // Told before the window, so a win is kept before its box is shown.
   session_->AddObserver(*statisticsRecorder_);
 }
@@ -41,8 +44,8 @@ void MainWindow::KeepStatistics() {
 void MainWindow::ShowStatistics() {
   rulesText_->hide();
   const std::optional<stats::StatisticsOverview> overview = statistics_->Overview();
-  if (const std::string notice = statistics_->TakeNotice(); !notice.empty())
-    ShowStatusNotice(QString::fromStdString(notice));
+  if (const auto notice = statistics_->TakeNotice())
+    ShowStatusNotice(texts::StatisticsNoticeText(*notice));
   if (!overview) {
     desktop_.dialogs->Notify(texts::StatisticsNotKept().toStdString());
     return;
@@ -56,8 +59,8 @@ void MainWindow::ShowStatistics() {
   connect(dialog, &StatisticsDialog::resetRequested, this, [this, dialog] {
     statistics_->Reset();
     dialog->ShowOverview(statistics_->Overview().value_or(stats::StatisticsOverview{}));
-    if (const std::string notice = statistics_->TakeNotice(); !notice.empty())
-      ShowStatusNotice(QString::fromStdString(notice));
+    if (const auto notice = statistics_->TakeNotice())
+      ShowStatusNotice(texts::StatisticsNoticeText(*notice));
   });
   dialog->open();
 }

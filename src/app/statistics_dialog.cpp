@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "stats/row_names.h"
+#include "app/statistics_texts.h"
 
 namespace zeilade {
 namespace {
@@ -131,8 +131,8 @@ void StatisticsDialog::ShowOverview(const stats::StatisticsOverview& overview) {
         {QString::number(row.number), QString::number(row.moves), WhenEnded(row.endedAt)});
   std::vector<QStringList> last;
   for (const stats::GameRow& row : lastRows_)
-    last.push_back({QString::number(row.number), Text(stats::SourceText(row.source)),
-                    Text(stats::ResultText(row.result)), QString::number(row.moves),
+    last.push_back({QString::number(row.number), texts::GameSourceName(row.source),
+                    texts::GameResultName(row.result), QString::number(row.moves),
                     WhenEnded(row.endedAt)});
   FillTable(bestWins_, best);
   FillTable(lastGames_, last);

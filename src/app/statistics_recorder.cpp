@@ -1,5 +1,6 @@
 #include "app/statistics_recorder.h"
 
+#include <optional>
 #include <utility>
 
 #include "model/record_text.h"
@@ -36,7 +37,7 @@ std::string WinningLineText(const GameSession& session) {
 
 StatisticsRecorder::StatisticsRecorder(const GameSession& session, stats::StatisticsKeeper& keeper,
                                        Clock& clock, std::function<bool()> solverRunning,
-                                       std::function<void(const std::string&)> onNotice)
+                                       std::function<void(const stats::StatisticsNotice&)> onNotice)
     : session_(session),
       keeper_(keeper),
       clock_(clock),
@@ -95,8 +96,8 @@ void StatisticsRecorder::Win() {
 }
 
 void StatisticsRecorder::PassNotice() {
-  std::string notice = keeper_.TakeNotice();
-  if (!notice.empty() && onNotice_) onNotice_(notice);
+  const std::optional<stats::StatisticsNotice> notice = keeper_.TakeNotice();
+  if (notice && onNotice_) onNotice_(*notice);
 }
 
 }  // namespace zeilade

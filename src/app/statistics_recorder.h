@@ -5,6 +5,7 @@
 
 #include "model/game_session.h"
 #include "stats/game_row.h"
+#include "stats/statistics_notice.h"
 
 namespace zeilade {
 
@@ -25,10 +26,10 @@ class StatisticsKeeper;
 class StatisticsRecorder final : public SessionObserver {
  public:
   // `solverRunning` says whether a deal is the solver run's last attempt.
-  // `onNotice` receives the keeper's line once, when there is one.
+  // `onNotice` receives the keeper's notice once, when there is one.
   StatisticsRecorder(const GameSession& session, stats::StatisticsKeeper& keeper, Clock& clock,
                      std::function<bool()> solverRunning,
-                     std::function<void(const std::string&)> onNotice);
+                     std::function<void(const stats::StatisticsNotice&)> onNotice);
 
   // The game under way is known to be lost from its position.
   void OnPositionLost();
@@ -43,14 +44,14 @@ class StatisticsRecorder final : public SessionObserver {
 
  private:
   void Win();
-  // Hands on the keeper's line, if it has one.
+  // Hands on the keeper's notice, if it has one.
   void PassNotice();
 
   const GameSession& session_;
   stats::StatisticsKeeper& keeper_;
   Clock& clock_;
   std::function<bool()> solverRunning_;
-  std::function<void(const std::string&)> onNotice_;
+  std::function<void(const stats::StatisticsNotice&)> onNotice_;
   stats::GameSource source_ = stats::GameSource::kClock;
 };
 

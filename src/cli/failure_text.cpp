@@ -5,6 +5,7 @@
 #include <new>
 #include <system_error>
 
+#include "cli/statistics_texts.h"
 #include "model/german_error.h"
 #include "model/safe_text.h"
 
@@ -167,6 +168,8 @@ std::string CurrentFailureText() {
     throw;
   } catch (const FileError& error) {
     return FileErrorText(error);
+  } catch (const stats::StatisticsError& error) {
+    return StatisticsErrorText(error);
   } catch (const GermanError& error) {
     return error.what();
   } catch (const std::bad_alloc&) {

@@ -7,11 +7,11 @@
 #include "cli/arguments.h"
 #include "cli/commands.h"
 #include "cli/progress_bar.h"
+#include "cli/statistics_texts.h"
 #include "cli/usage_error.h"
 #include "files/file_error.h"
 #include "files/text_file.h"
 #include "model/safe_text.h"
-#include "stats/row_names.h"
 #include "stats/statistics_location.h"
 #include "stats/statistics_store.h"
 
@@ -48,9 +48,9 @@ std::vector<std::string> CsvLines(std::optional<stats::StatisticsStore>& store) 
       "nr,quelle,beginn,ende,ergebnis,zuege,tipps,zurueck,loesungszuege"};
   if (!store) return lines;
   store->ForEachGame([&](const stats::GameRow& row) {
-    lines.push_back(std::to_string(row.number) + "," + std::string(stats::SourceText(row.source)) +
+    lines.push_back(std::to_string(row.number) + "," + std::string(GameSourceName(row.source)) +
                     "," + UtcTime(row.startedAt) + "," + UtcTime(row.endedAt) + "," +
-                    std::string(stats::ResultText(row.result)) + "," + std::to_string(row.moves) +
+                    std::string(GameResultName(row.result)) + "," + std::to_string(row.moves) +
                     "," + std::to_string(row.hints) + "," + std::to_string(row.undos) + "," +
                     std::to_string(row.solutionMoves));
   });

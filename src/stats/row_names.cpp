@@ -8,23 +8,21 @@ namespace {
 struct SourceNames {
   GameSource source;
   std::string_view code;
-  std::string_view text;
 };
 constexpr std::array<SourceNames, 3> kSources = {{
-    {GameSource::kClock, "clock", "Uhr"},
-    {GameSource::kChosen, "chosen", "Auswahl"},
-    {GameSource::kFile, "file", "Datei"},
+    {GameSource::kClock, "clock"},
+    {GameSource::kChosen, "chosen"},
+    {GameSource::kFile, "file"},
 }};
 
 struct ResultNames {
   GameResult result;
   std::string_view code;
-  std::string_view text;
 };
 constexpr std::array<ResultNames, 3> kResults = {{
-    {GameResult::kWon, "won", "gewonnen"},
-    {GameResult::kAbandoned, "abandoned", "aufgegeben"},
-    {GameResult::kUnsolvable, "unsolvable", "nicht mehr lösbar"},
+    {GameResult::kWon, "won"},
+    {GameResult::kAbandoned, "abandoned"},
+    {GameResult::kUnsolvable, "unsolvable"},
 }};
 
 }  // namespace
@@ -51,18 +49,6 @@ std::optional<GameResult> ResultFromCode(std::string_view code) {
   for (const ResultNames& names : kResults)
     if (names.code == code) return names.result;
   return std::nullopt;
-}
-
-std::string_view SourceText(GameSource source) {
-  for (const SourceNames& names : kSources)
-    if (names.source == source) return names.text;
-  return kSources.front().text;
-}
-
-std::string_view ResultText(GameResult result) {
-  for (const ResultNames& names : kResults)
-    if (names.result == result) return names.text;
-  return kResults.front().text;
 }
 
 }  // namespace zeilade::stats

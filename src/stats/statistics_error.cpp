@@ -3,11 +3,51 @@
 #include <sqlite3.h>
 
 #include <cerrno>
-
-#include "files/file_error.h"
-#include "model/safe_text.h"
+#include <utility>
 
 namespace zeilade::stats {
+namespace {
+
+std::string_view FaultName(StatisticsFault fault) {
+  switch (fault) {
+    case StatisticsFault::kCannotOpen:
+      return "cannot open";
+    case StatisticsFault::kReadOnly:
+      return "read-only";
+    case StatisticsFault::kDamaged:
+      return "damaged";
+    case StatisticsFault::kNewerSchema:
+      return "newer schema";
+    case StatisticsFault::kOlderSchema:
+      return "older schema";
+    case StatisticsFault::kDiskFull:
+      return "disk full";
+    case StatisticsFault::kBusy:
+      return "busy";
+    case StatisticsFault::kFailed:
+      break;
+  }
+  return "failed";
+}
+
+std::string TechnicalLine(StatisticsFault fault, const std::string& path, int systemError,
+                          int sqliteCode) {
+  std::string line = "statistics " + std::string(FaultName(fault)) + ": " + path;
+  if (systemError != 0) line += " (errno " + std::to_string(systemError) + ")";
+  if (sqliteCode != 0) line += " (SQLite " + std::to_string(sqliteCode) + ")";
+  return line;
+}
+
+}  // namespace
+
+StatisticsError::StatisticsError(StatisticsFault fault, std::string path, StatisticsReason reason,
+                                 int systemError, int sqliteCode)
+    : std::runtime_error(TechnicalLine(fault, path, systemError, sqliteCode)),
+      fault_(fault),
+      path_(std::move(path)),
+      reason_(reason),
+      systemError_(systemError),
+      sqliteCode_(sqliteCode) {}
 
 StatisticsFault FaultOf(const SqliteFailure& failure) {
   switch (failure.PrimaryCode()) {
@@ -36,59 +76,30 @@ StatisticsFault FaultOf(const SqliteFailure& failure) {
   }
 }
 
-namespace {
-
-std::string Reason(const SqliteFailure& failure) {
-  if (failure.systemError != 0) return GermanReason(failure.systemError);
-  switch (failure.PrimaryCode()) {
-    case SQLITE_NOMEM:
-      return GermanReason(ENOMEM);
-    case SQLITE_READONLY:
-    case SQLITE_PERM:
-      return GermanReason(EACCES);
-    case SQLITE_IOERR:
-      return GermanReason(EIO);
-    case SQLITE_CONSTRAINT:
-    case SQLITE_MISMATCH:
-      return "Ein Eintrag passt nicht zur Tabelle";
-    default:
-      return "Fehler " + std::to_string(failure.code) + " der Datenbank";
-  }
-}
-
-}  // namespace
-
-StatisticsError MakeStatisticsError(StatisticsFault fault, std::string_view path,
-                                    std::string_view detail) {
-  const std::string file = "Die Statistik \"" + QuotedExcerpt(path, kQuotedPathCharacters) + "\"";
-  const std::string reason = detail.empty() ? std::string() : ". " + std::string(detail);
-  switch (fault) {
-    case StatisticsFault::kCannotOpen:
-      return {fault, file + " kann nicht geöffnet werden" + reason};
-    case StatisticsFault::kReadOnly:
-      return {fault, file + " kann nicht geschrieben werden" + reason};
-    case StatisticsFault::kDamaged:
-      return {fault, file + " ist beschädigt" + reason};
-    case StatisticsFault::kNewerSchema:
-      return {fault, file + " stammt von einer neueren Version des Spiels und bleibt unverändert"};
-    case StatisticsFault::kOlderSchema:
-      return {fault,
-              file + " hat ein älteres Format; das Spiel wandelt sie beim nächsten Start um"};
-    case StatisticsFault::kDiskFull:
-      return {fault, file + " kann nicht geschrieben werden. " + GermanReason(ENOSPC)};
-    case StatisticsFault::kBusy:
-      return {fault, file + " wird gerade von einem anderen Programm geschrieben"};
-    case StatisticsFault::kFailed:
-      break;
-  }
-  return {fault, file + " kann nicht gelesen oder geschrieben werden" + reason};
-}
-
 StatisticsError MakeStatisticsError(const SqliteFailure& failure, std::string_view path) {
   const StatisticsFault fault = FaultOf(failure);
   const bool saysReason = fault == StatisticsFault::kCannotOpen ||
                           fault == StatisticsFault::kReadOnly || fault == StatisticsFault::kFailed;
-  return MakeStatisticsError(fault, path, saysReason ? Reason(failure) : std::string());
+  auto error = [&](StatisticsReason reason, int systemError) {
+    return StatisticsError(fault, std::string(path), reason, systemError, failure.code);
+  };
+  if (!saysReason) return error(StatisticsReason::kNone, failure.systemError);
+  if (failure.systemError != 0) return error(StatisticsReason::kSystem, failure.systemError);
+  // Codes that stand for a system error are told as that error.
+  switch (failure.PrimaryCode()) {
+    case SQLITE_NOMEM:
+      return error(StatisticsReason::kSystem, ENOMEM);
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+      return error(StatisticsReason::kSystem, EACCES);
+    case SQLITE_IOERR:
+      return error(StatisticsReason::kSystem, EIO);
+    case SQLITE_CONSTRAINT:
+    case SQLITE_MISMATCH:
+      return error(StatisticsReason::kRowMismatch, 0);
+    default:
+      return error(StatisticsReason::kDatabaseCode, 0);
+  }
 }
 
 }  // namespace zeilade::stats

@@ -1,15 +1,15 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
-#include "model/german_error.h"
 #include "stats/sqlite_handle.h"
 
 namespace zeilade::stats {
 
 // What kind of trouble the statistics met; the game runs on without them
-// whatever the kind, and the text says what happened in German.
+// whatever the kind.
 enum class StatisticsFault {
   kCannotOpen,   // no folder, no rights, no such file (read-only opening)
   kReadOnly,     // the file or its folder may not be written
@@ -21,23 +21,47 @@ enum class StatisticsFault {
   kFailed,       // anything else the disk or the library reported
 };
 
-class StatisticsError : public GermanError {
+// Why, beyond the fault itself.
+enum class StatisticsReason {
+  kNone,             // the fault says it all
+  kSystem,           // the system's error `systemError`
+  kRowMismatch,      // an entry does not fit its table (a constraint or a type)
+  kDatabaseCode,     // any other result of the library, told by `sqliteCode`
+  kCannotMoveAside,  // a damaged file could not be moved aside, for `systemError`
+};
+
+// A statistics failure as data: the fault, the database's path and the
+// reason. The window and the command line word it for the player; what()
+// is a short technical line for logs and test output, never shown.
+class StatisticsError : public std::runtime_error {
  public:
-  StatisticsError(StatisticsFault fault, const std::string& text)
-      : GermanError(text), fault_(fault) {}
-  StatisticsFault Fault() const { return fault_; }
+  StatisticsError(StatisticsFault fault, std::string path,
+                  StatisticsReason reason = StatisticsReason::kNone, int systemError = 0,
+                  int sqliteCode = 0);
+
+  StatisticsFault fault() const { return fault_; }
+  const std::string& path() const { return path_; }
+  StatisticsReason reason() const { return reason_; }
+  // The errno behind the reason, or 0.
+  int systemError() const { return systemError_; }
+  // SQLite's (extended) result code behind the failure, or 0.
+  int sqliteCode() const { return sqliteCode_; }
 
  private:
   StatisticsFault fault_;
+  std::string path_;
+  StatisticsReason reason_;
+  int systemError_;
+  int sqliteCode_;
 };
 
 // The fault a failed SQLite call stands for.
 StatisticsFault FaultOf(const SqliteFailure& failure);
 
-// The German line for a failure with the database at `path`: the file in
-// double quotes, what could not be done and the reason.
+// The error for a failed SQLite call with the database at `path`. The
+// faults that are told with a reason (cannot open, read-only, failed) get
+// one: the system's error, or the one SQLite's code stands for, or the
+// code's own kind.
 StatisticsError MakeStatisticsError(const SqliteFailure& failure, std::string_view path);
-StatisticsError MakeStatisticsError(StatisticsFault fault, std::string_view path,
-                                    std::string_view detail = {});
 
 }  // namespace zeilade::stats

@@ -6,7 +6,9 @@ namespace zeilade::stats {
 
 StatisticsKeeper::StatisticsKeeper(std::filesystem::path folder) : folder_(std::move(folder)) {
   try {
-    store_ = StatisticsStore::OpenForPlay(folder_, &notice_);
+    std::filesystem::path movedAside;
+    store_ = StatisticsStore::OpenForPlay(folder_, &movedAside);
+    if (!movedAside.empty()) notice_ = DamagedFileMovedAside{std::move(movedAside)};
   } catch (const StatisticsError& error) {
     Stop(error);
   }
@@ -28,8 +30,8 @@ void StatisticsKeeper::Leave(Seconds now) {
   Keep(tally_.Leave(now));
 }
 
-std::string StatisticsKeeper::TakeNotice() {
-  return std::exchange(notice_, std::string());
+std::optional<StatisticsNotice> StatisticsKeeper::TakeNotice() {
+  return std::exchange(notice_, std::nullopt);
 }
 
 std::optional<StatisticsOverview> StatisticsKeeper::Overview() {
@@ -37,10 +39,9 @@ std::optional<StatisticsOverview> StatisticsKeeper::Overview() {
   try {
     return store_->Overview();
   } catch (const StatisticsError& error) {
-    if (error.Fault() == StatisticsFault::kDamaged) {
+    if (error.fault() == StatisticsFault::kDamaged) {
       try {
-        store_.reset();
-        store_ = StatisticsStore::ReplaceDamaged(folder_, &notice_);
+        ReplaceDamaged();
         return store_->Overview();
       } catch (const StatisticsError& again) {
         Stop(again);
@@ -66,10 +67,9 @@ void StatisticsKeeper::Keep(const std::optional<GameRow>& row) {
   try {
     store_->Record(*row);
   } catch (const StatisticsError& error) {
-    if (error.Fault() != StatisticsFault::kDamaged) return Stop(error);
+    if (error.fault() != StatisticsFault::kDamaged) return Stop(error);
     try {
-      store_.reset();
-      store_ = StatisticsStore::ReplaceDamaged(folder_, &notice_);
+      ReplaceDamaged();
       store_->Record(*row);
     } catch (const StatisticsError& again) {
       Stop(again);
@@ -77,9 +77,16 @@ void StatisticsKeeper::Keep(const std::optional<GameRow>& row) {
   }
 }
 
+void StatisticsKeeper::ReplaceDamaged() {
+  store_.reset();
+  std::filesystem::path movedAside;
+  store_ = StatisticsStore::ReplaceDamaged(folder_, &movedAside);
+  notice_ = DamagedFileMovedAside{std::move(movedAside)};
+}
+
 void StatisticsKeeper::Stop(const StatisticsError& error) {
   store_.reset();
-  notice_ = "Ohne Statistik: " + std::string(error.what());
+  notice_ = StatisticsStopped{error};
 }
 
 }  // namespace zeilade::stats

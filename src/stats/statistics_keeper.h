@@ -7,6 +7,7 @@
 
 #include "stats/game_tally.h"
 #include "stats/statistics_error.h"
+#include "stats/statistics_notice.h"
 #include "stats/statistics_store.h"
 
 namespace zeilade::stats {
@@ -30,9 +31,9 @@ class StatisticsKeeper {
 
   // False once the statistics have stopped for this session.
   bool Active() const { return store_.has_value(); }
-  // The line for the status item, once: why the statistics stopped, or that
-  // a damaged file was moved aside. Empty after it was taken.
-  std::string TakeNotice();
+  // What to tell the player, once: why the statistics stopped, or that a
+  // damaged file was moved aside. Nothing after it was taken.
+  std::optional<StatisticsNotice> TakeNotice();
 
   // For the dialog; nothing when the statistics have stopped.
   std::optional<StatisticsOverview> Overview();
@@ -41,11 +42,13 @@ class StatisticsKeeper {
  private:
   void Keep(const std::optional<GameRow>& row);
   void Stop(const StatisticsError& error);
+  // Opens a new file in place of the damaged one and notes where the old went.
+  void ReplaceDamaged();
 
   std::filesystem::path folder_;
   std::optional<StatisticsStore> store_;
   GameTally tally_;
-  std::string notice_;
+  std::optional<StatisticsNotice> notice_;
 };
 
 }  // namespace zeilade::stats

@@ -7,8 +7,6 @@
 #include <system_error>
 #include <utility>
 
-#include "files/file_error.h"
-#include "model/safe_text.h"
 #include "stats/damaged_file.h"
 #include "stats/row_names.h"
 #include "stats/schema.h"
@@ -73,7 +71,7 @@ Connection OpenWritable(const std::filesystem::path& path) {
     throw SqliteFailure{SQLITE_READONLY, EACCES, "read-only file"};
   const FileIdentity identity = ReadIdentity(connection);
   if (identity.version > kSchemaVersion)
-    throw MakeStatisticsError(StatisticsFault::kNewerSchema, path.string());
+    throw StatisticsError(StatisticsFault::kNewerSchema, path.string());
   // A look at the totals and the newest game, not a check of every page:
   // that would read the whole file, seconds for many games. Damage found
   // later is reported as such, and ReplaceDamaged starts afresh.
@@ -111,10 +109,6 @@ bool Exists(const std::filesystem::path& path) {
   const auto status = std::filesystem::symlink_status(path, error);
   if (error) return error != std::errc::no_such_file_or_directory;
   return std::filesystem::exists(status);
-}
-
-std::string GermanDetail(const std::error_code& error) {
-  return GermanReason(error.value());
 }
 
 // A read-only connection; `immutable` tells SQLite the file cannot change
@@ -174,12 +168,13 @@ auto StatisticsStore::Guarded(Work work) {
 }
 
 StatisticsStore StatisticsStore::OpenForPlay(const std::filesystem::path& folder,
-                                             std::string* notice) {
+                                             std::filesystem::path* movedAside) {
   const std::filesystem::path path = folder / kDatabaseFileName;
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error)
-    throw MakeStatisticsError(StatisticsFault::kCannotOpen, path.string(), GermanDetail(error));
+    throw StatisticsError(StatisticsFault::kCannotOpen, path.string(), StatisticsReason::kSystem,
+                          error.value());
 
   // A log without its database would be applied to the new file: move it away.
   if (Exists(path) || !AnyDatabaseFileExists(path)) {
@@ -190,23 +185,20 @@ StatisticsStore StatisticsStore::OpenForPlay(const std::filesystem::path& folder
         throw MakeStatisticsError(failure, path.string());
     }
   }
-  return ReplaceDamaged(folder, notice);
+  return ReplaceDamaged(folder, movedAside);
 }
 
 StatisticsStore StatisticsStore::ReplaceDamaged(const std::filesystem::path& folder,
-                                                std::string* notice) {
+                                                std::filesystem::path* movedAside) {
   const std::filesystem::path path = folder / kDatabaseFileName;
   std::filesystem::path aside;
   try {
     aside = MoveDamagedFileAside(path, std::time(nullptr));
   } catch (const std::filesystem::filesystem_error& moveError) {
-    throw MakeStatisticsError(
-        StatisticsFault::kDamaged, path.string(),
-        "Sie kann nicht beiseitegelegt werden: " + GermanDetail(moveError.code()));
+    throw StatisticsError(StatisticsFault::kDamaged, path.string(),
+                          StatisticsReason::kCannotMoveAside, moveError.code().value());
   }
-  if (notice)
-    *notice = "Die Statistik war beschädigt und liegt jetzt unter \"" +
-              QuotedExcerpt(aside.string(), kQuotedPathCharacters) + "\"; eine neue wurde angelegt";
+  if (movedAside) *movedAside = aside;
   try {
     return StatisticsStore(OpenWritable(path), path, false);
   } catch (const SqliteFailure& failure) {
@@ -234,9 +226,9 @@ std::optional<StatisticsStore> StatisticsStore::OpenForReading(
       identity = ReadIdentity(connection);
     }
     if (identity.version > kSchemaVersion)
-      throw MakeStatisticsError(StatisticsFault::kNewerSchema, path.string());
+      throw StatisticsError(StatisticsFault::kNewerSchema, path.string());
     if (!identity.Blank() && identity.version < kSchemaVersion)
-      throw MakeStatisticsError(StatisticsFault::kOlderSchema, path.string());
+      throw StatisticsError(StatisticsFault::kOlderSchema, path.string());
     return StatisticsStore(std::move(connection), path, identity.Blank());
   } catch (const SqliteFailure& failure) {
     throw MakeStatisticsError(failure, path.string());

@@ -25,23 +25,23 @@ struct StatisticsOverview {
 // The player's games in "statistik.sqlite". Every write is one transaction
 // in WAL mode with synchronous=FULL: a crash or a kill at any moment leaves
 // the file whole with every game whose Record returned. Errors are thrown
-// as StatisticsError with a German text.
+// as StatisticsError.
 class StatisticsStore {
  public:
   // For the game: makes the folder and the file as needed and brings an
   // older file up to the current schema. A damaged file (not a database,
   // not ours, its totals or newest game unreadable) is moved aside, never deleted, and a new
-  // one is made; `notice` then says so and where the old one lies. A file
+  // one is made; `movedAside` then holds where the old one lies. A file
   // of a newer game version is left alone (StatisticsFault::kNewerSchema).
   static StatisticsStore OpenForPlay(const std::filesystem::path& folder,
-                                     std::string* notice = nullptr);
+                                     std::filesystem::path* movedAside = nullptr);
 
   // For the game, when a store in use reported StatisticsFault::kDamaged
   // (damage deep in the file is found only where it is read): the file goes
   // aside as above and a new one takes its place. Destroy the old store
   // first. The game then records the game at hand again, into the new file.
   static StatisticsStore ReplaceDamaged(const std::filesystem::path& folder,
-                                        std::string* notice = nullptr);
+                                        std::filesystem::path* movedAside = nullptr);
 
   // For looking only: never creates, converts or moves anything. Nothing
   // when the folder holds no database yet.

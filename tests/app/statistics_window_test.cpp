@@ -246,5 +246,28 @@ TEST_F(StatisticsWindow, AnUnwritableFolderIsToldOnceAndTheGameGoesOn) {
             std::vector<std::string>{"In dieser Sitzung wird keine Statistik geführt."});
 }
 
+// The player who chose English reads the notice in English.
+TEST_F(StatisticsWindow, AMovedAsideFileIsToldInTheWindowsLanguage) {
+  const std::filesystem::path folder = statisticsFolder.path().toStdString();
+  window.reset();
+  std::ofstream(folder / "statistik.sqlite") << "kein Datenbankinhalt";
+  settings.SetLanguage(QStringLiteral("en"));
+  window = std::make_unique<MainWindow>(Desktop{.clock = &clock,
+                                                .dialogs = &dialogs,
+                                                .pump = &pump,
+                                                .flightTimer = &timer,
+                                                .settings = &settings,
+                                                .statisticsFolder = folder});
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  const std::string shown = window->statusBar()->currentMessage().toStdString();
+  EXPECT_EQ(shown.rfind("The statistics file was damaged and now lies at \"" +
+                            (folder / "statistik-defekt-").string(),
+                        0),
+            0u)
+      << shown;
+  EXPECT_TRUE(shown.ends_with(".sqlite\"; a new one was made")) << shown;
+}
+
 }  // namespace
 }  // namespace zeilade

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <random>
@@ -14,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "cli/statistics_texts.h"
 #include "record/ordinary_user.h"
 #include "stats/statistics_error.h"
 #include "stats/statistics_store.h"
@@ -69,24 +71,23 @@ TEST_P(Damage, TheFileIsMovedAsideWholeAndANewOneMade) {
       StatisticsStore::OpenForReading(Folder())->Summary();
       ADD_FAILURE() << "read a damaged file";
     } catch (const StatisticsError& error) {
-      EXPECT_EQ(error.Fault(), StatisticsFault::kDamaged) << error.what();
+      EXPECT_EQ(error.fault(), StatisticsFault::kDamaged) << error.what();
     }
     EXPECT_EQ(ReadBytes(DatabasePath().string()), damaged);
     EXPECT_TRUE(MovedAside().empty());
   }
 
-  std::string notice;
-  StatisticsStore store = StatisticsStore::OpenForPlay(Folder(), &notice);
-  EXPECT_NE(notice.find("beschädigt"), std::string::npos);
+  std::filesystem::path movedAside;
+  StatisticsStore store = StatisticsStore::OpenForPlay(Folder(), &movedAside);
   EXPECT_EQ(store.Summary().played, 0);
   store.Record(Won(3, 33));
   EXPECT_EQ(store.Summary().played, 1);
 
   const std::vector<std::string> aside = MovedAside();
   ASSERT_FALSE(aside.empty());
-  // The notice names the moved database; its logs went along under that name.
+  // The moved database is named; its logs went along under that name.
   const std::string named = aside.front().substr(0, aside.front().find(".sqlite") + 7);
-  EXPECT_NE(notice.find((Folder() / named).string() + "\""), std::string::npos) << notice;
+  EXPECT_EQ(movedAside, Folder() / named);
   for (const std::string& name : aside) {
     EXPECT_EQ(name.rfind(named, 0), 0u) << name;
   }
@@ -141,11 +142,10 @@ TEST_F(Faults, DamageMetInUseIsReportedAndTheFileReplaced) {
     store->ForEachGame([](const stats::GameRow&) {});
     ADD_FAILURE() << "read a damaged page";
   } catch (const StatisticsError& error) {
-    EXPECT_EQ(error.Fault(), StatisticsFault::kDamaged);
+    EXPECT_EQ(error.fault(), StatisticsFault::kDamaged);
   }
   store.reset();
-  std::string notice;
-  store = StatisticsStore::ReplaceDamaged(Folder(), &notice);
+  store = StatisticsStore::ReplaceDamaged(Folder());
   store->Record(Won(1, 10));
   EXPECT_EQ(store->Summary().played, 1);
   ASSERT_EQ(MovedAside().size(), 1u);
@@ -199,14 +199,14 @@ TEST_F(Faults, AReadOnlyFolderRefusesWritingButStillReads) {
       StatisticsStore::OpenForPlay(Folder());
       seen = "opened for play; ";
     } catch (const StatisticsError& error) {
-      seen = std::string(error.Fault() == StatisticsFault::kReadOnly ? "read-only: " : "other: ") +
-             error.what() + "; ";
+      seen = std::string(error.fault() == StatisticsFault::kReadOnly ? "read-only: " : "other: ") +
+             cli::StatisticsErrorText(error) + "; ";
     }
     try {
       seen +=
           "played " + std::to_string(StatisticsStore::OpenForReading(Folder())->Summary().played);
     } catch (const StatisticsError& error) {
-      seen += error.what();
+      seen += cli::StatisticsErrorText(error);
     }
     return seen;
   });
@@ -221,8 +221,9 @@ TEST_F(Faults, AFolderThatCannotBeMadeIsTold) {
     StatisticsStore::OpenForPlay(Folder() / "file" / "zeilade");
     ADD_FAILURE() << "opened";
   } catch (const StatisticsError& error) {
-    EXPECT_EQ(error.Fault(), StatisticsFault::kCannotOpen);
-    EXPECT_NE(std::string(error.what()).find("Ein Teil des Pfades ist kein Ordner"),
+    EXPECT_EQ(error.fault(), StatisticsFault::kCannotOpen);
+    EXPECT_EQ(error.systemError(), ENOTDIR);
+    EXPECT_NE(cli::StatisticsErrorText(error).find("Ein Teil des Pfades ist kein Ordner"),
               std::string::npos)
         << error.what();
   }
@@ -257,7 +258,7 @@ std::set<std::int64_t> WriteInAChild(const std::filesystem::path& folder, rlim_t
         if (::write(channel[1], line.data(), line.size()) < 0) ::_exit(3);
       }
     } catch (const StatisticsError& error) {
-      message += error.what();
+      message += cli::StatisticsErrorText(error);
     } catch (...) {
       message += "(not a StatisticsError)";
     }

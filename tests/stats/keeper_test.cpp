@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/statistics_texts.h"
 #include "stats/statistics_keeper.h"
 #include "stats_fixture.h"
 
@@ -32,13 +33,19 @@ class Keeper : public testing::StatsFolder {
   }
 
   std::vector<GameRow> Stored() { return StatisticsStore::OpenForPlay(Folder()).LastGames(10); }
+
+  // The notice as the command line words it; empty when there is none.
+  static std::string NoticeText(StatisticsKeeper& keeper) {
+    const auto notice = keeper.TakeNotice();
+    return notice ? cli::StatisticsNoticeText(*notice) : std::string();
+  }
 };
 
 TEST_F(Keeper, RecordsAWonAndAnAbandonedGame) {
   StatisticsKeeper keeper(Folder());
   PlayTwoGames(keeper);
   EXPECT_TRUE(keeper.Active());
-  EXPECT_EQ(keeper.TakeNotice(), "");
+  EXPECT_EQ(NoticeText(keeper), "");
   const std::vector<GameRow> rows = Stored();
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0].number, 9);
@@ -55,12 +62,12 @@ TEST_F(Keeper, WithoutItsFolderTheGameGoesOnAndIsToldOnce) {
   WriteBytes((Folder() / "file").string(), "x");
   StatisticsKeeper keeper(Folder() / "file" / "zeilade");
   EXPECT_FALSE(keeper.Active());
-  EXPECT_EQ(keeper.TakeNotice().rfind("Ohne Statistik: Die Statistik \"", 0), 0u);
-  EXPECT_EQ(keeper.TakeNotice(), "");
+  EXPECT_EQ(NoticeText(keeper).rfind("Ohne Statistik: Die Statistik \"", 0), 0u);
+  EXPECT_EQ(NoticeText(keeper), "");
   PlayTwoGames(keeper);
   keeper.Reset();
   EXPECT_FALSE(keeper.Overview().has_value());
-  EXPECT_EQ(keeper.TakeNotice(), "");
+  EXPECT_EQ(NoticeText(keeper), "");
 }
 
 TEST_F(Keeper, DamageMetWhileRecordingMovesTheFileAsideAndKeepsTheGame) {
@@ -76,10 +83,10 @@ TEST_F(Keeper, DamageMetWhileRecordingMovesTheFileAsideAndKeepsTheGame) {
   WriteBytes(DatabasePath().string(), bytes);
 
   StatisticsKeeper keeper(Folder());
-  EXPECT_EQ(keeper.TakeNotice(), "");
+  EXPECT_EQ(NoticeText(keeper), "");
   PlayTwoGames(keeper);
   EXPECT_TRUE(keeper.Active());
-  EXPECT_NE(keeper.TakeNotice().find("beschädigt"), std::string::npos);
+  EXPECT_NE(NoticeText(keeper).find("beschädigt"), std::string::npos);
   const std::vector<GameRow> rows = Stored();
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[1].record, "Nr. 1207\n1.2 -> 1.1");

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/statistics_texts.h"
 #include "stats/statistics_error.h"
 #include "stats/statistics_store.h"
 #include "stats_fixture.h"
@@ -181,8 +182,8 @@ TEST_F(Store, ANewerVersionsFileIsLeftAsItIs) {
         StatisticsStore::OpenForReading(Folder());
       ADD_FAILURE() << "opened";
     } catch (const stats::StatisticsError& error) {
-      EXPECT_EQ(error.Fault(), stats::StatisticsFault::kNewerSchema);
-      EXPECT_NE(std::string(error.what()).find("neueren Version"), std::string::npos);
+      EXPECT_EQ(error.fault(), stats::StatisticsFault::kNewerSchema);
+      EXPECT_NE(cli::StatisticsErrorText(error).find("neueren Version"), std::string::npos);
     }
   }
   EXPECT_EQ(ReadBytes(DatabasePath().string()), before);

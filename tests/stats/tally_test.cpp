@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "cli/statistics_texts.h"
 #include "stats/game_tally.h"
-#include "stats/row_names.h"
 #include "stats/statistics_location.h"
 
 namespace zeilade {
@@ -18,7 +18,7 @@ struct TallyCase {
 };
 
 std::string Describe(const GameRow& row) {
-  return std::to_string(row.number) + " " + std::string(stats::ResultText(row.result)) + " " +
+  return std::to_string(row.number) + " " + std::string(cli::GameResultName(row.result)) + " " +
          std::to_string(row.moves) + "/" + std::to_string(row.hints) + "/" +
          std::to_string(row.undos) + "/" + std::to_string(row.solutionMoves) + " " +
          std::to_string(row.startedAt) + "-" + std::to_string(row.endedAt) +

@@ -1,0 +1,112 @@
+#include "app/statistics_texts.h"
+
+#include <QCoreApplication>
+#include <cerrno>
+#include <string>
+
+#include "app/texts.h"
+#include "files/file_error.h"
+#include "model/safe_text.h"
+
+namespace zeilade::texts {
+namespace {
+
+QString QuotedPath(const std::string& path) {
+  return QString::fromStdString(QuotedExcerpt(path, kQuotedPathCharacters));
+}
+
+// Empty when the fault says it all.
+QString ReasonText(const stats::StatisticsError& error) {
+  switch (error.reason()) {
+    case stats::StatisticsReason::kNone:
+      break;
+    case stats::StatisticsReason::kSystem:
+      return SystemReason(error.systemError());
+    case stats::StatisticsReason::kRowMismatch:
+      return QCoreApplication::translate("texts", "Ein Eintrag passt nicht zur Tabelle");
+    case stats::StatisticsReason::kDatabaseCode:
+      return QCoreApplication::translate("texts", "Fehler %1 der Datenbank")
+          .arg(error.sqliteCode());
+    case stats::StatisticsReason::kCannotMoveAside:
+      return QCoreApplication::translate("texts", "Sie kann nicht beiseitegelegt werden: %1")
+          .arg(SystemReason(error.systemError()));
+  }
+  return {};
+}
+
+const char* FaultSentence(stats::StatisticsFault fault) {
+  switch (fault) {
+    case stats::StatisticsFault::kCannotOpen:
+      return QT_TRANSLATE_NOOP("texts", "Die Statistik \"%1\" kann nicht geöffnet werden");
+    case stats::StatisticsFault::kReadOnly:
+    case stats::StatisticsFault::kDiskFull:
+      return QT_TRANSLATE_NOOP("texts", "Die Statistik \"%1\" kann nicht geschrieben werden");
+    case stats::StatisticsFault::kDamaged:
+      return QT_TRANSLATE_NOOP("texts", "Die Statistik \"%1\" ist beschädigt");
+    case stats::StatisticsFault::kNewerSchema:
+      return QT_TRANSLATE_NOOP("texts",
+                               "Die Statistik \"%1\" stammt von einer neueren Version des Spiels "
+                               "und bleibt unverändert");
+    case stats::StatisticsFault::kOlderSchema:
+      return QT_TRANSLATE_NOOP(
+          "texts",
+          "Die Statistik \"%1\" hat ein älteres Format; das Spiel wandelt sie beim nächsten Start "
+          "um");
+    case stats::StatisticsFault::kBusy:
+      return QT_TRANSLATE_NOOP("texts",
+                               "Die Statistik \"%1\" wird gerade von einem anderen Programm "
+                               "geschrieben");
+    case stats::StatisticsFault::kFailed:
+      break;
+  }
+  return QT_TRANSLATE_NOOP("texts",
+                           "Die Statistik \"%1\" kann nicht gelesen oder geschrieben werden");
+}
+
+}  // namespace
+
+QString StatisticsErrorText(const stats::StatisticsError& error) {
+  const QString sentence = QCoreApplication::translate("texts", FaultSentence(error.fault()))
+                               .arg(QuotedPath(error.path()));
+  // A full disk is always told by its reason, whatever the library said.
+  const QString reason =
+      error.fault() == stats::StatisticsFault::kDiskFull ? SystemReason(ENOSPC) : ReasonText(error);
+  return reason.isEmpty() ? sentence : sentence + QStringLiteral(". ") + reason;
+}
+
+QString StatisticsNoticeText(const stats::StatisticsNotice& notice) {
+  if (const auto* stopped = std::get_if<stats::StatisticsStopped>(&notice))
+    return QCoreApplication::translate("texts", "Ohne Statistik: %1")
+        .arg(StatisticsErrorText(stopped->error));
+  const auto& moved = std::get<stats::DamagedFileMovedAside>(notice);
+  return QCoreApplication::translate(
+             "texts",
+             "Die Statistik war beschädigt und liegt jetzt unter \"%1\"; eine neue wurde angelegt")
+      .arg(QuotedPath(moved.movedTo.string()));
+}
+
+QString GameSourceName(stats::GameSource source) {
+  switch (source) {
+    case stats::GameSource::kChosen:
+      return QCoreApplication::translate("texts", "Auswahl", "where a game's number came from");
+    case stats::GameSource::kFile:
+      return QCoreApplication::translate("texts", "Datei", "where a game's number came from");
+    case stats::GameSource::kClock:
+      break;
+  }
+  return QCoreApplication::translate("texts", "Uhr", "where a game's number came from");
+}
+
+QString GameResultName(stats::GameResult result) {
+  switch (result) {
+    case stats::GameResult::kAbandoned:
+      return QCoreApplication::translate("texts", "aufgegeben", "how a game ended");
+    case stats::GameResult::kUnsolvable:
+      return QCoreApplication::translate("texts", "nicht mehr lösbar", "how a game ended");
+    case stats::GameResult::kWon:
+      break;
+  }
+  return QCoreApplication::translate("texts", "gewonnen", "how a game ended");
+}
+
+}  // namespace zeilade::texts

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include "stats/game_row.h"
+#include "stats/statistics_error.h"
+#include "stats/statistics_notice.h"
+
+// The window's words for what the statistics report: their failures, the
+// one-time notice and the source and result of a listed game. The command
+// line words the same data in German (cli/statistics_texts.h).
+namespace zeilade::texts {
+
+// "Die Statistik "…/statistik.sqlite" kann nicht geschrieben werden.
+// Zugriff verweigert": the file, what could not be done and why.
+QString StatisticsErrorText(const stats::StatisticsError& error);
+// The status line's "Ohne Statistik: …" or that a damaged file was moved aside.
+QString StatisticsNoticeText(const stats::StatisticsNotice& notice);
+// "Uhr", "Auswahl", "Datei".
+QString GameSourceName(stats::GameSource source);
+// "gewonnen", "aufgegeben", "nicht mehr lösbar".
+QString GameResultName(stats::GameResult result);
+
+}  // namespace zeilade::texts

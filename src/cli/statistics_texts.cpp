@@ -1,0 +1,95 @@
+#include "cli/statistics_texts.h"
+
+#include <cerrno>
+
+#include "cli/failure_text.h"
+#include "files/file_error.h"
+#include "model/safe_text.h"
+
+namespace zeilade::cli {
+namespace {
+
+// Empty when the fault says it all.
+std::string ReasonText(const stats::StatisticsError& error) {
+  switch (error.reason()) {
+    case stats::StatisticsReason::kNone:
+      break;
+    case stats::StatisticsReason::kSystem:
+      return SystemReason(error.systemError());
+    case stats::StatisticsReason::kRowMismatch:
+      return "Ein Eintrag passt nicht zur Tabelle";
+    case stats::StatisticsReason::kDatabaseCode:
+      return "Fehler " + std::to_string(error.sqliteCode()) + " der Datenbank";
+    case stats::StatisticsReason::kCannotMoveAside:
+      return "Sie kann nicht beiseitegelegt werden: " + SystemReason(error.systemError());
+  }
+  return {};
+}
+
+std::string_view FaultWords(stats::StatisticsFault fault) {
+  switch (fault) {
+    case stats::StatisticsFault::kCannotOpen:
+      return "kann nicht geöffnet werden";
+    case stats::StatisticsFault::kReadOnly:
+    case stats::StatisticsFault::kDiskFull:
+      return "kann nicht geschrieben werden";
+    case stats::StatisticsFault::kDamaged:
+      return "ist beschädigt";
+    case stats::StatisticsFault::kNewerSchema:
+      return "stammt von einer neueren Version des Spiels und bleibt unverändert";
+    case stats::StatisticsFault::kOlderSchema:
+      return "hat ein älteres Format; das Spiel wandelt sie beim nächsten Start um";
+    case stats::StatisticsFault::kBusy:
+      return "wird gerade von einem anderen Programm geschrieben";
+    case stats::StatisticsFault::kFailed:
+      break;
+  }
+  return "kann nicht gelesen oder geschrieben werden";
+}
+
+}  // namespace
+
+std::string StatisticsErrorText(const stats::StatisticsError& error) {
+  std::string text = "Die Statistik \"" + QuotedExcerpt(error.path(), kQuotedPathCharacters) +
+                     "\" " + std::string(FaultWords(error.fault()));
+  // A full disk is always told by its reason, whatever the library said.
+  const std::string reason =
+      error.fault() == stats::StatisticsFault::kDiskFull ? SystemReason(ENOSPC) : ReasonText(error);
+  if (!reason.empty()) text += ". " + reason;
+  return text;
+}
+
+std::string StatisticsNoticeText(const stats::StatisticsNotice& notice) {
+  if (const auto* stopped = std::get_if<stats::StatisticsStopped>(&notice))
+    return "Ohne Statistik: " + StatisticsErrorText(stopped->error);
+  const auto& moved = std::get<stats::DamagedFileMovedAside>(notice);
+  return "Die Statistik war beschädigt und liegt jetzt unter \"" +
+         QuotedExcerpt(moved.movedTo.string(), kQuotedPathCharacters) +
+         "\"; eine neue wurde angelegt";
+}
+
+std::string_view GameSourceName(stats::GameSource source) {
+  switch (source) {
+    case stats::GameSource::kChosen:
+      return "Auswahl";
+    case stats::GameSource::kFile:
+      return "Datei";
+    case stats::GameSource::kClock:
+      break;
+  }
+  return "Uhr";
+}
+
+std::string_view GameResultName(stats::GameResult result) {
+  switch (result) {
+    case stats::GameResult::kAbandoned:
+      return "aufgegeben";
+    case stats::GameResult::kUnsolvable:
+      return "nicht mehr lösbar";
+    case stats::GameResult::kWon:
+      break;
+  }
+  return "gewonnen";
+}
+
+}  // namespace zeilade::cli

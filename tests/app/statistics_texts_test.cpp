@@ -1,0 +1,120 @@
+#include "app/statistics_texts.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <string>
+#include <vector>
+
+#include "app/language.h"
+#include "cli/statistics_texts.h"
+
+namespace zeilade {
+namespace {
+
+using stats::StatisticsError;
+using stats::StatisticsFault;
+using stats::StatisticsReason;
+
+// A path a player could have: a placeholder and a control character in it.
+const std::string kPath = "/home/anna/%2 \x1B[31m/zeilade/statistik.sqlite";
+const std::string kFile = "Die Statistik \"/home/anna/%2 \\x1B[31m/zeilade/statistik.sqlite\"";
+
+struct ErrorCase {
+  StatisticsError error;
+  std::string german;
+};
+
+// Every fault and reason, from the library's failures as the store meets
+// them and from the store's own findings, with the line each reads as.
+std::vector<ErrorCase> ErrorCases() {
+  auto sqlite = [](int code, int systemError) {
+    return stats::MakeStatisticsError(stats::SqliteFailure{code, systemError, "English words"},
+                                      kPath);
+  };
+  return {
+      {sqlite(SQLITE_CANTOPEN, ENOTDIR),
+       kFile + " kann nicht geöffnet werden. Ein Teil des Pfades ist kein Ordner"},
+      {StatisticsError(StatisticsFault::kCannotOpen, kPath, StatisticsReason::kSystem, ENOENT),
+       kFile + " kann nicht geöffnet werden. Datei oder Ordner nicht gefunden"},
+      {sqlite(SQLITE_CANTOPEN, EROFS),
+       kFile + " kann nicht geschrieben werden. Der Datenträger ist schreibgeschützt"},
+      {sqlite(SQLITE_READONLY, 0), kFile + " kann nicht geschrieben werden. Zugriff verweigert"},
+      {sqlite(SQLITE_NOTADB, 0), kFile + " ist beschädigt"},
+      {sqlite(SQLITE_CORRUPT, EIO), kFile + " ist beschädigt"},
+      {StatisticsError(StatisticsFault::kDamaged, kPath, StatisticsReason::kCannotMoveAside,
+                       EACCES),
+       kFile + " ist beschädigt. Sie kann nicht beiseitegelegt werden: Zugriff verweigert"},
+      {StatisticsError(StatisticsFault::kNewerSchema, kPath),
+       kFile + " stammt von einer neueren Version des Spiels und bleibt unverändert"},
+      {StatisticsError(StatisticsFault::kOlderSchema, kPath),
+       kFile + " hat ein älteres Format; das Spiel wandelt sie beim nächsten Start um"},
+      {sqlite(SQLITE_FULL, 0),
+       kFile + " kann nicht geschrieben werden. Nicht genügend Speicherplatz auf dem Datenträger"},
+      {sqlite(SQLITE_IOERR_WRITE, EDQUOT),
+       kFile + " kann nicht geschrieben werden. Nicht genügend Speicherplatz auf dem Datenträger"},
+      {sqlite(SQLITE_BUSY, 0), kFile + " wird gerade von einem anderen Programm geschrieben"},
+      {sqlite(SQLITE_IOERR_WRITE, 0),
+       kFile + " kann nicht gelesen oder geschrieben werden. Ein- oder Ausgabefehler des "
+               "Datenträgers"},
+      {sqlite(SQLITE_NOMEM, 0),
+       kFile + " kann nicht gelesen oder geschrieben werden. Nicht genügend Arbeitsspeicher"},
+      {sqlite(SQLITE_CONSTRAINT_UNIQUE, 0),
+       kFile + " kann nicht gelesen oder geschrieben werden. Ein Eintrag passt nicht zur Tabelle"},
+      {sqlite(SQLITE_ERROR, 0),
+       kFile + " kann nicht gelesen oder geschrieben werden. Fehler 1 der Datenbank"},
+  };
+}
+
+// The window's German and the command line's are one line for every fault
+// and every notice, and each is the line the game has always shown.
+TEST(StatisticsTexts, ReadTheSameInTheWindowAndOnTheCommandLine) {
+  for (const ErrorCase& c : ErrorCases()) {
+    SCOPED_TRACE(c.error.what());
+    EXPECT_EQ(cli::StatisticsErrorText(c.error), c.german);
+    EXPECT_EQ(texts::StatisticsErrorText(c.error).toStdString(), c.german);
+
+    const stats::StatisticsNotice stopped = stats::StatisticsStopped{c.error};
+    EXPECT_EQ(cli::StatisticsNoticeText(stopped), "Ohne Statistik: " + c.german);
+    EXPECT_EQ(texts::StatisticsNoticeText(stopped).toStdString(), "Ohne Statistik: " + c.german);
+  }
+
+  const stats::StatisticsNotice moved =
+      stats::DamagedFileMovedAside{"/home/anna/%1/statistik-defekt-20261216-161517.sqlite"};
+  const std::string movedText =
+      "Die Statistik war beschädigt und liegt jetzt unter "
+      "\"/home/anna/%1/statistik-defekt-20261216-161517.sqlite\"; eine neue wurde angelegt";
+  EXPECT_EQ(cli::StatisticsNoticeText(moved), movedText);
+  EXPECT_EQ(texts::StatisticsNoticeText(moved).toStdString(), movedText);
+
+  for (const auto source :
+       {stats::GameSource::kClock, stats::GameSource::kChosen, stats::GameSource::kFile})
+    EXPECT_EQ(texts::GameSourceName(source).toStdString(), cli::GameSourceName(source));
+  for (const auto result :
+       {stats::GameResult::kWon, stats::GameResult::kAbandoned, stats::GameResult::kUnsolvable})
+    EXPECT_EQ(texts::GameResultName(result).toStdString(), cli::GameResultName(result));
+}
+
+// In English every part of a notice is English, and German comes back whole.
+TEST(StatisticsTexts, ReadEnglishInEnglish) {
+  const stats::StatisticsNotice stopped = stats::StatisticsStopped{
+      StatisticsError(StatisticsFault::kDamaged, "/home/anna/%1/statistik.sqlite",
+                      StatisticsReason::kCannotMoveAside, EACCES)};
+  const stats::StatisticsNotice moved = stats::DamagedFileMovedAside{"/home/anna/old.sqlite"};
+  Translations translations;
+  translations.Use(Language::English);
+  EXPECT_EQ(texts::StatisticsNoticeText(stopped),
+            "Statistics off: The statistics file \"/home/anna/%1/statistik.sqlite\" is damaged. It "
+            "cannot be moved aside: Access denied");
+  EXPECT_EQ(texts::StatisticsNoticeText(moved),
+            "The statistics file was damaged and now lies at \"/home/anna/old.sqlite\"; a new one "
+            "was made");
+  EXPECT_EQ(texts::GameSourceName(stats::GameSource::kFile), "File");
+  EXPECT_EQ(texts::GameResultName(stats::GameResult::kUnsolvable), "no longer winnable");
+  translations.Use(Language::German);
+  EXPECT_EQ(texts::StatisticsNoticeText(moved).toStdString(), cli::StatisticsNoticeText(moved));
+}
+
+}  // namespace
+}  // namespace zeilade
