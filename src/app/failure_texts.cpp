@@ -8,7 +8,6 @@
 
 #include "app/statistics_texts.h"
 #include "app/texts.h"
-#include "model/german_error.h"
 #include "model/safe_text.h"
 
 namespace zeilade::texts {
@@ -79,8 +78,6 @@ QString CurrentFailure() {
     return FileErrorText(error);
   } catch (const stats::StatisticsError& error) {
     return StatisticsErrorText(error);
-  } catch (const GermanError& error) {
-    return FromUtf8(error.what());
   } catch (const std::bad_alloc&) {
     return SystemReason(ENOMEM);
   } catch (const std::system_error& error) {

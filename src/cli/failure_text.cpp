@@ -5,8 +5,8 @@
 #include <new>
 #include <system_error>
 
+#include "cli/german_error.h"
 #include "cli/statistics_texts.h"
-#include "model/german_error.h"
 #include "model/safe_text.h"
 
 namespace zeilade::cli {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/german_error.h"
+#include "cli/german_error.h"
 
 namespace zeilade::cli {
 

@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "cli/failure_text.h"
-#include "model/german_error.h"
+#include "cli/german_error.h"
 
 namespace zeilade::cli {
 namespace {

@@ -64,10 +64,6 @@ class FileError : public std::runtime_error {
 // How many characters of a file's name a message quotes at most.
 inline constexpr std::size_t kQuotedPathCharacters = 120;
 
-// The German words for an errno value, used by the statistics alone until
-// they report their faults as data; everything else words FileError above.
-std::string GermanReason(int errorNumber);
-
 // The error for a failed system call on `path`. A file being created is
 // missing by nature, so ENOENT there means its folder is missing; a folder
 // to write into that is something else is told as such.
