@@ -82,10 +82,10 @@ const std::filesystem::path& FullFolder() {
 GameRow WonGame() {
   GameRow row;
   row.number = 1207;
-  row.source = GameSource::kChosen;
+  row.source = GameSource::Chosen;
   row.startedAt = 1'900'000'000;
   row.endedAt = 1'900'000'600;
-  row.result = GameResult::kWon;
+  row.result = GameResult::Won;
   row.moves = 180;
   row.hints = 4;
   row.record = WinningLine(1207, 180);

@@ -167,7 +167,7 @@ void StatisticsDialog::OpenSelectedGame() {
   const stats::GameRow* row = SelectedGame();
   if (!row) return;
   const quint16 number = row->number;
-  const QString record = row->result == stats::GameResult::kWon ? Text(row->record) : QString();
+  const QString record = row->result == stats::GameResult::Won ? Text(row->record) : QString();
   accept();
   emit openGameRequested(number, record);
 }

@@ -12,13 +12,13 @@ namespace {
 stats::MoveKind KindOf(MoveBy by) {
   switch (by) {
     case MoveBy::Hint:
-      return stats::MoveKind::kHint;
+      return stats::MoveKind::Hint;
     case MoveBy::Solution:
-      return stats::MoveKind::kSolution;
+      return stats::MoveKind::Solution;
     case MoveBy::Player:
       break;
   }
-  return stats::MoveKind::kByHand;
+  return stats::MoveKind::ByHand;
 }
 
 }  // namespace
@@ -47,14 +47,14 @@ StatisticsRecorder::StatisticsRecorder(const GameSession& session, stats::Statis
 void StatisticsRecorder::OnDealt(const DealResult& deal) {
   switch (deal.kind) {
     case DealKind::NewGame:
-      source_ = stats::GameSource::kClock;
+      source_ = stats::GameSource::Clock;
       break;
     case DealKind::ChosenNumber:
-      source_ = stats::GameSource::kChosen;
+      source_ = stats::GameSource::Chosen;
       break;
     case DealKind::Replay:
       source_ =
-          solverRunning_ && solverRunning_() ? stats::GameSource::kClock : stats::GameSource::kFile;
+          solverRunning_ && solverRunning_() ? stats::GameSource::Clock : stats::GameSource::File;
       break;
     case DealKind::Restart:
       break;  // the same number from the same source
@@ -72,7 +72,7 @@ void StatisticsRecorder::OnUndone(const StepResult&) {
 }
 
 void StatisticsRecorder::OnRedone(const StepResult&) {
-  keeper_.Move(stats::MoveKind::kByHand, clock_.SecondsSinceEpoch());
+  keeper_.Move(stats::MoveKind::ByHand, clock_.SecondsSinceEpoch());
   // The forward step can finish a game too, though it says nothing of it.
   if (session_.Finished()) Win();
 }

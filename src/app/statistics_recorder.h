@@ -52,7 +52,7 @@ class StatisticsRecorder final : public SessionObserver {
   Clock& clock_;
   std::function<bool()> solverRunning_;
   std::function<void(const stats::StatisticsNotice&)> onNotice_;
-  stats::GameSource source_ = stats::GameSource::kClock;
+  stats::GameSource source_ = stats::GameSource::Clock;
 };
 
 // The record text of the line that led to the current position: the header

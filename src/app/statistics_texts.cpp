@@ -18,16 +18,16 @@ QString QuotedPath(const std::string& path) {
 // Empty when the fault says it all.
 QString ReasonText(const stats::StatisticsError& error) {
   switch (error.reason()) {
-    case stats::StatisticsReason::kNone:
+    case stats::StatisticsReason::FaultAlone:
       break;
-    case stats::StatisticsReason::kSystem:
+    case stats::StatisticsReason::System:
       return SystemReason(error.systemError());
-    case stats::StatisticsReason::kRowMismatch:
+    case stats::StatisticsReason::RowMismatch:
       return QCoreApplication::translate("texts", "Ein Eintrag passt nicht zur Tabelle");
-    case stats::StatisticsReason::kDatabaseCode:
+    case stats::StatisticsReason::DatabaseCode:
       return QCoreApplication::translate("texts", "Fehler %1 der Datenbank")
           .arg(error.sqliteCode());
-    case stats::StatisticsReason::kCannotMoveAside:
+    case stats::StatisticsReason::CannotMoveAside:
       return QCoreApplication::translate("texts", "Sie kann nicht beiseitegelegt werden: %1")
           .arg(SystemReason(error.systemError()));
   }
@@ -36,27 +36,27 @@ QString ReasonText(const stats::StatisticsError& error) {
 
 const char* FaultSentence(stats::StatisticsFault fault) {
   switch (fault) {
-    case stats::StatisticsFault::kCannotOpen:
+    case stats::StatisticsFault::CannotOpen:
       return QT_TRANSLATE_NOOP("texts", "Die Statistik \"%1\" kann nicht geöffnet werden");
-    case stats::StatisticsFault::kReadOnly:
-    case stats::StatisticsFault::kDiskFull:
+    case stats::StatisticsFault::ReadOnly:
+    case stats::StatisticsFault::DiskFull:
       return QT_TRANSLATE_NOOP("texts", "Die Statistik \"%1\" kann nicht geschrieben werden");
-    case stats::StatisticsFault::kDamaged:
+    case stats::StatisticsFault::Damaged:
       return QT_TRANSLATE_NOOP("texts", "Die Statistik \"%1\" ist beschädigt");
-    case stats::StatisticsFault::kNewerSchema:
+    case stats::StatisticsFault::NewerSchema:
       return QT_TRANSLATE_NOOP("texts",
                                "Die Statistik \"%1\" stammt von einer neueren Version des Spiels "
                                "und bleibt unverändert");
-    case stats::StatisticsFault::kOlderSchema:
+    case stats::StatisticsFault::OlderSchema:
       return QT_TRANSLATE_NOOP(
           "texts",
           "Die Statistik \"%1\" hat ein älteres Format; das Spiel wandelt sie beim nächsten Start "
           "um");
-    case stats::StatisticsFault::kBusy:
+    case stats::StatisticsFault::Busy:
       return QT_TRANSLATE_NOOP("texts",
                                "Die Statistik \"%1\" wird gerade von einem anderen Programm "
                                "geschrieben");
-    case stats::StatisticsFault::kFailed:
+    case stats::StatisticsFault::Failed:
       break;
   }
   return QT_TRANSLATE_NOOP("texts",
@@ -70,7 +70,7 @@ QString StatisticsErrorText(const stats::StatisticsError& error) {
                                .arg(QuotedPath(error.path()));
   // A full disk is always told by its reason, whatever the library said.
   const QString reason =
-      error.fault() == stats::StatisticsFault::kDiskFull ? SystemReason(ENOSPC) : ReasonText(error);
+      error.fault() == stats::StatisticsFault::DiskFull ? SystemReason(ENOSPC) : ReasonText(error);
   return reason.isEmpty() ? sentence : sentence + QStringLiteral(". ") + reason;
 }
 
@@ -87,11 +87,11 @@ QString StatisticsNoticeText(const stats::StatisticsNotice& notice) {
 
 QString GameSourceName(stats::GameSource source) {
   switch (source) {
-    case stats::GameSource::kChosen:
+    case stats::GameSource::Chosen:
       return QCoreApplication::translate("texts", "Auswahl", "where a game's number came from");
-    case stats::GameSource::kFile:
+    case stats::GameSource::File:
       return QCoreApplication::translate("texts", "Datei", "where a game's number came from");
-    case stats::GameSource::kClock:
+    case stats::GameSource::Clock:
       break;
   }
   return QCoreApplication::translate("texts", "Uhr", "where a game's number came from");
@@ -99,11 +99,11 @@ QString GameSourceName(stats::GameSource source) {
 
 QString GameResultName(stats::GameResult result) {
   switch (result) {
-    case stats::GameResult::kAbandoned:
+    case stats::GameResult::Abandoned:
       return QCoreApplication::translate("texts", "aufgegeben", "how a game ended");
-    case stats::GameResult::kUnsolvable:
+    case stats::GameResult::Unsolvable:
       return QCoreApplication::translate("texts", "nicht mehr lösbar", "how a game ended");
-    case stats::GameResult::kWon:
+    case stats::GameResult::Won:
       break;
   }
   return QCoreApplication::translate("texts", "gewonnen", "how a game ended");

@@ -12,15 +12,15 @@ namespace {
 // Empty when the fault says it all.
 std::string ReasonText(const stats::StatisticsError& error) {
   switch (error.reason()) {
-    case stats::StatisticsReason::kNone:
+    case stats::StatisticsReason::FaultAlone:
       break;
-    case stats::StatisticsReason::kSystem:
+    case stats::StatisticsReason::System:
       return SystemReason(error.systemError());
-    case stats::StatisticsReason::kRowMismatch:
+    case stats::StatisticsReason::RowMismatch:
       return "Ein Eintrag passt nicht zur Tabelle";
-    case stats::StatisticsReason::kDatabaseCode:
+    case stats::StatisticsReason::DatabaseCode:
       return "Fehler " + std::to_string(error.sqliteCode()) + " der Datenbank";
-    case stats::StatisticsReason::kCannotMoveAside:
+    case stats::StatisticsReason::CannotMoveAside:
       return "Sie kann nicht beiseitegelegt werden: " + SystemReason(error.systemError());
   }
   return {};
@@ -28,20 +28,20 @@ std::string ReasonText(const stats::StatisticsError& error) {
 
 std::string_view FaultWords(stats::StatisticsFault fault) {
   switch (fault) {
-    case stats::StatisticsFault::kCannotOpen:
+    case stats::StatisticsFault::CannotOpen:
       return "kann nicht geöffnet werden";
-    case stats::StatisticsFault::kReadOnly:
-    case stats::StatisticsFault::kDiskFull:
+    case stats::StatisticsFault::ReadOnly:
+    case stats::StatisticsFault::DiskFull:
       return "kann nicht geschrieben werden";
-    case stats::StatisticsFault::kDamaged:
+    case stats::StatisticsFault::Damaged:
       return "ist beschädigt";
-    case stats::StatisticsFault::kNewerSchema:
+    case stats::StatisticsFault::NewerSchema:
       return "stammt von einer neueren Version des Spiels und bleibt unverändert";
-    case stats::StatisticsFault::kOlderSchema:
+    case stats::StatisticsFault::OlderSchema:
       return "hat ein älteres Format; das Spiel wandelt sie beim nächsten Start um";
-    case stats::StatisticsFault::kBusy:
+    case stats::StatisticsFault::Busy:
       return "wird gerade von einem anderen Programm geschrieben";
-    case stats::StatisticsFault::kFailed:
+    case stats::StatisticsFault::Failed:
       break;
   }
   return "kann nicht gelesen oder geschrieben werden";
@@ -54,7 +54,7 @@ std::string StatisticsErrorText(const stats::StatisticsError& error) {
                      "\" " + std::string(FaultWords(error.fault()));
   // A full disk is always told by its reason, whatever the library said.
   const std::string reason =
-      error.fault() == stats::StatisticsFault::kDiskFull ? SystemReason(ENOSPC) : ReasonText(error);
+      error.fault() == stats::StatisticsFault::DiskFull ? SystemReason(ENOSPC) : ReasonText(error);
   if (!reason.empty()) text += ". " + reason;
   return text;
 }
@@ -70,11 +70,11 @@ std::string StatisticsNoticeText(const stats::StatisticsNotice& notice) {
 
 std::string_view GameSourceName(stats::GameSource source) {
   switch (source) {
-    case stats::GameSource::kChosen:
+    case stats::GameSource::Chosen:
       return "Auswahl";
-    case stats::GameSource::kFile:
+    case stats::GameSource::File:
       return "Datei";
-    case stats::GameSource::kClock:
+    case stats::GameSource::Clock:
       break;
   }
   return "Uhr";
@@ -82,11 +82,11 @@ std::string_view GameSourceName(stats::GameSource source) {
 
 std::string_view GameResultName(stats::GameResult result) {
   switch (result) {
-    case stats::GameResult::kAbandoned:
+    case stats::GameResult::Abandoned:
       return "aufgegeben";
-    case stats::GameResult::kUnsolvable:
+    case stats::GameResult::Unsolvable:
       return "nicht mehr lösbar";
-    case stats::GameResult::kWon:
+    case stats::GameResult::Won:
       break;
   }
   return "gewonnen";

@@ -6,11 +6,11 @@
 namespace zeilade::stats {
 
 // Where the game number came from: the clock, the player's choice, a record file.
-enum class GameSource { kClock, kChosen, kFile };
+enum class GameSource { Clock, Chosen, File };
 
 // How a played game ended. A game left for another one, or by closing the
 // window, is abandoned; unsolvable when the position was known to be lost.
-enum class GameResult { kWon, kAbandoned, kUnsolvable };
+enum class GameResult { Won, Abandoned, Unsolvable };
 
 // Seconds since 1970-01-01 UTC.
 using Seconds = std::int64_t;
@@ -19,10 +19,10 @@ using Seconds = std::int64_t;
 struct GameRow {
   std::int64_t id = 0;  // given by the store; 0 before it is stored
   std::uint16_t number = 0;
-  GameSource source = GameSource::kClock;
+  GameSource source = GameSource::Clock;
   Seconds startedAt = 0;
   Seconds endedAt = 0;
-  GameResult result = GameResult::kAbandoned;
+  GameResult result = GameResult::Abandoned;
   int moves = 0;          // every move made forward: by hand, hint or replay
   int hints = 0;          // of those, played by the hint
   int undos = 0;          // moves taken back

@@ -17,8 +17,8 @@ void GameTally::Move(MoveKind kind, Seconds now) {
   if (!game_) return;
   if (game_->moves == 0) game_->startedAt = now;
   ++game_->moves;
-  if (kind == MoveKind::kHint) ++game_->hints;
-  if (kind == MoveKind::kSolution) ++game_->solutionMoves;
+  if (kind == MoveKind::Hint) ++game_->hints;
+  if (kind == MoveKind::Solution) ++game_->solutionMoves;
 }
 
 void GameTally::Undo() {
@@ -34,7 +34,7 @@ void GameTally::JudgeUnsolvable() {
 std::optional<GameRow> GameTally::Win(std::string record, Seconds now) {
   if (!game_ || game_->moves == 0) return std::nullopt;
   game_->record = std::move(record);
-  return Finish(GameResult::kWon, now);
+  return Finish(GameResult::Won, now);
 }
 
 std::optional<GameRow> GameTally::Leave(Seconds now) {
@@ -42,7 +42,7 @@ std::optional<GameRow> GameTally::Leave(Seconds now) {
     game_.reset();
     return std::nullopt;
   }
-  return Finish(unsolvable_ ? GameResult::kUnsolvable : GameResult::kAbandoned, now);
+  return Finish(unsolvable_ ? GameResult::Unsolvable : GameResult::Abandoned, now);
 }
 
 std::optional<GameRow> GameTally::Finish(GameResult result, Seconds now) {

@@ -9,7 +9,7 @@
 namespace zeilade::stats {
 
 // How a move forward came about.
-enum class MoveKind { kByHand, kHint, kSolution };
+enum class MoveKind { ByHand, Hint, Solution };
 
 // Follows one game at a time through plain events and hands over the row
 // to store when a played game ends. A game counts as played from its first

@@ -10,9 +10,9 @@ struct SourceNames {
   std::string_view code;
 };
 constexpr std::array<SourceNames, 3> kSources = {{
-    {GameSource::kClock, "clock"},
-    {GameSource::kChosen, "chosen"},
-    {GameSource::kFile, "file"},
+    {GameSource::Clock, "clock"},
+    {GameSource::Chosen, "chosen"},
+    {GameSource::File, "file"},
 }};
 
 struct ResultNames {
@@ -20,9 +20,9 @@ struct ResultNames {
   std::string_view code;
 };
 constexpr std::array<ResultNames, 3> kResults = {{
-    {GameResult::kWon, "won"},
-    {GameResult::kAbandoned, "abandoned"},
-    {GameResult::kUnsolvable, "unsolvable"},
+    {GameResult::Won, "won"},
+    {GameResult::Abandoned, "abandoned"},
+    {GameResult::Unsolvable, "unsolvable"},
 }};
 
 }  // namespace

@@ -10,21 +10,21 @@ namespace {
 
 std::string_view FaultName(StatisticsFault fault) {
   switch (fault) {
-    case StatisticsFault::kCannotOpen:
+    case StatisticsFault::CannotOpen:
       return "cannot open";
-    case StatisticsFault::kReadOnly:
+    case StatisticsFault::ReadOnly:
       return "read-only";
-    case StatisticsFault::kDamaged:
+    case StatisticsFault::Damaged:
       return "damaged";
-    case StatisticsFault::kNewerSchema:
+    case StatisticsFault::NewerSchema:
       return "newer schema";
-    case StatisticsFault::kOlderSchema:
+    case StatisticsFault::OlderSchema:
       return "older schema";
-    case StatisticsFault::kDiskFull:
+    case StatisticsFault::DiskFull:
       return "disk full";
-    case StatisticsFault::kBusy:
+    case StatisticsFault::Busy:
       return "busy";
-    case StatisticsFault::kFailed:
+    case StatisticsFault::Failed:
       break;
   }
   return "failed";
@@ -54,51 +54,51 @@ StatisticsFault FaultOf(const SqliteFailure& failure) {
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
     case SQLITE_FORMAT:
-      return StatisticsFault::kDamaged;
+      return StatisticsFault::Damaged;
     case SQLITE_FULL:
-      return StatisticsFault::kDiskFull;
+      return StatisticsFault::DiskFull;
     case SQLITE_READONLY:
     case SQLITE_PERM:
-      return StatisticsFault::kReadOnly;
+      return StatisticsFault::ReadOnly;
     case SQLITE_CANTOPEN:
       return failure.systemError == EACCES || failure.systemError == EROFS
-                 ? StatisticsFault::kReadOnly
-                 : StatisticsFault::kCannotOpen;
+                 ? StatisticsFault::ReadOnly
+                 : StatisticsFault::CannotOpen;
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-      return StatisticsFault::kBusy;
+      return StatisticsFault::Busy;
     case SQLITE_IOERR:
       return failure.systemError == ENOSPC || failure.systemError == EDQUOT
-                 ? StatisticsFault::kDiskFull
-                 : StatisticsFault::kFailed;
+                 ? StatisticsFault::DiskFull
+                 : StatisticsFault::Failed;
     default:
-      return StatisticsFault::kFailed;
+      return StatisticsFault::Failed;
   }
 }
 
 StatisticsError MakeStatisticsError(const SqliteFailure& failure, std::string_view path) {
   const StatisticsFault fault = FaultOf(failure);
-  const bool saysReason = fault == StatisticsFault::kCannotOpen ||
-                          fault == StatisticsFault::kReadOnly || fault == StatisticsFault::kFailed;
+  const bool saysReason = fault == StatisticsFault::CannotOpen ||
+                          fault == StatisticsFault::ReadOnly || fault == StatisticsFault::Failed;
   auto error = [&](StatisticsReason reason, int systemError) {
     return StatisticsError(fault, std::string(path), reason, systemError, failure.code);
   };
-  if (!saysReason) return error(StatisticsReason::kNone, failure.systemError);
-  if (failure.systemError != 0) return error(StatisticsReason::kSystem, failure.systemError);
+  if (!saysReason) return error(StatisticsReason::FaultAlone, failure.systemError);
+  if (failure.systemError != 0) return error(StatisticsReason::System, failure.systemError);
   // Codes that stand for a system error are told as that error.
   switch (failure.PrimaryCode()) {
     case SQLITE_NOMEM:
-      return error(StatisticsReason::kSystem, ENOMEM);
+      return error(StatisticsReason::System, ENOMEM);
     case SQLITE_READONLY:
     case SQLITE_PERM:
-      return error(StatisticsReason::kSystem, EACCES);
+      return error(StatisticsReason::System, EACCES);
     case SQLITE_IOERR:
-      return error(StatisticsReason::kSystem, EIO);
+      return error(StatisticsReason::System, EIO);
     case SQLITE_CONSTRAINT:
     case SQLITE_MISMATCH:
-      return error(StatisticsReason::kRowMismatch, 0);
+      return error(StatisticsReason::RowMismatch, 0);
     default:
-      return error(StatisticsReason::kDatabaseCode, 0);
+      return error(StatisticsReason::DatabaseCode, 0);
   }
 }
 

@@ -11,23 +11,23 @@ namespace zeilade::stats {
 // What kind of trouble the statistics met; the game runs on without them
 // whatever the kind.
 enum class StatisticsFault {
-  kCannotOpen,   // no folder, no rights, no such file (read-only opening)
-  kReadOnly,     // the file or its folder may not be written
-  kDamaged,      // not a database, or not ours, or failed its check
-  kNewerSchema,  // written by a newer version of the game: left as it is
-  kOlderSchema,  // read-only opening of a file the game has not converted yet
-  kDiskFull,     // no room left for the file
-  kBusy,         // another program holds the file longer than we wait
-  kFailed,       // anything else the disk or the library reported
+  CannotOpen,   // no folder, no rights, no such file (read-only opening)
+  ReadOnly,     // the file or its folder may not be written
+  Damaged,      // not a database, or not ours, or failed its check
+  NewerSchema,  // written by a newer version of the game: left as it is
+  OlderSchema,  // read-only opening of a file the game has not converted yet
+  DiskFull,     // no room left for the file
+  Busy,         // another program holds the file longer than we wait
+  Failed,       // anything else the disk or the library reported
 };
 
 // Why, beyond the fault itself.
 enum class StatisticsReason {
-  kNone,             // the fault says it all
-  kSystem,           // the system's error `systemError`
-  kRowMismatch,      // an entry does not fit its table (a constraint or a type)
-  kDatabaseCode,     // any other result of the library, told by `sqliteCode`
-  kCannotMoveAside,  // a damaged file could not be moved aside, for `systemError`
+  FaultAlone,       // the fault says it all
+  System,           // the system's error `systemError`
+  RowMismatch,      // an entry does not fit its table (a constraint or a type)
+  DatabaseCode,     // any other result of the library, told by `sqliteCode`
+  CannotMoveAside,  // a damaged file could not be moved aside, for `systemError`
 };
 
 // A statistics failure as data: the fault, the database's path and the
@@ -36,7 +36,7 @@ enum class StatisticsReason {
 class StatisticsError : public std::runtime_error {
  public:
   StatisticsError(StatisticsFault fault, std::string path,
-                  StatisticsReason reason = StatisticsReason::kNone, int systemError = 0,
+                  StatisticsReason reason = StatisticsReason::FaultAlone, int systemError = 0,
                   int sqliteCode = 0);
 
   StatisticsFault fault() const { return fault_; }

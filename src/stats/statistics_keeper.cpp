@@ -39,7 +39,7 @@ std::optional<StatisticsOverview> StatisticsKeeper::Overview() {
   try {
     return store_->Overview();
   } catch (const StatisticsError& error) {
-    if (error.fault() == StatisticsFault::kDamaged) {
+    if (error.fault() == StatisticsFault::Damaged) {
       try {
         ReplaceDamaged();
         return store_->Overview();
@@ -67,7 +67,7 @@ void StatisticsKeeper::Keep(const std::optional<GameRow>& row) {
   try {
     store_->Record(*row);
   } catch (const StatisticsError& error) {
-    if (error.fault() != StatisticsFault::kDamaged) return Stop(error);
+    if (error.fault() != StatisticsFault::Damaged) return Stop(error);
     try {
       ReplaceDamaged();
       store_->Record(*row);

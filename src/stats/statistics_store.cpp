@@ -71,7 +71,7 @@ Connection OpenWritable(const std::filesystem::path& path) {
     throw SqliteFailure{SQLITE_READONLY, EACCES, "read-only file"};
   const FileIdentity identity = ReadIdentity(connection);
   if (identity.version > kSchemaVersion)
-    throw StatisticsError(StatisticsFault::kNewerSchema, path.string());
+    throw StatisticsError(StatisticsFault::NewerSchema, path.string());
   // A look at the totals and the newest game, not a check of every page:
   // that would read the whole file, seconds for many games. Damage found
   // later is reported as such, and ReplaceDamaged starts afresh.
@@ -173,7 +173,7 @@ StatisticsStore StatisticsStore::OpenForPlay(const std::filesystem::path& folder
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error)
-    throw StatisticsError(StatisticsFault::kCannotOpen, path.string(), StatisticsReason::kSystem,
+    throw StatisticsError(StatisticsFault::CannotOpen, path.string(), StatisticsReason::System,
                           error.value());
 
   // A log without its database would be applied to the new file: move it away.
@@ -181,7 +181,7 @@ StatisticsStore StatisticsStore::OpenForPlay(const std::filesystem::path& folder
     try {
       return StatisticsStore(OpenWritable(path), path, false);
     } catch (const SqliteFailure& failure) {
-      if (FaultOf(failure) != StatisticsFault::kDamaged)
+      if (FaultOf(failure) != StatisticsFault::Damaged)
         throw MakeStatisticsError(failure, path.string());
     }
   }
@@ -195,8 +195,8 @@ StatisticsStore StatisticsStore::ReplaceDamaged(const std::filesystem::path& fol
   try {
     aside = MoveDamagedFileAside(path, std::time(nullptr));
   } catch (const std::filesystem::filesystem_error& moveError) {
-    throw StatisticsError(StatisticsFault::kDamaged, path.string(),
-                          StatisticsReason::kCannotMoveAside, moveError.code().value());
+    throw StatisticsError(StatisticsFault::Damaged, path.string(),
+                          StatisticsReason::CannotMoveAside, moveError.code().value());
   }
   if (movedAside) *movedAside = aside;
   try {
@@ -226,9 +226,9 @@ std::optional<StatisticsStore> StatisticsStore::OpenForReading(
       identity = ReadIdentity(connection);
     }
     if (identity.version > kSchemaVersion)
-      throw StatisticsError(StatisticsFault::kNewerSchema, path.string());
+      throw StatisticsError(StatisticsFault::NewerSchema, path.string());
     if (!identity.Blank() && identity.version < kSchemaVersion)
-      throw StatisticsError(StatisticsFault::kOlderSchema, path.string());
+      throw StatisticsError(StatisticsFault::OlderSchema, path.string());
     return StatisticsStore(std::move(connection), path, identity.Blank());
   } catch (const SqliteFailure& failure) {
     throw MakeStatisticsError(failure, path.string());
@@ -252,7 +252,7 @@ std::int64_t StatisticsStore::Record(const GameRow& row) {
         .Bind(9, std::int64_t{row.solutionMoves});
     insert.Step();
     const std::int64_t id = sqlite3_last_insert_rowid(connection_.Handle());
-    if (row.result == GameResult::kWon) {
+    if (row.result == GameResult::Won) {
       Statement line =
           connection_.Prepare("INSERT INTO winning_lines(game_id, record) VALUES (?1, ?2)");
       line.Bind(1, id).Bind(2, row.record).Step();

@@ -32,11 +32,11 @@ class StatisticsStore {
   // older file up to the current schema. A damaged file (not a database,
   // not ours, its totals or newest game unreadable) is moved aside, never deleted, and a new
   // one is made; `movedAside` then holds where the old one lies. A file
-  // of a newer game version is left alone (StatisticsFault::kNewerSchema).
+  // of a newer game version is left alone (StatisticsFault::NewerSchema).
   static StatisticsStore OpenForPlay(const std::filesystem::path& folder,
                                      std::filesystem::path* movedAside = nullptr);
 
-  // For the game, when a store in use reported StatisticsFault::kDamaged
+  // For the game, when a store in use reported StatisticsFault::Damaged
   // (damage deep in the file is found only where it is read): the file goes
   // aside as above and a new one takes its place. Destroy the old store
   // first. The game then records the game at hand again, into the new file.

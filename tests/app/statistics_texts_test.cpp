@@ -36,19 +36,18 @@ std::vector<ErrorCase> ErrorCases() {
   return {
       {sqlite(SQLITE_CANTOPEN, ENOTDIR),
        kFile + " kann nicht geöffnet werden. Ein Teil des Pfades ist kein Ordner"},
-      {StatisticsError(StatisticsFault::kCannotOpen, kPath, StatisticsReason::kSystem, ENOENT),
+      {StatisticsError(StatisticsFault::CannotOpen, kPath, StatisticsReason::System, ENOENT),
        kFile + " kann nicht geöffnet werden. Datei oder Ordner nicht gefunden"},
       {sqlite(SQLITE_CANTOPEN, EROFS),
        kFile + " kann nicht geschrieben werden. Der Datenträger ist schreibgeschützt"},
       {sqlite(SQLITE_READONLY, 0), kFile + " kann nicht geschrieben werden. Zugriff verweigert"},
       {sqlite(SQLITE_NOTADB, 0), kFile + " ist beschädigt"},
       {sqlite(SQLITE_CORRUPT, EIO), kFile + " ist beschädigt"},
-      {StatisticsError(StatisticsFault::kDamaged, kPath, StatisticsReason::kCannotMoveAside,
-                       EACCES),
+      {StatisticsError(StatisticsFault::Damaged, kPath, StatisticsReason::CannotMoveAside, EACCES),
        kFile + " ist beschädigt. Sie kann nicht beiseitegelegt werden: Zugriff verweigert"},
-      {StatisticsError(StatisticsFault::kNewerSchema, kPath),
+      {StatisticsError(StatisticsFault::NewerSchema, kPath),
        kFile + " stammt von einer neueren Version des Spiels und bleibt unverändert"},
-      {StatisticsError(StatisticsFault::kOlderSchema, kPath),
+      {StatisticsError(StatisticsFault::OlderSchema, kPath),
        kFile + " hat ein älteres Format; das Spiel wandelt sie beim nächsten Start um"},
       {sqlite(SQLITE_FULL, 0),
        kFile + " kann nicht geschrieben werden. Nicht genügend Speicherplatz auf dem Datenträger"},
@@ -89,18 +88,18 @@ TEST(StatisticsTexts, ReadTheSameInTheWindowAndOnTheCommandLine) {
   EXPECT_EQ(texts::StatisticsNoticeText(moved).toStdString(), movedText);
 
   for (const auto source :
-       {stats::GameSource::kClock, stats::GameSource::kChosen, stats::GameSource::kFile})
+       {stats::GameSource::Clock, stats::GameSource::Chosen, stats::GameSource::File})
     EXPECT_EQ(texts::GameSourceName(source).toStdString(), cli::GameSourceName(source));
   for (const auto result :
-       {stats::GameResult::kWon, stats::GameResult::kAbandoned, stats::GameResult::kUnsolvable})
+       {stats::GameResult::Won, stats::GameResult::Abandoned, stats::GameResult::Unsolvable})
     EXPECT_EQ(texts::GameResultName(result).toStdString(), cli::GameResultName(result));
 }
 
 // In English every part of a notice is English, and German comes back whole.
 TEST(StatisticsTexts, ReadEnglishInEnglish) {
   const stats::StatisticsNotice stopped = stats::StatisticsStopped{
-      StatisticsError(StatisticsFault::kDamaged, "/home/anna/%1/statistik.sqlite",
-                      StatisticsReason::kCannotMoveAside, EACCES)};
+      StatisticsError(StatisticsFault::Damaged, "/home/anna/%1/statistik.sqlite",
+                      StatisticsReason::CannotMoveAside, EACCES)};
   const stats::StatisticsNotice moved = stats::DamagedFileMovedAside{"/home/anna/old.sqlite"};
   Translations translations;
   translations.Use(Language::English);
@@ -110,8 +109,8 @@ TEST(StatisticsTexts, ReadEnglishInEnglish) {
   EXPECT_EQ(texts::StatisticsNoticeText(moved),
             "The statistics file was damaged and now lies at \"/home/anna/old.sqlite\"; a new one "
             "was made");
-  EXPECT_EQ(texts::GameSourceName(stats::GameSource::kFile), "File");
-  EXPECT_EQ(texts::GameResultName(stats::GameResult::kUnsolvable), "no longer winnable");
+  EXPECT_EQ(texts::GameSourceName(stats::GameSource::File), "File");
+  EXPECT_EQ(texts::GameResultName(stats::GameResult::Unsolvable), "no longer winnable");
   translations.Use(Language::German);
   EXPECT_EQ(texts::StatisticsNoticeText(moved).toStdString(), cli::StatisticsNoticeText(moved));
 }

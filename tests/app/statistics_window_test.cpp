@@ -90,8 +90,8 @@ TEST_F(StatisticsWindow, AGameWonByReplayingARecordIsKeptAndOpensAgainFromTheDia
   std::vector<GameRow> rows = Stored();
   ASSERT_EQ(rows.size(), 1u) << "the untouched start-up deal is no game";
   EXPECT_EQ(rows[0].number, 1200);
-  EXPECT_EQ(rows[0].source, GameSource::kFile);
-  EXPECT_EQ(rows[0].result, GameResult::kWon);
+  EXPECT_EQ(rows[0].source, GameSource::File);
+  EXPECT_EQ(rows[0].result, GameResult::Won);
   EXPECT_EQ(rows[0].moves, moves);
   EXPECT_EQ(rows[0].hints, 0);
   EXPECT_EQ(rows[0].startedAt, 1'800'000'100);
@@ -162,9 +162,9 @@ TEST_F(StatisticsWindow, GamesLeftForAnotherOrByClosingAreAbandoned) {
     stats::Seconds started, ended;
   };
   const Expected expected[] = {
-      {77, GameSource::kChosen, GameResult::kAbandoned, 1, 0, 0, 1030, 1040},
-      {77, GameSource::kChosen, GameResult::kUnsolvable, 1, 0, 0, 1020, 1030},
-      {1207, GameSource::kClock, GameResult::kAbandoned, 2, 1, 1, 1000, 1020},
+      {77, GameSource::Chosen, GameResult::Abandoned, 1, 0, 0, 1030, 1040},
+      {77, GameSource::Chosen, GameResult::Unsolvable, 1, 0, 0, 1020, 1030},
+      {1207, GameSource::Clock, GameResult::Abandoned, 2, 1, 1, 1000, 1020},
   };
   for (std::size_t i = 0; i < rows.size(); ++i) {
     SCOPED_TRACE(i);

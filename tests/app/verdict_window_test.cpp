@@ -153,7 +153,7 @@ TEST_F(VerdictWindow, AGameLeftAfterItWasProvenLostIsKeptAsLost) {
   ASSERT_TRUE(store);
   const std::vector<stats::GameRow> rows = store->LastGames(1);
   ASSERT_EQ(rows.size(), 1u);
-  EXPECT_EQ(rows[0].result, stats::GameResult::kUnsolvable);
+  EXPECT_EQ(rows[0].result, stats::GameResult::Unsolvable);
   EXPECT_EQ(rows[0].moves, played);
 }
 

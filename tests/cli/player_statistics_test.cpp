@@ -34,7 +34,7 @@ class PlayerStatistics : public testing::TempFolder {
                             stats::Seconds end) {
     stats::GameRow row;
     row.number = number;
-    row.source = stats::GameSource::kFile;
+    row.source = stats::GameSource::File;
     row.startedAt = end - 61;
     row.endedAt = end;
     row.result = result;
@@ -42,7 +42,7 @@ class PlayerStatistics : public testing::TempFolder {
     row.hints = 2;
     row.undos = 1;
     row.solutionMoves = 3;
-    row.record = result == stats::GameResult::kWon ? "Nr. 1" : "";
+    row.record = result == stats::GameResult::Won ? "Nr. 1" : "";
     return row;
   }
 
@@ -53,9 +53,9 @@ class PlayerStatistics : public testing::TempFolder {
 TEST_F(PlayerStatistics, TotalsAndEveryRowReadWithoutChangingTheFile) {
   {
     stats::StatisticsStore store = stats::StatisticsStore::OpenForPlay(GameFolder());
-    store.Record(Row(1207, stats::GameResult::kWon, 150, 1'800'000'000));
-    store.Record(Row(7, stats::GameResult::kUnsolvable, 40, 1'800'000'100));
-    store.Record(Row(9, stats::GameResult::kWon, 101, 1'800'000'200));
+    store.Record(Row(1207, stats::GameResult::Won, 150, 1'800'000'000));
+    store.Record(Row(7, stats::GameResult::Unsolvable, 40, 1'800'000'100));
+    store.Record(Row(9, stats::GameResult::Won, 101, 1'800'000'200));
   }
   const std::string before = ReadBytes(DatabasePath());
   const auto run = RunCli({"statistik", "--csv", "spiele.csv"});

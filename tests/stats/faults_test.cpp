@@ -71,7 +71,7 @@ TEST_P(Damage, TheFileIsMovedAsideWholeAndANewOneMade) {
       StatisticsStore::OpenForReading(Folder())->Summary();
       ADD_FAILURE() << "read a damaged file";
     } catch (const StatisticsError& error) {
-      EXPECT_EQ(error.fault(), StatisticsFault::kDamaged) << error.what();
+      EXPECT_EQ(error.fault(), StatisticsFault::Damaged) << error.what();
     }
     EXPECT_EQ(ReadBytes(DatabasePath().string()), damaged);
     EXPECT_TRUE(MovedAside().empty());
@@ -142,7 +142,7 @@ TEST_F(Faults, DamageMetInUseIsReportedAndTheFileReplaced) {
     store->ForEachGame([](const stats::GameRow&) {});
     ADD_FAILURE() << "read a damaged page";
   } catch (const StatisticsError& error) {
-    EXPECT_EQ(error.fault(), StatisticsFault::kDamaged);
+    EXPECT_EQ(error.fault(), StatisticsFault::Damaged);
   }
   store.reset();
   store = StatisticsStore::ReplaceDamaged(Folder());
@@ -199,7 +199,7 @@ TEST_F(Faults, AReadOnlyFolderRefusesWritingButStillReads) {
       StatisticsStore::OpenForPlay(Folder());
       seen = "opened for play; ";
     } catch (const StatisticsError& error) {
-      seen = std::string(error.fault() == StatisticsFault::kReadOnly ? "read-only: " : "other: ") +
+      seen = std::string(error.fault() == StatisticsFault::ReadOnly ? "read-only: " : "other: ") +
              cli::StatisticsErrorText(error) + "; ";
     }
     try {
@@ -221,7 +221,7 @@ TEST_F(Faults, AFolderThatCannotBeMadeIsTold) {
     StatisticsStore::OpenForPlay(Folder() / "file" / "zeilade");
     ADD_FAILURE() << "opened";
   } catch (const StatisticsError& error) {
-    EXPECT_EQ(error.fault(), StatisticsFault::kCannotOpen);
+    EXPECT_EQ(error.fault(), StatisticsFault::CannotOpen);
     EXPECT_EQ(error.systemError(), ENOTDIR);
     EXPECT_NE(cli::StatisticsErrorText(error).find("Ein Teil des Pfades ist kein Ordner"),
               std::string::npos)

@@ -21,13 +21,13 @@ class Keeper : public testing::StatsFolder {
  protected:
   // Games 1207 won and 9 left, with an untouched deal of 5 in between.
   static void PlayTwoGames(StatisticsKeeper& keeper) {
-    keeper.Start(1207, GameSource::kFile, 100);
-    keeper.Move(MoveKind::kSolution, 110);
-    keeper.Move(MoveKind::kHint, 120);
+    keeper.Start(1207, GameSource::File, 100);
+    keeper.Move(MoveKind::Solution, 110);
+    keeper.Move(MoveKind::Hint, 120);
     keeper.Win("Nr. 1207\n1.2 -> 1.1", 130);
-    keeper.Start(5, GameSource::kClock, 140);
-    keeper.Start(9, GameSource::kChosen, 150);
-    keeper.Move(MoveKind::kByHand, 160);
+    keeper.Start(5, GameSource::Clock, 140);
+    keeper.Start(9, GameSource::Chosen, 150);
+    keeper.Move(MoveKind::ByHand, 160);
     keeper.Undo();
     keeper.Leave(170);
   }
@@ -49,11 +49,11 @@ TEST_F(Keeper, RecordsAWonAndAnAbandonedGame) {
   const std::vector<GameRow> rows = Stored();
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0].number, 9);
-  EXPECT_EQ(rows[0].result, GameResult::kAbandoned);
+  EXPECT_EQ(rows[0].result, GameResult::Abandoned);
   EXPECT_EQ(rows[0].undos, 1);
   EXPECT_EQ(rows[1].number, 1207);
-  EXPECT_EQ(rows[1].result, GameResult::kWon);
-  EXPECT_EQ(rows[1].source, GameSource::kFile);
+  EXPECT_EQ(rows[1].result, GameResult::Won);
+  EXPECT_EQ(rows[1].source, GameSource::File);
   EXPECT_EQ(rows[1].record, "Nr. 1207\n1.2 -> 1.1");
   EXPECT_EQ(keeper.Overview()->summary.played, 2);
 }

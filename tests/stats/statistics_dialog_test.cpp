@@ -25,23 +25,23 @@ using stats::GameRow;
 GameRow Row(std::uint16_t number, GameResult result, int moves, stats::Seconds end) {
   GameRow row;
   row.number = number;
-  row.source = stats::GameSource::kChosen;
+  row.source = stats::GameSource::Chosen;
   row.startedAt = end - 60;
   row.endedAt = end;
   row.result = result;
   row.moves = moves;
-  if (result == GameResult::kWon) row.record = "Nr. " + std::to_string(number) + "\n1.2 -> 1.1";
+  if (result == GameResult::Won) row.record = "Nr. " + std::to_string(number) + "\n1.2 -> 1.1";
   return row;
 }
 
 stats::StatisticsOverview SomeGames() {
   stats::StatisticsOverview overview;
   overview.summary = {1234, 823, 4, 17, 151.25};
-  overview.bestWins = {Row(1207, GameResult::kWon, 98, 1'800'000'000),
-                       Row(7, GameResult::kWon, 101, 1'800'003'600)};
-  overview.lastGames = {Row(9, GameResult::kUnsolvable, 40, 1'800'007'200),
-                        Row(7, GameResult::kWon, 101, 1'800'003'600),
-                        Row(3, GameResult::kAbandoned, 2, 1'800'000'060)};
+  overview.bestWins = {Row(1207, GameResult::Won, 98, 1'800'000'000),
+                       Row(7, GameResult::Won, 101, 1'800'003'600)};
+  overview.lastGames = {Row(9, GameResult::Unsolvable, 40, 1'800'007'200),
+                        Row(7, GameResult::Won, 101, 1'800'003'600),
+                        Row(3, GameResult::Abandoned, 2, 1'800'000'060)};
   return overview;
 }
 

@@ -43,7 +43,7 @@ inline stats::GameRow Played(std::uint16_t number, stats::GameResult result, int
                              stats::Seconds endedAt = 1'800'000'000) {
   stats::GameRow row;
   row.number = number;
-  row.source = stats::GameSource::kChosen;
+  row.source = stats::GameSource::Chosen;
   row.startedAt = endedAt - 300;
   row.endedAt = endedAt;
   row.result = result;
@@ -51,16 +51,16 @@ inline stats::GameRow Played(std::uint16_t number, stats::GameResult result, int
   row.hints = moves / 10;
   row.undos = moves / 20;
   row.solutionMoves = 0;
-  if (result == stats::GameResult::kWon)
+  if (result == stats::GameResult::Won)
     row.record = "Nr. " + std::to_string(number) + "\n1.2 -> 1.1\n";
   return row;
 }
 
 inline stats::GameRow Won(std::uint16_t number, int moves) {
-  return Played(number, stats::GameResult::kWon, moves);
+  return Played(number, stats::GameResult::Won, moves);
 }
 inline stats::GameRow Lost(std::uint16_t number, int moves) {
-  return Played(number, stats::GameResult::kAbandoned, moves);
+  return Played(number, stats::GameResult::Abandoned, moves);
 }
 
 }  // namespace zeilade::testing

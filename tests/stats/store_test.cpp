@@ -22,10 +22,10 @@ class Store : public testing::StatsFolder {};
 TEST_F(Store, KeepsEveryFieldOfAGameAndItsWinningLine) {
   StatisticsStore store = StatisticsStore::OpenForPlay(Folder() / "a" / "b");
   GameRow won = Won(1207, 180);
-  won.source = stats::GameSource::kFile;
+  won.source = stats::GameSource::File;
   won.solutionMoves = 33;
-  GameRow given = testing::Played(7, GameResult::kUnsolvable, 12, 1'900'000'000);
-  given.source = stats::GameSource::kClock;
+  GameRow given = testing::Played(7, GameResult::Unsolvable, 12, 1'900'000'000);
+  given.source = stats::GameSource::Clock;
   won.id = store.Record(won);
   given.id = store.Record(given);
 
@@ -51,9 +51,9 @@ TEST_P(Streaks, CountWinsInTheOrderTheGamesEnded) {
   int moves = 100;
   for (const char* c = GetParam().results; *c; ++c, moves += 10)
     store.Record(testing::Played(1,
-                                 *c == 'W'   ? GameResult::kWon
-                                 : *c == 'A' ? GameResult::kAbandoned
-                                             : GameResult::kUnsolvable,
+                                 *c == 'W'   ? GameResult::Won
+                                 : *c == 'A' ? GameResult::Abandoned
+                                             : GameResult::Unsolvable,
                                  moves));
   EXPECT_EQ(store.Summary(), GetParam().expected);
 }
@@ -164,7 +164,7 @@ PRAGMA user_version = 1;
   ASSERT_EQ(last.size(), 2u);
   EXPECT_EQ(last[1].record, "Nr. 1207");
   EXPECT_EQ(last[1].moves, 150);
-  EXPECT_EQ(last[0].result, GameResult::kAbandoned);
+  EXPECT_EQ(last[0].result, GameResult::Abandoned);
   store.Record(Won(9, 60));
   EXPECT_EQ(store.Summary(), (stats::StatisticsSummary{3, 2, 1, 1, 105.0}));
 }
@@ -182,7 +182,7 @@ TEST_F(Store, ANewerVersionsFileIsLeftAsItIs) {
         StatisticsStore::OpenForReading(Folder());
       ADD_FAILURE() << "opened";
     } catch (const stats::StatisticsError& error) {
-      EXPECT_EQ(error.fault(), stats::StatisticsFault::kNewerSchema);
+      EXPECT_EQ(error.fault(), stats::StatisticsFault::NewerSchema);
       EXPECT_NE(cli::StatisticsErrorText(error).find("neueren Version"), std::string::npos);
     }
   }

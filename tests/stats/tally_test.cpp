@@ -39,16 +39,16 @@ std::string Play(const std::string& events) {
     now += 10;
     switch (event) {
       case 'S':
-        take(tally.Start(++number, stats::GameSource::kClock, now));
+        take(tally.Start(++number, stats::GameSource::Clock, now));
         break;
       case 'm':
-        tally.Move(MoveKind::kByHand, now);
+        tally.Move(MoveKind::ByHand, now);
         break;
       case 'h':
-        tally.Move(MoveKind::kHint, now);
+        tally.Move(MoveKind::Hint, now);
         break;
       case 'l':
-        tally.Move(MoveKind::kSolution, now);
+        tally.Move(MoveKind::Solution, now);
         break;
       case 'u':
         tally.Undo();
