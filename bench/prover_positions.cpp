@@ -8,6 +8,12 @@
 //       the hint attempt with that seed on GAME, after MOVES moves
 //   prover_positions cut GAME BACK [positions]
 //       one dead end of the first list
+//   prover_positions strategies [last game] [positions]
+//       the dead ends of the first list, each of the portfolio's three
+//       strategies alone (built as the portfolio builds them), each within
+//       the positions given: where each one answers, so that a schedule
+//       can be weighed without searching again (a strategy advanced in
+//       steps ends exactly as one searched in a go)
 // Each position is searched by the prover alone, by the prover trying
 // every move (no stubborn sets), and by the portfolio (one thread: with a
 // positions budget the answer is the same on any number), each within the
@@ -106,10 +112,27 @@ void Summary(const char* what, int back, const std::vector<Run>& runs) {
       totalMs);
 }
 
+// One line per dead end: "game back" and, per strategy (ordered passes,
+// short restarts, prover), its verdict and positions.
+void Strategies(const std::vector<Case>& cases, std::uint64_t budget) {
+  SolutionSearch ordered(SolutionSearch::kDefaultTableBits, SearchStrategy::OrderedPasses);
+  SolutionSearch restarts(12, SearchStrategy::ShortRestarts);
+  SolutionSearch prover(16, SearchStrategy::Prover, 22);
+  for (const Case& c : cases) {
+    std::printf("strategies %d %d", c.game, c.back);
+    for (SolutionSearch* search : {&ordered, &restarts, &prover}) {
+      const SearchResult result = search->Search(c.board, 500, {0, budget});
+      std::printf(" %c %llu", VerdictOf(result), static_cast<unsigned long long>(result.positions));
+    }
+    std::printf("\n");
+    std::fflush(stdout);
+  }
+}
+
 int Usage() {
   std::fprintf(stderr,
                "usage: prover_positions dead-ends [last] [positions] | line GAME SEED MOVES "
-               "[positions] | cut GAME BACK [positions]\n");
+               "[positions] | cut GAME BACK [positions] | strategies [last] [positions]\n");
   return 2;
 }
 
@@ -140,7 +163,7 @@ int Main(int argc, char** argv) {
     }
     cases.push_back({game, back, line[line.size() - 1 - static_cast<std::size_t>(back)]});
     budgetAt(4);
-  } else if (mode == "dead-ends") {
+  } else if (mode == "dead-ends" || mode == "strategies") {
     const int last = argc > 2 ? std::atoi(argv[2]) : 100;
     budgetAt(3);
     for (int game = 1; game <= last; ++game) {
@@ -153,6 +176,10 @@ int Main(int argc, char** argv) {
     return Usage();
   }
 
+  if (mode == "strategies") {
+    Strategies(cases, budget);
+    return 0;
+  }
   SolutionSearch prover(20, SearchStrategy::Prover, 23);
   SolutionSearch everyMove(20, SearchStrategy::Prover, 23);
   everyMove.UseMoveReduction(false);

@@ -31,8 +31,15 @@ struct Phase {
 // The prover is last: every deal searched so far has been winnable.
 constexpr Phase kDealPhases[] = {
     {0, {1000, 0, 0}}, {1000, {500, 500, 0}}, {500000, {100, 800, 100}}};
-// A position after moves of play is often lost: the prover from the start.
-constexpr Phase kContinuingPhases[] = {{0, {500, 0, 500}}, {2000, {300, 300, 400}}};
+// A position after moves of play is often lost: the prover from the start,
+// and most of the budget. On the hint's dead ends its longest proofs and
+// wins need 60 % of a million positions (game 51 cut back 10 moves, lost
+// after 589,621); the ordered passes' wins it misses come within a fifth
+// (21 cut back 10 after 181,556) but one that needs 45 % (81 cut back 1,
+// out of reach before too), and the restarts won none the others had not
+// won first. They keep as much as the ordered passes all the same: on hard
+// winnable positions they are what wins, as on hard deals.
+constexpr Phase kContinuingPhases[] = {{0, {500, 0, 500}}, {2000, {200, 200, 600}}};
 
 std::span<const Phase> PhasesOf(bool continuing) {
   if (continuing) return kContinuingPhases;
