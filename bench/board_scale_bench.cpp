@@ -20,6 +20,7 @@
 #include "app/board_stage.h"
 #include "app/main_window.h"
 #include "app/settings.h"
+#include "back_and_forth_flights.h"
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_dialogs.h"
 #include "platform/fake/fake_timer.h"
@@ -85,18 +86,9 @@ void BM_FlightTickShown(benchmark::State& state) {
   GrownWindow grown(state);
   BoardView& view = grown.window->boardView();
   QWidget& client = *grown.window->centralWidget();
-  bool there = false;
+  BackAndForthFlights flights(view, grown.timer);
   for (auto _ : state) {
-    if (!grown.timer.Enabled()) {
-      state.PauseTiming();
-      const int from = there ? 1 : 14, to = there ? 14 : 1;
-      view.LiftCard(from, 3);
-      view.PaintGap(from, 3);
-      view.LaunchCard(to, 3);
-      there = !there;
-      QCoreApplication::sendPostedEvents();
-      state.ResumeTiming();
-    }
+    flights.KeepFlying(state);
     const QRect before = grown.ShownFlyingCard();
     grown.timer.Tick();
     client.render(&grown.screen, QPoint(), QRegion(before) | grown.ShownFlyingCard());

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "app/main_window.h"
+#include "back_and_forth_flights.h"
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_dialogs.h"
 #include "platform/fake/fake_timer.h"
@@ -38,20 +39,9 @@ void BM_FlightTickPainted(benchmark::State& state) {
   QImage screen(QSize(668, 488) * ratio, QImage::Format_RGB32);
   screen.setDevicePixelRatio(ratio);
   const QRegion board(0, 0, 668, 488);
-  // Back and forth between two cells across the whole board, so every
-  // flight has its full ten steps.
-  bool there = false;
+  BackAndForthFlights flights(view, timer);
   for (auto _ : state) {
-    if (!timer.Enabled()) {
-      state.PauseTiming();
-      const int from = there ? 1 : 14, to = there ? 14 : 1;
-      view.LiftCard(from, 3);
-      view.PaintGap(from, 3);
-      view.LaunchCard(to, 3);
-      there = !there;
-      QCoreApplication::sendPostedEvents();
-      state.ResumeTiming();
-    }
+    flights.KeepFlying(state);
     timer.Tick();
     client.render(&screen, QPoint(), board);
   }
