@@ -2,7 +2,8 @@
 # server, after they have set $zeilade: a work folder of the test's own (the
 # current folder from here on), failures counted with `fail`, settled
 # screenshots with `shot`, and `start_game`, which starts the program at
-# 12:07 of a fixed day (the clock's game is 1207) and finds its window.
+# 12:07 of a fixed day (the clock's game is 1207) and finds its window, and
+# `quit_and_report`, which ends the game and the script.
 # Each script sets its own EXIT trap: it kills "$pid" and removes "$work".
 work=$(mktemp -d)
 export XDG_RUNTIME_DIR="$work/runtime"
@@ -43,4 +44,17 @@ start_game() {
     sleep 0.3
   done
   [[ -n $wid ]] || { echo "FAIL: no window appeared" >&2; exit 1; }
+}
+
+# Quits the game by its key, waits for it to end, and ends the script: with
+# status 1 and the count of failed $1 checks, or with the line $2.
+quit_and_report() {
+  xdotool windowfocus --sync "$wid" 2>/dev/null || true
+  xdotool key ctrl+x
+  for _ in $(seq 20); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
+  if ((failures)); then
+    echo "$failures $1 check(s) failed" >&2
+    exit 1
+  fi
+  echo "$2"
 }

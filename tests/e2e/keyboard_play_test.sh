@@ -75,11 +75,4 @@ else
   fail "no box after $moves moves by key: the game was not won"
 fi
 
-keys ctrl+x
-for _ in $(seq 20); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
-
-if ((failures)); then
-  echo "$failures keyboard check(s) failed" >&2
-  exit 1
-fi
-echo "keyboard play: won game 1207 in $moves moves by key"
+quit_and_report keyboard "keyboard play: won game 1207 in $moves moves by key"

@@ -64,11 +64,4 @@ head -n 1 after.txt | grep -Eq '^Ass-Spalte, Reihe 1: (Kreuz|Pik|Herz|Karo) Ass$
 caption=$(/usr/bin/python3 "$reader" caption)
 [[ "$caption" =~ ^Spiel\ 1207/1\([0-9]+\)$ ]] || fail "the status item reads '$caption' after the move"
 
-xdotool key ctrl+x
-for _ in $(seq 20); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
-
-if ((failures)); then
-  echo "$failures screen reader check(s) failed" >&2
-  exit 1
-fi
-echo "screen reader: all checks passed"
+quit_and_report "screen reader" "screen reader: all checks passed"

@@ -83,10 +83,4 @@ if [[ -n $last ]]; then
   [[ "$cells" == same ]] || fail "Backspace did not land on move $last: cells $(echo $cells) differ"
 fi
 
-key ctrl+x
-for _ in $(seq 20); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
-if ((failures)); then
-  echo "$failures verdict check(s) failed" >&2
-  exit 1
-fi
-echo "end-to-end verdict: all checks passed"
+quit_and_report verdict "end-to-end verdict: all checks passed"
