@@ -1,5 +1,6 @@
 #include "hints/move_evaluator.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
@@ -12,21 +13,6 @@ namespace {
 // come out column by column, row by row, which decides ties.
 constexpr std::uint64_t kEveryByte = 0x0101010101010101ULL;
 constexpr std::uint64_t kLowSevenBits = 0x7F7F7F7F7F7F7F7FULL;
-
-// The board's columns as words, read once per hint.
-struct ColumnWords {
-  std::uint64_t word[kColumns + 1] = {};
-
-  explicit ColumnWords(const Board& board) {
-    for (int col = 1; col <= kColumns; ++col) {
-      if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(&word[col], &board.cells[col][1], sizeof word[col]);
-      } else {
-        for (int row = kRows; row >= 1; --row) word[col] = word[col] << 8 | board.at(col, row);
-      }
-    }
-  }
-};
 
 // The top bit of every byte that is zero, and no other bit (no carry
 // crosses from one byte into the next).
@@ -46,6 +32,91 @@ constexpr int FirstMarkedRow(std::uint64_t marks) {
 constexpr std::uint64_t WithoutFirstMark(std::uint64_t marks) {
   return marks & (marks - 1);
 }
+
+// Finds the cells the hint looks at by scanning the board: its columns as
+// words, read once per hint.
+struct ColumnWords {
+  std::uint64_t word[kColumns + 1] = {};
+
+  explicit ColumnWords(const Board& board) {
+    for (int col = 1; col <= kColumns; ++col) {
+      if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&word[col], &board.cells[col][1], sizeof word[col]);
+      } else {
+        for (int row = kRows; row >= 1; --row) word[col] = word[col] << 8 | board.at(col, row);
+      }
+    }
+  }
+
+  template <class Visit>
+  void ForEachGap(const Visit& visit) const {
+    for (int col = 1; col <= kColumns; ++col)
+      for (std::uint64_t gaps = ZeroBytes(word[col]); gaps != 0; gaps = WithoutFirstMark(gaps))
+        visit(col, FirstMarkedRow(gaps));
+  }
+  template <class Visit>
+  void ForEachAce(const Visit& visit) const {
+    for (int col = kFirstFieldColumn; col <= kColumns; ++col)
+      for (std::uint64_t aces = AceBytes(word[col]); aces != 0; aces = WithoutFirstMark(aces))
+        visit(col, FirstMarkedRow(aces));
+  }
+  template <class Visit>
+  void ForEachCopy(CardCode card, const Visit& visit) const {
+    const std::uint64_t pattern = kEveryByte * card;
+#pragma GCC unroll 14
+    for (int col = 1; col <= kColumns; ++col) {
+      // Most columns hold no copy; a cheaper test that is exact about "none"
+      // comes first.
+      const std::uint64_t x = word[col] ^ pattern;
+      if (((x - kEveryByte) & ~x & ~kLowSevenBits) == 0) continue;
+      for (std::uint64_t marks = ZeroBytes(x); marks != 0; marks = WithoutFirstMark(marks))
+        visit(col, FirstMarkedRow(marks));
+    }
+  }
+};
+
+// Finds the same cells, in the same order, from the places the caller keeps.
+struct KnownCells {
+  const CardCells& cells;
+
+  // Cells as column * 16 + row sort in the order the scan meets them.
+  template <class Visit>
+  static void InScanOrder(std::array<std::uint8_t, 8> found, std::size_t count,
+                          const Visit& visit) {
+    for (std::size_t i = 1; i < count; ++i) {
+      const std::uint8_t cell = found[i];
+      std::size_t j = i;
+      for (; j > 0 && found[j - 1] > cell; --j) found[j] = found[j - 1];
+      found[j] = cell;
+    }
+    for (std::size_t i = 0; i < count; ++i) visit(found[i] >> 4, found[i] & 15);
+  }
+
+  template <class Visit>
+  void ForEachGap(const Visit& visit) const {
+    for (std::size_t word = 0; word < cells.gaps.size(); ++word) {
+      for (std::uint64_t bits = cells.gaps[word]; bits != 0; bits &= bits - 1) {
+        const int cell = static_cast<int>(word * 64) + std::countr_zero(bits);
+        visit(cell >> 4, cell & 15);
+      }
+    }
+  }
+  template <class Visit>
+  void ForEachAce(const Visit& visit) const {
+    std::array<std::uint8_t, 8> found{};
+    std::size_t count = 0;
+    for (const int suit : {kClubs, kSpades, kHearts, kDiamonds})
+      for (const std::uint8_t cell : cells.copies[MakeCard(suit, kAce)])
+        if ((cell >> 4) != kAceColumn) found[count++] = cell;
+    InScanOrder(found, count, visit);
+  }
+  template <class Visit>
+  void ForEachCopy(CardCode card, const Visit& visit) const {
+    const auto [first, second] = std::minmax(cells.copies[card][0], cells.copies[card][1]);
+    visit(first >> 4, first & 15);
+    visit(second >> 4, second & 15);
+  }
+};
 
 // The weights were tuned as a set; they are not meant to be read one by one.
 constexpr std::int32_t kEmptyRunCell = 331;
@@ -217,6 +288,11 @@ template <class Explain>
     for (const std::int32_t term : t) score += term;
   }
 
+  // A list wants every candidate as it is, without the draw or the best.
+  if constexpr (requires { explain.List(gc, gr, cc, cr, score); }) {
+    explain.List(gc, gr, cc, cr, score);
+    return;
+  }
   const std::uint32_t draw = random.RandomBelow(3);
   const bool becameBest = score + static_cast<std::int32_t>(draw / 2) > scan.bestScore;
   if (becameBest) {
@@ -227,8 +303,6 @@ template <class Explain>
     scan.bestTargetRow = static_cast<std::uint8_t>(gr);
   }
 
-  if constexpr (requires { explain.List(gc, gr, cc, cr, score); })
-    explain.List(gc, gr, cc, cr, score);
   if constexpr (Explain::kActive) {
     CandidateExplanation told;
     told.gapCol = gc;
@@ -246,26 +320,22 @@ template <class Explain>
   }
 }
 
-template <class Explain>
-[[gnu::always_inline]] inline void Gap(HintScan& scan, const Board& board,
-                                       const ColumnWords& columns, RandomGenerator& random, int gc,
-                                       int gr, const Explain& explain) {
+template <class Explain, class Cells>
+[[gnu::always_inline]] inline void Gap(HintScan& scan, const Board& board, const Cells& cells,
+                                       RandomGenerator& random, int gc, int gr,
+                                       const Explain& explain) {
   scan.gapBase = 0;
   for (int col = gc + 1; col <= kColumns && board.at(col, gr) == kEmpty; ++col)
     scan.gapBase += kEmptyRunCell;
 
   if (gc == kAceColumn) {
-    for (int col = kFirstFieldColumn; col <= kColumns; ++col) {
-      for (std::uint64_t aces = AceBytes(columns.word[col]); aces != 0;
-           aces = WithoutFirstMark(aces)) {
-        const int row = FirstMarkedRow(aces);
-        scan.wantedCard = board.at(col, row);
-        Candidate(scan, board, random, gc, gr, col, row, explain);
-        // Only the first ace is scored on an empty base; the later ones
-        // compete on a base that keeps the first one from winning by default.
-        if (scan.gapBase == 0) scan.gapBase = kLaterAceBase;
-      }
-    }
+    cells.ForEachAce([&](int col, int row) {
+      scan.wantedCard = board.at(col, row);
+      Candidate(scan, board, random, gc, gr, col, row, explain);
+      // Only the first ace is scored on an empty base; the later ones
+      // compete on a base that keeps the first one from winning by default.
+      if (scan.gapBase == 0) scan.gapBase = kLaterAceBase;
+    });
     return;
   }
 
@@ -279,30 +349,18 @@ template <class Explain>
   else if (HomeColumn(RankOf(wanted)) == gc)
     scan.gapBase += kWantedOnHomeColumn;
 
-  const std::uint64_t pattern = kEveryByte * wanted;
-#pragma GCC unroll 14
-  for (int col = 1; col <= kColumns; ++col) {
-    // Most columns hold no copy; a cheaper test that is exact about "none"
-    // comes first.
-    const std::uint64_t x = columns.word[col] ^ pattern;
-    if (((x - kEveryByte) & ~x & ~kLowSevenBits) == 0) continue;
-    for (std::uint64_t marks = ZeroBytes(x); marks != 0; marks = WithoutFirstMark(marks))
-      Candidate(scan, board, random, gc, gr, col, FirstMarkedRow(marks), explain);
-  }
+  cells.ForEachCopy(
+      wanted, [&](int col, int row) { Candidate(scan, board, random, gc, gr, col, row, explain); });
 }
 
-template <class Explain>
-HintScan Best(const Board& board, RandomGenerator& random, const Explain& explain) {
+template <class Explain, class Cells>
+HintScan Best(const Board& board, const Cells& cells, RandomGenerator& random,
+              const Explain& explain) {
   // Local copies: the Board is read as bytes, which may alias anything, so
   // state reached through references would be reloaded after every store.
   HintScan scan;
   RandomGenerator noise = random;
-  const ColumnWords columns(board);
-  for (int col = 1; col <= kColumns; ++col) {
-    for (std::uint64_t gaps = ZeroBytes(columns.word[col]); gaps != 0;
-         gaps = WithoutFirstMark(gaps))
-      Gap(scan, board, columns, noise, col, FirstMarkedRow(gaps), explain);
-  }
+  cells.ForEachGap([&](int col, int row) { Gap(scan, board, cells, noise, col, row, explain); });
   random = noise;
   return scan;
 }
@@ -310,17 +368,24 @@ HintScan Best(const Board& board, RandomGenerator& random, const Explain& explai
 }  // namespace
 
 HintScan FindBestMove(const Board& board, RandomGenerator& random) {
-  return Best(board, random, Silent{});
+  return Best(board, ColumnWords(board), random, Silent{});
 }
 
 HintScan FindBestMove(const Board& board, RandomGenerator& random, HintExplainer& explainer) {
-  return Best(board, random, Telling{explainer});
+  return Best(board, ColumnWords(board), random, Telling{explainer});
 }
 
 int ListCandidates(const Board& board, ScoredCandidate* out) {
   int count = 0;
   RandomGenerator unused;
-  Best(board, unused, Listing{out, &count});
+  Best(board, ColumnWords(board), unused, Listing{out, &count});
+  return count;
+}
+
+int ListCandidates(const Board& board, const CardCells& cells, ScoredCandidate* out) {
+  int count = 0;
+  RandomGenerator unused;
+  Best(board, KnownCells{cells}, unused, Listing{out, &count});
   return count;
 }
 

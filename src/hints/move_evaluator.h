@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "hints/hint_explanation.h"
@@ -27,6 +28,22 @@ inline constexpr int kMostCandidates = 64;
 // Every candidate of the hint on the board with its score, in the order the
 // hint meets them, into out (room for kMostCandidates). Returns the count.
 int ListCandidates(const Board& board, ScoredCandidate* out);
+
+// Where the gaps and both copies of every card lie, kept up to date by a
+// caller that moves cards many times over (the solver). A cell is
+// column * 16 + row, which orders cells as the hint meets them.
+struct CardCells {
+  // Bit (cell % 64) of word (cell / 64) for every gap.
+  std::array<std::uint64_t, 4> gaps{};
+  std::array<std::array<std::uint8_t, 2>, 256> copies{};  // by card code, either order
+
+  void SetGap(std::uint8_t cell, bool gap) {
+    const std::uint64_t bit = std::uint64_t{1} << (cell % 64);
+    gaps[cell / 64] = gap ? gaps[cell / 64] | bit : gaps[cell / 64] & ~bit;
+  }
+};
+// The same list, without scanning the board for the cells.
+int ListCandidates(const Board& board, const CardCells& cells, ScoredCandidate* out);
 
 // Scores the card at (cardCol, cardRow) moving into the gap, on scan.gapBase
 // and scan.wantedCard, and keeps it in scan if it beats the best so far.

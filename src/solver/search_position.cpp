@@ -1,10 +1,9 @@
 #include "solver/search_position.h"
 
-#include <cstring>
+#include <algorithm>
+#include <bit>
 #include <stdexcept>
 #include <string>
-
-#include "hints/move_evaluator.h"
 
 namespace zeilade {
 namespace {
@@ -17,6 +16,10 @@ constexpr int ColumnOf(SearchCell cell) {
 }
 constexpr int RowOf(SearchCell cell) {
   return cell >> 4;
+}
+// The same cell as the hint's lists address it: column * 16 + row.
+constexpr std::uint8_t ScanCellOf(SearchCell cell) {
+  return static_cast<std::uint8_t>(ColumnOf(cell) << 4 | (RowOf(cell) + 1));
 }
 
 constexpr bool IsCard(int code) {
@@ -34,6 +37,32 @@ constexpr std::uint64_t Mix(std::uint64_t x) {
   x ^= x >> 27;
   x *= 0x94D049BB133111EBULL;
   return x ^ (x >> 31);
+}
+
+// A row is hashed as the exclusive or of a random value per card and column
+// (Zobrist hashing), so a move changes it by two table entries instead of a
+// pass over the row. The values depend on the column, not the row: rows in
+// another order give the same position.
+struct CellHash {
+  std::uint64_t key;
+  std::uint64_t check;
+};
+// By column and card slot (suit index * 16 + rank): 16 kB.
+using CellHashes = std::array<std::array<CellHash, 64>, 16>;
+constexpr CellHashes kCellHashes = [] {
+  CellHashes table{};
+  std::uint64_t seed = 0x5A45494C41444532ULL;
+  for (auto& column : table) {
+    for (CellHash& hash : column) {
+      hash.key = Mix(seed += 0x9E3779B97F4A7C15ULL);
+      hash.check = Mix(seed += 0x9E3779B97F4A7C15ULL);
+    }
+  }
+  return table;
+}();
+
+constexpr int CardSlot(CardCode card) {
+  return std::countr_zero(static_cast<unsigned>(card >> 4)) * 16 + RankOf(card);
 }
 
 // Scores of the move order. A finished run only grows at its end, so a move
@@ -60,9 +89,14 @@ SearchPosition::SearchPosition(const Board& board) : board_(board) {
       const SearchCell cell = ToSearchCell(col, row);
       cells_[cell] = code;
       if (code == kEmpty) {
-        if (gapCount < kGapCount) gaps_[gapCount] = cell;
+        if (gapCount < kGapCount) {
+          gaps_[gapCount] = cell;
+          gapIndex_[cell] = static_cast<std::uint8_t>(gapCount);
+          scanCells_.SetGap(ScanCellOf(cell), true);
+        }
         ++gapCount;
       } else if (IsCard(code) && copies[code] < 2) {
+        scanCells_.copies[code][copies[code]] = ScanCellOf(cell);
         places_[code][copies[code]++] = cell;
       } else {
         throw std::invalid_argument("the position does not hold exactly two copies of every card");
@@ -72,26 +106,39 @@ SearchPosition::SearchPosition(const Board& board) : board_(board) {
   if (gapCount != kGapCount)
     throw std::invalid_argument("the position does not have exactly " + std::to_string(kGapCount) +
                                 " gaps");
-  for (int row = 0; row < kRows; ++row) RecountRow(row);
+  for (SearchCell cell = 0; cell < cells_.size(); ++cell)
+    if (cells_[cell] != kEmpty) ToggleHash(cell, cells_[cell]);
+  for (int row = 0; row < kRows; ++row) {
+    RehashRow(row);
+    UpdateRun(row, kAceColumn);
+  }
 }
 
-void SearchPosition::RecountRow(int row) {
-  const CardCode* cells = &cells_[static_cast<std::size_t>(row) * 16];
-  key_ -= rowKey_[row];
-  check_ -= rowCheck_[row];
-  std::uint64_t low = 0, high = 0;
-  std::memcpy(&low, cells, 8);
-  std::memcpy(&high, cells + 8, 8);
-  rowKey_[row] = Mix(low ^ Mix(high + 0x9E3779B97F4A7C15ULL));
-  rowCheck_[row] = static_cast<std::uint32_t>(Mix(high ^ Mix(low + 0x632BE59BD9B4E019ULL)) >> 32);
-  key_ += rowKey_[row];
-  check_ += rowCheck_[row];
+void SearchPosition::ToggleHash(SearchCell cell, CardCode card) {
+  const CellHash& hash = kCellHashes[ColumnOf(cell)][CardSlot(card)];
+  rowHash_[RowOf(cell)].key ^= hash.key;
+  rowHash_[RowOf(cell)].check ^= hash.check;
+}
 
-  int run = 0;
-  if (RankOf(cells[kAceColumn]) == kAce) {
-    run = 1;
+void SearchPosition::RehashRow(int row) {
+  // Mixed once more, so that the sum over the rows is as good as random.
+  const std::uint64_t key = Mix(rowHash_[row].key);
+  const auto check = static_cast<std::uint32_t>(Mix(rowHash_[row].check) >> 32);
+  key_ += key - rowKey_[row];
+  check_ += check - rowCheck_[row];
+  rowKey_[row] = key;
+  rowCheck_[row] = check;
+}
+
+void SearchPosition::UpdateRun(int row, int changedColumn) {
+  // A change right of the cell after the run cannot touch it.
+  int run = run_[row];
+  if (changedColumn > run + 1) return;
+  const CardCode* cells = &cells_[static_cast<std::size_t>(row) * 16];
+  run = std::min(run, changedColumn - 1);
+  if (run == 0 && RankOf(cells[kAceColumn]) == kAce) run = 1;
+  if (run > 0)
     while (run < kColumns - 1 && cells[run + 1] == cells[run] - 1) ++run;
-  }
   run_[row] = static_cast<std::uint8_t>(run);
 }
 
@@ -101,20 +148,25 @@ void SearchPosition::Carry(SearchCell from, SearchCell to) {
   board_.at(ColumnOf(from), RowOf(from) + 1) = kEmpty;
   cells_[to] = card;
   cells_[from] = kEmpty;
+  ToggleHash(from, card);
+  ToggleHash(to, card);
   auto& places = places_[card];
-  places[places[0] == from ? 0 : 1] = to;
-  for (SearchCell& gap : gaps_) {
-    if (gap == to) {
-      gap = from;
-      break;
-    }
-  }
+  const int copy = places[0] == from ? 0 : 1;
+  places[copy] = to;
+  scanCells_.copies[card][copy] = ScanCellOf(to);
+  scanCells_.SetGap(ScanCellOf(to), false);
+  scanCells_.SetGap(ScanCellOf(from), true);
+  const std::uint8_t gap = gapIndex_[to];
+  gaps_[gap] = from;
+  gapIndex_[from] = gap;
 }
 
 void SearchPosition::Move(SearchCell from, SearchCell to) {
   Carry(from, to);
-  RecountRow(RowOf(from));
-  if (RowOf(to) != RowOf(from)) RecountRow(RowOf(to));
+  UpdateRun(RowOf(from), ColumnOf(from));
+  UpdateRun(RowOf(to), ColumnOf(to));
+  RehashRow(RowOf(from));
+  if (RowOf(to) != RowOf(from)) RehashRow(RowOf(to));
 }
 
 SearchPosition::Undo SearchPosition::MoveUndoably(SearchCell from, SearchCell to) {
@@ -186,7 +238,7 @@ int SearchPosition::LegalMoves(SearchMove* out, MoveSet set, Order order) const 
   // The hint's candidates are every legal move but an ace moving within the
   // ace column; its score, plus the run terms, orders them.
   ScoredCandidate candidates[kMostCandidates];
-  const int listed = ListCandidates(board_, candidates);
+  const int listed = ListCandidates(board_, scanCells_, candidates);
   int count = 0;
   for (int i = 0; i < listed; ++i) {
     const ScoredCandidate& candidate = candidates[i];

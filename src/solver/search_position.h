@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "hints/move_evaluator.h"
 #include "model/board.h"
 
 namespace zeilade {
@@ -83,7 +84,10 @@ class SearchPosition {
  private:
   std::int32_t Score(SearchCell from, SearchCell to) const;
   void Carry(SearchCell from, SearchCell to);
-  void RecountRow(int row);
+  void ToggleHash(SearchCell cell, CardCode card);
+  void RehashRow(int row);
+  // The finished run of `row` after the cell in `changedColumn` changed.
+  void UpdateRun(int row, int changedColumn);
 
   Board board_;  // the same cells as the game addresses them, for the hint's scores
   std::array<CardCode, 128> cells_{};
@@ -91,7 +95,15 @@ class SearchPosition {
   // for codes that are no card.
   std::array<std::array<SearchCell, 2>, 256> places_{};
   std::array<SearchCell, kGapCount> gaps_{};
+  std::array<std::uint8_t, 128> gapIndex_{};  // by cell: its place in gaps_, if a gap
+  // The gaps and places again, as the hint's candidate list wants them.
+  CardCells scanCells_;
   std::array<std::uint8_t, kRows> run_{};
+  struct RowHash {
+    std::uint64_t key = 0;
+    std::uint64_t check = 0;
+  };
+  std::array<RowHash, kRows> rowHash_{};  // before the last mixing
   std::array<std::uint64_t, kRows> rowKey_{};
   std::array<std::uint32_t, kRows> rowCheck_{};
   std::uint64_t key_ = 0;

@@ -384,8 +384,26 @@ TEST(Evaluator, ExplainingChangesNeitherTheChoiceNorTheDraws) {
 namespace zeilade {
 namespace {
 
+// Where the cards lie, as a caller that keeps track of them would say.
+CardCells CellsOf(const Board& board) {
+  CardCells cells;
+  std::array<int, 256> copies{};
+  for (int col = 1; col <= kColumns; ++col) {
+    for (int row = 1; row <= kRows; ++row) {
+      const auto cell = static_cast<std::uint8_t>(col * 16 + row);
+      const CardCode card = board.at(col, row);
+      if (card == kEmpty)
+        cells.SetGap(cell, true);
+      else
+        cells.copies[card][static_cast<std::size_t>(copies[card]++)] = cell;
+    }
+  }
+  return cells;
+}
+
 // The listed scores come from the fast tables, the explained ones term by
-// term; along real play both must name the same candidates with the same scores.
+// term; along real play both must name the same candidates with the same
+// scores, in the same order, whether the cards are looked for or known.
 TEST(Evaluator, ListedCandidatesAreTheExplainedOnesWithTheSameScores) {
   for (const std::uint16_t game : {std::uint16_t{1}, std::uint16_t{1207}}) {
     Board board;
@@ -408,6 +426,15 @@ TEST(Evaluator, ListedCandidatesAreTheExplainedOnesWithTheSameScores) {
         EXPECT_EQ(listed[i].gapCol, told.gapCol);
         EXPECT_EQ(listed[i].gapRow, told.gapRow);
         EXPECT_EQ(listed[i].score, told.score);
+      }
+      ScoredCandidate known[kMostCandidates];
+      ASSERT_EQ(ListCandidates(board, CellsOf(board), known), count);
+      for (int i = 0; i < count; ++i) {
+        EXPECT_EQ(known[i].cardCol, listed[i].cardCol);
+        EXPECT_EQ(known[i].cardRow, listed[i].cardRow);
+        EXPECT_EQ(known[i].gapCol, listed[i].gapCol);
+        EXPECT_EQ(known[i].gapRow, listed[i].gapRow);
+        EXPECT_EQ(known[i].score, listed[i].score);
       }
       if (!best.HasMove()) break;
       random = explained;

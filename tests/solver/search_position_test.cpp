@@ -71,6 +71,8 @@ TEST(SearchPosition, OffersExactlyTheRulesMovesAndKeepsItsKeyAlongPlay) {
       const SearchPosition fresh(board);
       ASSERT_EQ(position.Key(), fresh.Key());
       ASSERT_EQ(position.Check(), fresh.Check());
+      for (int row = 0; row < kRows; ++row)
+        ASSERT_EQ(position.RunLength(row), fresh.RunLength(row)) << "row " << row;
     }
   }
 }
