@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <utility>
 
 namespace zeilade {
 namespace {
@@ -79,19 +80,6 @@ struct ColumnWords {
 struct KnownCells {
   const CardCells& cells;
 
-  // Cells as column * 16 + row sort in the order the scan meets them.
-  template <class Visit>
-  static void InScanOrder(std::array<std::uint8_t, 8> found, std::size_t count,
-                          const Visit& visit) {
-    for (std::size_t i = 1; i < count; ++i) {
-      const std::uint8_t cell = found[i];
-      std::size_t j = i;
-      for (; j > 0 && found[j - 1] > cell; --j) found[j] = found[j - 1];
-      found[j] = cell;
-    }
-    for (std::size_t i = 0; i < count; ++i) visit(found[i] >> 4, found[i] & 15);
-  }
-
   template <class Visit>
   void ForEachGap(const Visit& visit) const {
     for (std::size_t word = 0; word < cells.gaps.size(); ++word) {
@@ -108,7 +96,11 @@ struct KnownCells {
     for (const int suit : {kClubs, kSpades, kHearts, kDiamonds})
       for (const std::uint8_t cell : cells.copies[MakeCard(suit, kAce)])
         if ((cell >> 4) != kAceColumn) found[count++] = cell;
-    InScanOrder(found, count, visit);
+    // Cells as column * 16 + row sort in the order the scan meets them.
+    for (std::size_t i = 1; i < count; ++i)
+      for (std::size_t j = i; j > 0 && found[j - 1] > found[j]; --j)
+        std::swap(found[j - 1], found[j]);
+    for (std::size_t i = 0; i < count; ++i) visit(found[i] >> 4, found[i] & 15);
   }
   template <class Visit>
   void ForEachCopy(CardCode card, const Visit& visit) const {

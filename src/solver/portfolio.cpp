@@ -26,11 +26,14 @@ struct Phase {
   std::uint64_t from;
   std::array<std::uint64_t, Portfolio::kStrategies> perMille;
 };
-// A deal: the first ordered pass solves most deals alone; then ordered
-// passes and restarts alike; once a deal has proven hard, mostly restarts.
-// The prover is last: every deal searched so far has been winnable.
+// A deal: the first ordered pass solves most deals alone; then mostly
+// restarts, which on 3,000 random deals cut the 99th percentile of the
+// positions by nearly a third while the ordered passes keep the solutions
+// short; once a deal has proven hard, almost only restarts. The prover
+// comes last, from 10 million positions on: every deal is winnable (see
+// the census), and its positions cost three times as much.
 constexpr Phase kDealPhases[] = {
-    {0, {1000, 0, 0}}, {1000, {500, 500, 0}}, {500000, {100, 800, 100}}};
+    {0, {1000, 0, 0}}, {1000, {300, 700, 0}}, {500000, {100, 900, 0}}, {10000000, {100, 800, 100}}};
 // A position after moves of play is often lost: the prover from the start,
 // and most of the budget. On the hint's dead ends its longest proofs and
 // wins need 60 % of a million positions (game 51 cut back 10 moves, lost

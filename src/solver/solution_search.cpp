@@ -20,7 +20,11 @@ constexpr std::uint64_t kLaterPassPositions = 500;
 constexpr unsigned kNoise = 200;
 // Short restarts: the hint's scores lie far apart, so small noise already
 // changes the path; the cycle of ranges mixes small and large changes.
-constexpr std::uint64_t kRestartPositions = 2000;
+// Passes of 500 positions found the wins of 3,000 random deals with two
+// thirds of the positions passes of 2,000 needed. Every other pass leaves
+// the finished runs out of the order: it finds what the run terms hide
+// (the hardest deals), the others find shorter solutions.
+constexpr std::uint64_t kRestartPositions = 500;
 constexpr unsigned kRestartNoises[] = {3, 11, 40};
 // How deep a pass may go when it looks for a proof rather than a solution
 // that fits the record; paths that long are shortened afterwards.
@@ -126,7 +130,6 @@ void SolutionSearch::Begin(const Board& start, int maxMoves) {
     case SearchStrategy::OrderedPasses:
       break;
     case SearchStrategy::ShortRestarts:
-      mode_.order = SearchPosition::Order::HintOnly;
       break;
     case SearchStrategy::Prover:
       mode_.set = SearchPosition::MoveSet::Every;
@@ -166,6 +169,8 @@ void SolutionSearch::StartPass() {
       mode_.depthLimit = maxMoves_;
       mode_.cap = kRestartPositions;
       mode_.noise = kRestartNoises[pass_ % 3];
+      mode_.order =
+          pass_ % 2 == 0 ? SearchPosition::Order::HintAndRuns : SearchPosition::Order::HintOnly;
       break;
     case SearchStrategy::Prover:
       mode_.prune = pruning_;

@@ -52,9 +52,10 @@ enum class SearchStrategy {
   // every position within reach without breaking a finished run, every move
   // and deeper.
   OrderedPasses,
-  // Many short passes (2,000 positions) ordered by the hint's score alone
-  // plus noise from a cycle of ranges, each with a fresh table, within the
-  // moves the record has left: they find the paths a long pass misses.
+  // Many short passes (500 positions) ordered by the hint's score, with and
+  // without the finished runs by turns, plus noise from a cycle of ranges,
+  // each with a fresh table, within the moves the record has left: they
+  // find the paths a long pass misses.
   ShortRestarts,
   // One depth-first pass over every move, without a depth limit, in a table
   // that grows and never drops an entry, cutting off positions that

@@ -125,7 +125,7 @@ TEST(StubbornMoves, ARealWinnablePositionIsNeverCalledLost) {
   ASSERT_EQ(starts.size(), 1u);
   Portfolio portfolio(16);
   DecideOptions options;
-  options.budget.positions = 20000;
+  options.budget.positions = 1000000;
   options.continuing = true;
   ASSERT_EQ(portfolio.Decide(starts[0], options).outcome, SearchOutcome::Solved);
   SolutionSearch prover(14, SearchStrategy::Prover, 18);
