@@ -103,8 +103,12 @@ struct Watched {
   std::vector<Verdict> shown;
 };
 
+// Games whose positions the bisection asks about are all decided within the
+// test's budget, on the whole line and again after the step back and forth
+// (4248: the last winnable position 12 moves before the end); where one
+// stays undecided the watch rightly reports a line that is not exact.
 TEST(VerdictWatch, AgreesWithTheSolverAlongAHintAttemptAndFindsItsLastWinnablePosition) {
-  for (const std::uint16_t number : {std::uint16_t{17}, std::uint16_t{1207}, std::uint16_t{4242}}) {
+  for (const std::uint16_t number : {std::uint16_t{17}, std::uint16_t{1207}, std::uint16_t{4248}}) {
     Watched watched(number);
     watched.watch.SetEnabled(true);
     const Verdict verdict = watched.watch.verdict();
@@ -112,6 +116,7 @@ TEST(VerdictWatch, AgreesWithTheSolverAlongAHintAttemptAndFindsItsLastWinnablePo
     ASSERT_EQ(verdict.kind, VerdictKind::Lost) << number;
     EXPECT_TRUE(verdict.noMove) << "the hint stops where no move is left";
     ASSERT_TRUE(verdict.lineSearched);
+    ASSERT_TRUE(verdict.lineExact) << number;
     const int last = verdict.lastWinnable;
     ASSERT_GE(last, 0);
     ASSERT_LT(last, played);
