@@ -25,12 +25,9 @@
 #include <string>
 #include <vector>
 
-#include "hints/solver_attempt.h"
-#include "model/game_session.h"
-#include "platform/fake/fake_clock.h"
 #include "solver/portfolio.h"
 #include "solver/solution_search.h"
-#include "support/dealt_board.h"
+#include "support/hint_attempt_line.h"
 
 namespace zeilade {
 namespace {
@@ -40,27 +37,6 @@ struct Case {
   int back = 0;
   Board board;
 };
-
-// The boards along the hint attempt of `game` with `seed`, from the deal;
-// empty when the attempt solved the game.
-std::vector<Board> AttemptLine(int game, std::uint32_t seed) {
-  FakeClock clock;
-  GameSession session(clock);
-  session.StartGame(static_cast<std::uint16_t>(game));
-  session.random().seed = seed;
-  const AttemptResult attempt = PlayAttempt(session);
-  if (attempt.solved) return {};
-  std::vector<Board> line{testing::DealtBoard(static_cast<std::uint16_t>(game))};
-  for (int i = 1; i <= attempt.moves; ++i) {
-    Board board = line.back();
-    const PackedCell from = session.record().moveFrom[static_cast<std::size_t>(i)];
-    const PackedCell to = session.record().moveTo[static_cast<std::size_t>(i)];
-    board.at(PackedColumn(to), PackedRow(to)) = board.at(PackedColumn(from), PackedRow(from));
-    board.at(PackedColumn(from), PackedRow(from)) = kEmpty;
-    line.push_back(board);
-  }
-  return line;
-}
 
 struct Run {
   char verdict = 'o';  // s solved, u proven lost, o undecided
@@ -145,7 +121,8 @@ int Main(int argc, char** argv) {
   };
   if (mode == "line" && argc >= 5) {
     const int game = std::atoi(argv[2]);
-    const auto line = AttemptLine(game, static_cast<std::uint32_t>(std::atoi(argv[3])));
+    const auto line = testing::HintAttemptLine(static_cast<std::uint16_t>(game),
+                                               static_cast<std::uint32_t>(std::atoi(argv[3])));
     const int moves = std::atoi(argv[4]);
     if (moves < 0 || moves >= static_cast<int>(line.size())) {
       std::fprintf(stderr, "the attempt is solved or has fewer moves\n");
@@ -156,7 +133,7 @@ int Main(int argc, char** argv) {
   } else if (mode == "cut" && argc >= 4) {
     const int game = std::atoi(argv[2]);
     const int back = std::atoi(argv[3]);
-    const auto line = AttemptLine(game, 1);
+    const auto line = testing::HintAttemptLine(static_cast<std::uint16_t>(game), 1);
     if (back < 0 || line.size() <= static_cast<std::size_t>(back)) {
       std::fprintf(stderr, "the attempt is solved or has fewer moves\n");
       return 1;
@@ -167,7 +144,7 @@ int Main(int argc, char** argv) {
     const int last = argc > 2 ? std::atoi(argv[2]) : 100;
     budgetAt(3);
     for (int game = 1; game <= last; ++game) {
-      const auto line = AttemptLine(game, 1);
+      const auto line = testing::HintAttemptLine(static_cast<std::uint16_t>(game), 1);
       for (const int back : {1, 3, 10})
         if (line.size() > static_cast<std::size_t>(back))
           cases.push_back({game, back, line[line.size() - 1 - static_cast<std::size_t>(back)]});

@@ -8,9 +8,9 @@
 
 #include <cstdint>
 
-#include "solver/exhaustive_search.h"
 #include "solver/solution_search.h"
 #include "support/dealt_board.h"
+#include "support/hint_attempt_line.h"
 
 namespace zeilade {
 namespace {

@@ -8,13 +8,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "hints/solver_attempt.h"
 #include "model/board.h"
-#include "model/game_session.h"
 #include "model/layout.h"
 #include "model/move_rule.h"
-#include "platform/fake/fake_clock.h"
-#include "support/dealt_board.h"
+#include "support/hint_attempt_line.h"
 
 namespace zeilade::testing {
 
@@ -79,33 +76,6 @@ inline std::optional<ReachableBoards> ExploreAll(const Board& start, std::size_t
     }
   }
   return reach;
-}
-
-// Where the hint's first attempt (seed 1) got stuck in each game of
-// first..last, and the boards `back` moves before that, for each `back`.
-inline std::vector<Board> HintDeadEnds(std::uint16_t first, std::uint16_t last,
-                                       const std::vector<int>& movesBack) {
-  std::vector<Board> ends;
-  for (int number = first; number <= last; ++number) {
-    FakeClock clock;
-    GameSession session(clock);
-    session.StartGame(static_cast<std::uint16_t>(number));
-    session.random().seed = 1;
-    const AttemptResult attempt = PlayAttempt(session);
-    if (attempt.solved) continue;
-    for (const int back : movesBack) {
-      if (back > attempt.moves) continue;
-      Board board = DealtBoard(static_cast<std::uint16_t>(number));
-      for (int i = 1; i <= attempt.moves - back; ++i) {
-        const PackedCell from = session.record().moveFrom[static_cast<std::size_t>(i)];
-        const PackedCell to = session.record().moveTo[static_cast<std::size_t>(i)];
-        board.at(PackedColumn(to), PackedRow(to)) = board.at(PackedColumn(from), PackedRow(from));
-        board.at(PackedColumn(from), PackedRow(from)) = kEmpty;
-      }
-      ends.push_back(board);
-    }
-  }
-  return ends;
 }
 
 }  // namespace zeilade::testing
