@@ -34,15 +34,17 @@ struct Phase {
 // the census), and its positions cost three times as much.
 constexpr Phase kDealPhases[] = {
     {0, {1000, 0, 0}}, {1000, {300, 700, 0}}, {500000, {100, 900, 0}}, {10000000, {100, 800, 100}}};
-// A position after moves of play is often lost: the prover from the start,
-// and most of the budget. On the hint's dead ends its longest proofs and
-// wins need 60 % of a million positions (game 51 cut back 10 moves, lost
-// after 589,621); the ordered passes' wins it misses come within a fifth
-// (21 cut back 10 after 181,556) but one that needs 45 % (81 cut back 1,
-// out of reach before too), and the restarts won none the others had not
-// won first. They keep as much as the ordered passes all the same: on hard
-// winnable positions they are what wins, as on hard deals.
-constexpr Phase kContinuingPhases[] = {{0, {500, 0, 500}}, {2000, {200, 200, 600}}};
+// A position after moves of play is often lost: the prover from the start.
+// Its ordered passes cut off dead positions from the first pass on (see
+// Decide), which lets them decide nearly all of the hint's dead ends alone:
+// cut back 1, 3 and 10 moves in games 1-100, they solved or proved lost all
+// but 7 of 294 within a million positions, the slowest win after 851,166
+// (32 cut back 3), against 15 left open without the cut. So they get most
+// of the budget, the prover less (on two threads it has one to itself, so
+// with a time budget its share does not slow it; its longest proofs there
+// need 589,621 positions, 51 cut back 10), and the restarts, which won
+// none of these, a little for hard winnable positions early in a game.
+constexpr Phase kContinuingPhases[] = {{0, {500, 0, 500}}, {2000, {600, 100, 300}}};
 
 std::span<const Phase> PhasesOf(bool continuing) {
   if (continuing) return kContinuingPhases;
@@ -152,6 +154,9 @@ Portfolio::~Portfolio() = default;
 SearchResult Portfolio::Decide(const Board& start, const DecideOptions& options,
                                std::stop_token stop) {
   Shared shared;
+  // A position after moves of play is often near a dead end, where cutting
+  // off dead positions pays from the first pass on.
+  searches_[kOrdered]->PruneEveryPass(options.continuing);
   for (int i = 0; i < kStrategies; ++i) {
     SolutionSearch& search = *searches_[static_cast<std::size_t>(i)];
     search.Begin(start, options.maxMoves);

@@ -163,7 +163,7 @@ void SolutionSearch::StartPass() {
       mode_.depthLimit = deep_ ? kDeepLimit : maxMoves_;
       mode_.cap = PassCap(pass_);
       mode_.noise = PassNoise(pass_);
-      mode_.prune = pruning_ && mode_.set == SearchPosition::MoveSet::Every;
+      mode_.prune = pruning_ && (pruneEveryPass_ || mode_.set == SearchPosition::MoveSet::Every);
       break;
     case SearchStrategy::ShortRestarts:
       mode_.depthLimit = maxMoves_;

@@ -106,6 +106,12 @@ class SolutionSearch {
   // Pruning by IsDeadPosition is on unless switched off here, which only
   // tests of the proofs without it want.
   void UsePruning(bool on) { pruning_ = on; }
+  // The ordered passes cut off dead positions only once they try every
+  // move: early in a game the test almost never holds and halves their
+  // speed. Near the end of a lost line it holds nearly everywhere, and
+  // cutting off from the first pass on finds the wins there in a fraction
+  // of the positions.
+  void PruneEveryPass(bool on) { pruneEveryPass_ = on; }
   // The prover's stubborn sets: on unless switched off, from the
   // position `everyMoveFirst` of a pass on. The positions before try every
   // move: wins the plain order finds that early are not given up for the
@@ -149,6 +155,7 @@ class SolutionSearch {
 
   SearchStrategy strategy_;
   bool pruning_ = true;
+  bool pruneEveryPass_ = false;
   bool reduction_ = true;
   std::uint64_t everyMoveFirst_ = kEveryMoveFirst;
   VisitedTable table_;

@@ -82,8 +82,9 @@ TEST(DeadPosition, HandMadePositions) {
 // The test is only as good as its soundness: over every board reachable
 // from where the hint got stuck in games 1-40 (and a few moves before),
 // no board it calls dead can still be finished. The prover, with the test
-// and the stubborn sets, with the test alone and with neither, gives the
-// verdict the exhaustive search gives.
+// and the stubborn sets, with the test alone and with neither, and the
+// ordered passes cutting dead positions off from their first pass on, give
+// the verdict the exhaustive search gives.
 TEST(DeadPosition, NeverCallsAWinnableBoardDeadAndTheProverAgrees) {
   const std::vector<Board> starts = testing::HintDeadEnds(1, 40, {0, 1, 3, 10});
   SolutionSearch pruned(12, SearchStrategy::Prover, 20);
@@ -93,6 +94,8 @@ TEST(DeadPosition, NeverCallsAWinnableBoardDeadAndTheProverAgrees) {
   SolutionSearch unpruned(12, SearchStrategy::Prover, 20);
   unpruned.UsePruning(false);
   unpruned.UseMoveReduction(false);
+  SolutionSearch ordered(12);
+  ordered.PruneEveryPass(true);
   int explored = 0, lost = 0, deadSeen = 0, provedByTheTestAlone = 0;
   for (std::size_t i = 0; i < starts.size(); ++i) {
     SCOPED_TRACE("start " + std::to_string(i));
@@ -107,8 +110,8 @@ TEST(DeadPosition, NeverCallsAWinnableBoardDeadAndTheProverAgrees) {
     const bool winnable = reach->winnable[0];
     lost += !winnable;
     provedByTheTestAlone += Dead(starts[i]);
-    for (SolutionSearch* prover : {&pruned, &deadCutOnly, &unpruned}) {
-      const SearchResult result = prover->Search(starts[i], 500, {});
+    for (SolutionSearch* search : {&pruned, &deadCutOnly, &unpruned, &ordered}) {
+      const SearchResult result = search->Search(starts[i], 500, {});
       if (winnable) {
         EXPECT_TRUE(result.outcome == SearchOutcome::Solved || result.tooLong);
       } else {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "exhaustive_search.h"
 #include "solver_boards.h"
 
@@ -129,6 +131,33 @@ TEST(SolutionSearch, SolutionsOfDealsReplayAndAreReproducible) {
     EXPECT_EQ(again.positions, result.positions);
   }
   EXPECT_GE(solved, 7);
+}
+
+// Cutting dead positions off in every pass, not only in those that try
+// every move, must lose no win: the boards along solutions of deals, from
+// the deal to a few moves before the end, are all winnable; each is solved
+// again, and never called lost.
+TEST(SolutionSearch, CuttingDeadPositionsInEveryPassLosesNoWin) {
+  SolutionSearch plain;
+  SolutionSearch cutting(16);
+  cutting.PruneEveryPass(true);
+  for (const std::uint16_t game : {1, 2, 3, 4, 5, 6}) {
+    Board board = DealtBoard(game);
+    const SearchResult solution = plain.Search(board, 500, kPositions);
+    ASSERT_EQ(solution.outcome, SearchOutcome::Solved) << game;
+    const std::size_t length = solution.moves.size();
+    for (std::size_t played = 0; played + 3 < length; ++played) {
+      const SolutionMove move = solution.moves[played];
+      board.at(PackedColumn(move.to), PackedRow(move.to)) =
+          board.at(PackedColumn(move.from), PackedRow(move.from));
+      board.at(PackedColumn(move.from), PackedRow(move.from)) = kEmpty;
+      if (played % 16 != 0 && played + 10 < length) continue;
+      SCOPED_TRACE(std::to_string(game) + " after " + std::to_string(played + 1));
+      const SearchResult result = cutting.Search(board, 500, kPositions);
+      ASSERT_EQ(result.outcome, SearchOutcome::Solved);
+      EXPECT_TRUE(ReplaysToFinished(board, result.moves));
+    }
+  }
 }
 
 }  // namespace
