@@ -53,14 +53,12 @@ bool Breached(Cells mayEmpty, Cells cards, Cells outOfHome, const std::array<Cel
 
 bool IsDeadPosition(const SearchPosition& position) {
   // Indexed [suit][rank].
-  std::array<std::array<Cells, kAce + 1>, 4> now{};
+  const CardCellSets& now = position.CardSets();
   std::array<Cells, 4> ofSuit{};
-  Cells gaps, outOfHome;
-  for (const SearchCell gap : position.Gaps()) gaps.Add(gap);
+  Cells outOfHome;
+  const Cells gaps = position.GapSet();
   for (int suit = 0; suit < 4; ++suit) {
     for (int rank = kTwo; rank <= kAce; ++rank) {
-      for (const SearchCell cell : position.Places(MakeCard(kSuitBits[suit], rank)))
-        now[suit][rank].Add(cell);
       ofSuit[suit] = ofSuit[suit] | now[suit][rank];
       outOfHome = outOfHome | now[suit][rank].Without(kHomeCells[rank]);
     }

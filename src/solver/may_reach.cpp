@@ -2,14 +2,6 @@
 
 namespace zeilade {
 
-MayReach::MayReach(const SearchPosition& position) {
-  for (const SearchCell gap : position.Gaps()) gaps_.Add(gap);
-  for (int suit = 0; suit < 4; ++suit)
-    for (int rank = kTwo; rank <= kAce; ++rank)
-      for (const SearchCell cell : position.Places(MakeCard(kSuitBits[suit], rank)))
-        now_[suit][rank].Add(cell);
-}
-
 void MayReach::Restart(CellSet closed) {
   closed_ = closed;
   mayEmpty_ = gaps_;

@@ -7,50 +7,6 @@
 
 namespace zeilade {
 
-// A set of search cells, one bit per cell (row * 16 + column).
-struct CellSet {
-  std::uint64_t low = 0, high = 0;
-
-  constexpr void Add(SearchCell cell) {
-    (cell < 64 ? low : high) |= std::uint64_t{1} << (cell & 63);
-  }
-  constexpr bool Has(SearchCell cell) const {
-    return (((cell < 64 ? low : high) >> (cell & 63)) & 1) != 0;
-  }
-  constexpr bool Empty() const { return (low | high) == 0; }
-  friend constexpr CellSet operator&(CellSet a, CellSet b) {
-    return {a.low & b.low, a.high & b.high};
-  }
-  friend constexpr CellSet operator|(CellSet a, CellSet b) {
-    return {a.low | b.low, a.high | b.high};
-  }
-  constexpr CellSet Without(CellSet other) const { return {low & ~other.low, high & ~other.high}; }
-  friend constexpr bool operator==(CellSet a, CellSet b) = default;
-  // Each cell's right neighbour.
-  constexpr CellSet Right() const { return {low << 1, (high << 1) | (low >> 63)}; }
-};
-
-constexpr CellSet AceColumnCells() {
-  CellSet cells;
-  for (int row = 0; row < kRows; ++row) cells.Add(static_cast<SearchCell>(row * 16 + kAceColumn));
-  return cells;
-}
-
-// 0..3 for the four suits, in the order of kSuitBits.
-inline constexpr int kSuitBits[] = {kClubs, kSpades, kHearts, kDiamonds};
-constexpr int SuitIndex(CardCode card) {
-  switch (SuitOf(card)) {
-    case kClubs:
-      return 0;
-    case kSpades:
-      return 1;
-    case kHearts:
-      return 2;
-    default:
-      return 3;
-  }
-}
-
 // An over-estimate, as a least fixpoint, of what play can ever do from a
 // position when no card is ever moved into a cell of `closed`:
 //   mayEmpty: the cells that are or may become empty: the gaps, and the
@@ -70,9 +26,12 @@ constexpr int SuitIndex(CardCode card) {
 // too, which lets a caller stop at the first such fact it is looking for.
 class MayReach {
  public:
-  using PerCard = std::array<std::array<CellSet, kAce + 1>, 4>;  // [suit][rank]
+  using PerCard = CardCellSets;
 
-  explicit MayReach(const SearchPosition& position);
+  // Keeps a reference to the position's places, which must stay as they
+  // are while it is used.
+  explicit MayReach(const SearchPosition& position)
+      : now_(position.CardSets()), gaps_(position.GapSet()) {}
 
   // Starts over with the cells of `closed` never entered.
   void Restart(CellSet closed);
@@ -88,7 +47,7 @@ class MayReach {
   CellSet Gaps() const { return gaps_; }
 
  private:
-  PerCard now_{};
+  const PerCard& now_;
   PerCard reach_{};
   CellSet gaps_;
   CellSet mayEmpty_;

@@ -93,11 +93,13 @@ SearchPosition::SearchPosition(const Board& board) : board_(board) {
           gaps_[gapCount] = cell;
           gapIndex_[cell] = static_cast<std::uint8_t>(gapCount);
           scanCells_.SetGap(ScanCellOf(cell), true);
+          gapSet_.Add(cell);
         }
         ++gapCount;
       } else if (IsCard(code) && copies[code] < 2) {
         scanCells_.copies[code][copies[code]] = ScanCellOf(cell);
         places_[code][copies[code]++] = cell;
+        cardSets_[SuitIndex(code)][RankOf(code)].Add(cell);
       } else {
         throw std::invalid_argument("the position does not hold exactly two copies of every card");
       }
@@ -156,6 +158,11 @@ void SearchPosition::Carry(SearchCell from, SearchCell to) {
   scanCells_.copies[card][copy] = ScanCellOf(to);
   scanCells_.SetGap(ScanCellOf(to), false);
   scanCells_.SetGap(ScanCellOf(from), true);
+  // The card leaves `from` for `to`, the gap the other way.
+  const CellSet both = CellSet::Of(from) | CellSet::Of(to);
+  CellSet& cardSet = cardSets_[SuitIndex(card)][RankOf(card)];
+  cardSet = cardSet ^ both;
+  gapSet_ = gapSet_ ^ both;
   const std::uint8_t gap = gapIndex_[to];
   gaps_[gap] = from;
   gapIndex_[from] = gap;

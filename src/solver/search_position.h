@@ -5,13 +5,9 @@
 
 #include "hints/move_evaluator.h"
 #include "model/board.h"
+#include "solver/cell_set.h"
 
 namespace zeilade {
-
-// A cell as the search addresses it: row 0..7 in the high nibble, column
-// 0..15 in the low one (columns 1..14 are the board's, 0 and 15 stay empty),
-// so a cell's left neighbour is simply cell - 1.
-using SearchCell = std::uint8_t;
 
 constexpr SearchCell ToSearchCell(int col, int row) {
   return static_cast<SearchCell>((row - 1) * 16 + col);
@@ -80,6 +76,9 @@ class SearchPosition {
   // The cells of both copies of a card.
   const std::array<SearchCell, 2>& Places(CardCode card) const { return places_[card]; }
   const std::array<SearchCell, kGapCount>& Gaps() const { return gaps_; }
+  // The same as bit sets, which the fixpoints of the proofs work on.
+  const CardCellSets& CardSets() const { return cardSets_; }
+  CellSet GapSet() const { return gapSet_; }
 
  private:
   std::int32_t Score(SearchCell from, SearchCell to) const;
@@ -98,6 +97,8 @@ class SearchPosition {
   std::array<std::uint8_t, 128> gapIndex_{};  // by cell: its place in gaps_, if a gap
   // The gaps and places again, as the hint's candidate list wants them.
   CardCells scanCells_;
+  CardCellSets cardSets_{};
+  CellSet gapSet_;
   std::array<std::uint8_t, kRows> run_{};
   struct RowHash {
     std::uint64_t key = 0;

@@ -48,7 +48,8 @@ std::set<std::tuple<int, int, int, int>> SearchMoves(const SearchPosition& posit
 }
 
 // Along real play: every move the rule allows is offered, and no other; the
-// key follows the board and comes back when a move is taken back.
+// key and the places kept as bit sets follow the board and come back when a
+// move is taken back.
 TEST(SearchPosition, OffersExactlyTheRulesMovesAndKeepsItsKeyAlongPlay) {
   const std::uint16_t kGames[] = {1, 1207, 65535};
   for (const std::uint16_t game : kGames) {
@@ -65,6 +66,10 @@ TEST(SearchPosition, OffersExactlyTheRulesMovesAndKeepsItsKeyAlongPlay) {
       position.Move(from, to);
       position.Move(to, from);
       EXPECT_EQ(position.Key(), before);
+      const SearchPosition::Undo undo = position.MoveUndoably(from, to);
+      position.TakeBack(undo);
+      EXPECT_EQ(position.Key(), before);
+      EXPECT_EQ(position.CardSets(), SearchPosition(board).CardSets());
       position.Move(from, to);
       board.at(tc, tr) = board.at(sc, sr);
       board.at(sc, sr) = kEmpty;
@@ -73,6 +78,8 @@ TEST(SearchPosition, OffersExactlyTheRulesMovesAndKeepsItsKeyAlongPlay) {
       ASSERT_EQ(position.Check(), fresh.Check());
       for (int row = 0; row < kRows; ++row)
         ASSERT_EQ(position.RunLength(row), fresh.RunLength(row)) << "row " << row;
+      ASSERT_EQ(position.CardSets(), fresh.CardSets());
+      ASSERT_EQ(position.GapSet(), fresh.GapSet());
     }
   }
 }

@@ -141,7 +141,8 @@ TEST(SolutionSearch, CuttingDeadPositionsInEveryPassLosesNoWin) {
   SolutionSearch plain;
   SolutionSearch cutting(16);
   cutting.PruneEveryPass(true);
-  for (const std::uint16_t game : {1, 2, 3, 4, 5, 6}) {
+  constexpr std::uint16_t kGames[] = {1, 2, 3, 4, 5, 6};
+  for (const std::uint16_t game : kGames) {
     Board board = DealtBoard(game);
     const SearchResult solution = plain.Search(board, 500, kPositions);
     ASSERT_EQ(solution.outcome, SearchOutcome::Solved) << game;
