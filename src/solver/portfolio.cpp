@@ -39,12 +39,15 @@ constexpr Phase kDealPhases[] = {
 // Decide), which lets them decide nearly all of the hint's dead ends alone:
 // cut back 1, 3 and 10 moves in games 1-100, they solved or proved lost all
 // but 7 of 294 within a million positions, the slowest win after 851,166
-// (32 cut back 3), against 15 left open without the cut. So they get most
-// of the budget, the prover less (on two threads it has one to itself, so
-// with a time budget its share does not slow it; its longest proofs there
-// need 589,621 positions, 51 cut back 10), and the restarts, which won
-// none of these, a little for hard winnable positions early in a game.
-constexpr Phase kContinuingPhases[] = {{0, {500, 0, 500}}, {2000, {600, 100, 300}}};
+// (32 cut back 3), against 15 left open without the cut. So they get half
+// the budget and the prover most of the rest (its longest proofs there need
+// 589,621 positions, 51 cut back 10); the restarts, which won none of
+// these, keep a little for hard winnable positions early in a game. In the
+// window (one thread, 300,000 positions) this left 50 of the 1,174
+// positions of hint play in games 1-8 undecided, against 99 with 20 %,
+// 20 % and 60 %, and proved as many lost; 60 %, 10 % and 30 % proved one
+// fewer.
+constexpr Phase kContinuingPhases[] = {{0, {500, 0, 500}}, {2000, {500, 100, 400}}};
 
 std::span<const Phase> PhasesOf(bool continuing) {
   if (continuing) return kContinuingPhases;
