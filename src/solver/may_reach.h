@@ -26,8 +26,6 @@ namespace zeilade {
 // too, which lets a caller stop at the first such fact it is looking for.
 class MayReach {
  public:
-  using PerCard = CardCellSets;
-
   // Keeps a reference to the position's places, which must stay as they
   // are while it is used.
   explicit MayReach(const SearchPosition& position)
@@ -43,12 +41,12 @@ class MayReach {
   }
 
   const CellSet& Of(CardCode card) const { return reach_[SuitIndex(card)][RankOf(card)]; }
-  const PerCard& Reach() const { return reach_; }
+  const CardCellSets& Reach() const { return reach_; }
   CellSet Gaps() const { return gaps_; }
 
  private:
-  const PerCard& now_;
-  PerCard reach_{};
+  const CardCellSets& now_;
+  CardCellSets reach_{};
   CellSet gaps_;
   CellSet mayEmpty_;
   CellSet closed_;
