@@ -28,10 +28,17 @@ install_missing() {
   fi
 }
 
-cpu_count() { nproc 2>/dev/null || echo 2; }
+# ZEILADE_JOBS caps the parallel jobs, for a machine that builds beside others.
+cpu_count() { echo "${ZEILADE_JOBS:-$(nproc 2>/dev/null || echo 2)}"; }
+
+# A compiler cache, when the machine has one, makes rebuilds of the same
+# sources cheap; the build does not need it.
+compiler_launcher() {
+  if command -v ccache >/dev/null 2>&1; then echo "-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"; fi
+}
 
 build_release() {
-  cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEILADE_TESTS=OFF
+  cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEILADE_TESTS=OFF $(compiler_launcher)
   cmake --build build/release --parallel "$(cpu_count)"
 }
 
@@ -39,7 +46,7 @@ build_release() {
 # real home changed meanwhile: no test may read or write the player's files.
 run_tests() {
   # The test build runs under the address and undefined-behaviour sanitizers.
-  cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZEILADE_SANITIZE=ON
+  cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZEILADE_SANITIZE=ON $(compiler_launcher)
   cmake --build build/test --parallel "$(cpu_count)"
   export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
