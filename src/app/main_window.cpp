@@ -195,8 +195,6 @@ void MainWindow::Do(Command command) {
 }
 
 void MainWindow::Apply(const Reply& reply) {
-  if (reply.closesOverlay) rulesText_->hide();
-  if (reply.closesNumberPanel) CloseGameNumberPanel();
   if (reply.minimises) showMinimized();
 }
 

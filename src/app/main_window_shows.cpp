@@ -40,6 +40,12 @@ void MainWindow::OnRedone(const StepResult& step) {
 
 void MainWindow::Show(const Notice& notice) {
   switch (notice.kind) {
+    case NoticeKind::CloseOverlay:
+      rulesText_->hide();
+      break;
+    case NoticeKind::CloseNumberPanel:
+      CloseGameNumberPanel();
+      break;
     case NoticeKind::Beep:
       desktop_.dialogs->Beep();
       break;

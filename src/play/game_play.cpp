@@ -112,28 +112,28 @@ Reply GamePlay::Run(const Command& command) {
   Reply reply;
   switch (command.kind) {
     case CommandKind::Hint:
-      reply.closesOverlay = true;
+      Tell(NoticeKind::CloseOverlay);
       PlayHint();
       break;
     case CommandKind::Undo:
       session_->Undo();
       break;
     case CommandKind::UndoUnlessFlying:
-      reply.closesOverlay = true;
+      Tell(NoticeKind::CloseOverlay);
       if (!flightRunning_ || !flightRunning_()) session_->Undo();
       break;
     case CommandKind::Redo:
-      reply.closesOverlay = true;
+      Tell(NoticeKind::CloseOverlay);
       // The flying card's target must land before the next card can leave.
       if (flightRunning_ && flightRunning_()) break;
       session_->Redo();
       break;
     case CommandKind::SolutionMove:
-      reply.closesOverlay = true;
+      Tell(NoticeKind::CloseOverlay);
       if (watch_->PlaySolutionMove() == VerdictWatch::Answer::Refused) Tell(NoticeKind::Beep);
       break;
     case CommandKind::BackToWinnable:
-      reply.closesOverlay = true;
+      Tell(NoticeKind::CloseOverlay);
       if (watch_->TakeBackToLastWinnable() == VerdictWatch::Answer::Refused) Tell(NoticeKind::Beep);
       break;
     case CommandKind::NewGame:
@@ -145,7 +145,7 @@ Reply GamePlay::Run(const Command& command) {
     case CommandKind::ChooseNumber: {
       // Text that is no whole number throws, and the panel stays open.
       const int number = StrToInt(command.text);
-      reply.closesNumberPanel = true;
+      Tell(NoticeKind::CloseNumberPanel);
       if (number >= 1 && number <= 9999) session_->ChooseNumber(static_cast<std::uint16_t>(number));
       break;
     }
@@ -179,7 +179,7 @@ Reply GamePlay::Run(const Command& command) {
       break;
     case CommandKind::BoardKey:
       if (command.key == BoardKey::Choose || command.key == BoardKey::Fill)
-        reply.closesOverlay = true;
+        Tell(NoticeKind::CloseOverlay);
       reply.boardKey = keyboard_->OnKey(command.key);
       if (reply.boardKey == BoardKeyOutcome::NothingFits) Tell(NoticeKind::Beep);
       break;

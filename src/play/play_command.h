@@ -48,18 +48,18 @@ struct Command {
   BoardKey key = BoardKey::Left;
 };
 
-// What a command left for the front end to do beside what the session
-// reports; everything else it shows comes as session events and notices.
+// What a command did beside what the session reports and the notices tell.
 struct Reply {
-  bool refused = false;            // the solver run holds the board: nothing happened
-  bool closesOverlay = false;      // the rules text (or any overlay over the board) goes
-  bool closesNumberPanel = false;  // the typed number was taken (or was no game)
-  bool minimises = false;          // Esc
+  bool refused = false;    // the solver run holds the board: nothing happened
+  bool minimises = false;  // Esc
   BoardKeyOutcome boardKey = BoardKeyOutcome::Ignored;
 };
 
-// What the game tells the player on its own, in the order it happens.
+// What the game tells the front end on its own, in the order it happens:
+// what the screen does first, the sounds and the boxes.
 enum class NoticeKind {
+  CloseOverlay,      // the rules text (whatever covers the board) goes
+  CloseNumberPanel,  // the typed number was taken (a game or none)
   Beep,              // the warning sound
   NoMoveLeft,        // the hint found no move: its box
   Finished,          // the game is won: its box

@@ -109,8 +109,9 @@ TEST_F(Game, ATypedNumberDealsOnlyGamesOneTo9999) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     frontEnd.events.clear();
-    const Reply reply = play.Do({.kind = CommandKind::ChooseNumber, .text = c.text});
-    EXPECT_TRUE(reply.closesNumberPanel);
+    notices.clear();
+    play.Do({.kind = CommandKind::ChooseNumber, .text = c.text});
+    EXPECT_EQ(notices, std::vector<NoticeKind>{NoticeKind::CloseNumberPanel});
     if (c.dealt) {
       EXPECT_EQ(frontEnd.events, std::vector<std::string>{"Dealt " + std::to_string(c.dealt)});
     } else {
@@ -120,23 +121,28 @@ TEST_F(Game, ATypedNumberDealsOnlyGamesOneTo9999) {
   const std::uint16_t before = play.session().gameNumber();
   for (const char* text : {"", "12a", " 12", "0x10", "99999999999"}) {
     frontEnd.events.clear();
+    notices.clear();
     EXPECT_THROW(play.Do({.kind = CommandKind::ChooseNumber, .text = text}), RecordError) << text;
     EXPECT_TRUE(frontEnd.events.empty());
+    EXPECT_TRUE(notices.empty()) << "the panel stays open";
   }
   EXPECT_EQ(play.session().gameNumber(), before);
 }
 
 // The flying card's target must land before the next card leaves: the
-// forward step and the menu bar's undo wait; the undo key does not.
+// forward step and the menu bar's undo wait (the rules text goes all the
+// same); the undo key does not.
 TEST_F(Game, WhileACardFliesRedoAndTheBarsUndoWait) {
   Do(CommandKind::Hint);
   Do(CommandKind::Hint);
   Do(CommandKind::Undo);
   flying = true;
   frontEnd.events.clear();
-  EXPECT_TRUE(Do(CommandKind::Redo).closesOverlay);
-  EXPECT_TRUE(Do(CommandKind::UndoUnlessFlying).closesOverlay);
+  notices.clear();
+  Do(CommandKind::Redo);
+  Do(CommandKind::UndoUnlessFlying);
   EXPECT_TRUE(frontEnd.events.empty());
+  EXPECT_EQ(notices, std::vector<NoticeKind>(2, NoticeKind::CloseOverlay));
   Do(CommandKind::Undo);
   EXPECT_EQ(frontEnd.events.size(), 1u);
   flying = false;
@@ -145,13 +151,16 @@ TEST_F(Game, WhileACardFliesRedoAndTheBarsUndoWait) {
   EXPECT_EQ(frontEnd.events.size(), 3u);
 }
 
-// No move left: the beep, then the box; the game is left as it was. Then
+// No move left: the rules text goes, the beep, then the box; the game is
+// left as it was. Then
 // the verdict finds the dead end lost and the statistics keep the game as
 // unsolvable.
 TEST_F(Game, TheHintsDeadEndBeepsTellsAndIsKeptAsLost) {
   play.Do({.kind = CommandKind::ChooseNumber, .text = "17"});
   HintToTheDeadEnd();
-  EXPECT_EQ((std::vector<NoticeKind>{NoticeKind::Beep, NoticeKind::NoMoveLeft}), notices);
+  EXPECT_EQ(
+      (std::vector<NoticeKind>{NoticeKind::CloseOverlay, NoticeKind::Beep, NoticeKind::NoMoveLeft}),
+      notices);
   // A dead end is lost at once; the search of its line is held.
   verdictWorker.RunHeld();
   ASSERT_FALSE(verdicts.empty());
@@ -174,7 +183,8 @@ TEST_F(Game, AHintRefusedByTheFullRecordIsNoted) {
   verdicts.clear();
   notices.clear();
   Do(CommandKind::Hint);
-  EXPECT_TRUE(notices.empty()) << "no beep and no box: the line tells";
+  EXPECT_EQ(notices, std::vector<NoticeKind>{NoticeKind::CloseOverlay})
+      << "no beep and no box: the line tells";
   ASSERT_FALSE(verdicts.empty());
   EXPECT_TRUE(verdicts.back().recordFull);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,7 +48,7 @@ class PlayFixture : public TempFolder {
     for (int guard = 0; guard < 600; ++guard) {
       notices.clear();
       Do(CommandKind::Hint);
-      if (!notices.empty()) return;
+      if (notices.back() == NoticeKind::NoMoveLeft) return;
     }
     FAIL() << "the hint never stopped";
   }
