@@ -137,7 +137,7 @@ void VerdictWatch::Search(std::vector<Board> line) {
   }
 
   Worker::Job job = [this, portfolio = portfolio_, budget = options_.budget, line = std::move(line),
-                     known = std::move(known)](std::stop_token stop,
+                     known = std::move(known)](StopToken stop,
                                                const Worker::Report& report) mutable {
     const auto decide = [&](int index) {
       auto& answer = known[static_cast<std::size_t>(index)];
