@@ -4,6 +4,7 @@
 
 #include "hints/hint.h"
 #include "model/record_parse.h"
+#include "play/pressed_cell.h"
 #include "stats/statistics_keeper.h"
 
 namespace zeilade {
@@ -68,6 +69,7 @@ GamePlay::GamePlay(PlayPorts ports) : ports_(std::move(ports)) {
 GamePlay::~GamePlay() {
   // The session must not call back into a half-destroyed game.
   if (watch_) session_->RemoveObserver(*watch_);
+  drag_.reset();
   keyboard_.reset();
   selection_.reset();
   session_->RemoveObserver(*this);
@@ -80,6 +82,7 @@ void GamePlay::Attach(FramePainter& frames, CursorPainter& cursor,
   selection_ = std::make_unique<SelectionController>(*session_, frames, flightRunning_);
   selection_->onRefusedMove = [this] { watch_->NoteRefusedMove(); };
   keyboard_ = std::make_unique<KeyboardPlay>(*session_, *selection_, cursor);
+  drag_ = std::make_unique<CardDrag>(*session_, *selection_, flightRunning_);
 }
 
 void GamePlay::WatchVerdict() {
@@ -173,9 +176,24 @@ Reply GamePlay::Run(const Command& command) {
       break;
     case CommandKind::Press:
       selection_->OnBoardPress(command.button, command.x, command.y);
+      drag_->OnPress(command.button, command.x, command.y);
       break;
     case CommandKind::Click:
-      selection_->OnBoardClick();
+      if (drag_->TakeClick()) selection_->OnBoardClick();
+      break;
+    case CommandKind::PointerMove:
+      drag_->OnMove(command.x, command.y);
+      break;
+    case CommandKind::Release:
+      reply.drop = drag_->OnRelease(command.x, command.y);
+      break;
+    case CommandKind::DoubleClick:
+      if (const auto cell = selection::PressedCell(command.x, command.y);
+          cell && session_->position().IsGap(Cell{cell->col, cell->row})) {
+        Tell(NoticeKind::CloseOverlay);
+        reply.boardKey = keyboard_->FillCell(Cell{cell->col, cell->row});
+        if (reply.boardKey == BoardKeyOutcome::NothingFits) Tell(NoticeKind::Beep);
+      }
       break;
     case CommandKind::BoardKey:
       if (command.key == BoardKey::Choose || command.key == BoardKey::Fill)

@@ -65,6 +65,9 @@ class GamePlay final : private SessionObserver {
   // and the verdict, the last observer, from here on searching every
   // position.
   void WatchVerdict();
+  // Shows the card the pointer drags (null: drags are decided but not
+  // shown); after Attach.
+  void SetDragPainter(DragPainter* painter) { drag_->SetPainter(painter); }
 
   // Receives every notice, in order, as the game makes it.
   std::function<void(const Notice&)> onNotice;
@@ -103,6 +106,7 @@ class GamePlay final : private SessionObserver {
   SelectionController& selection() { return *selection_; }
   const SelectionController& selection() const { return *selection_; }
   KeyboardPlay& keyboard() { return *keyboard_; }
+  const CardDrag& drag() const { return *drag_; }
   SolverRun& solverRun() { return *solverRun_; }
   const SolverRun& solverRun() const { return *solverRun_; }
   StatisticsRecorder& statisticsRecorder() { return *recorder_; }
@@ -133,6 +137,7 @@ class GamePlay final : private SessionObserver {
   std::unique_ptr<SolverRun> solverRun_;
   std::unique_ptr<SelectionController> selection_;
   std::unique_ptr<KeyboardPlay> keyboard_;
+  std::unique_ptr<CardDrag> drag_;
   std::unique_ptr<VerdictWatch> watch_;
   SessionObserver* frontEnd_ = nullptr;
   std::function<bool()> flightRunning_;
