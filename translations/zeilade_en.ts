@@ -95,6 +95,14 @@
         <source>&amp;Lösbarkeit anzeigen</source>
         <translation>&amp;Show whether it can be won</translation>
     </message>
+    <message>
+        <source>&amp;Züge anzeigen</source>
+        <translation>Show &amp;moves</translation>
+    </message>
+    <message>
+        <source>S&amp;pielzeit anzeigen</source>
+        <translation>Show &amp;playing time</translation>
+    </message>
 </context>
 <context>
     <name>rules</name>
@@ -678,6 +686,14 @@ Version 2004-07-13</translation>
         <source>gewonnen</source>
         <comment>how a game ended</comment>
         <translation>won</translation>
+    </message>
+    <message>
+        <source>Züge: %1</source>
+        <translation>Moves: %1</translation>
+    </message>
+    <message>
+        <source>Zeit: %1</source>
+        <translation>Time: %1</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "app/game_number_panel.h"
 #include "app/language.h"
 #include "app/main_window.h"
+#include "app/moves_and_time_line.h"
 #include "app/rules_text.h"
 #include "app/settings.h"
 
@@ -28,6 +29,7 @@ void MainWindow::Retranslate() {
   if (captionText_) ShowCaption(captionText_);
   FillRulesText();
   numberPanel_->Retranslate();
+  movesAndTime_->Refresh();
 }
 
 void MainWindow::FillRulesText() {

@@ -9,6 +9,8 @@ constexpr char kLanguage[] = "language";
 constexpr char kFourColourPack[] = "cards/fourColourPack";
 constexpr char kShowVerdict[] = "verdict/show";
 constexpr char kWindowGeometry[] = "window/geometry";
+constexpr char kShowMoves[] = "line/moves";
+constexpr char kShowPlayTime[] = "line/time";
 
 }  // namespace
 
@@ -57,6 +59,22 @@ bool Settings::showVerdict() const {
 
 void Settings::SetShowVerdict(bool on) {
   store_->setValue(QLatin1String(kShowVerdict), on);
+}
+
+bool Settings::showMoves() const {
+  return Flag(kShowMoves, true);
+}
+
+void Settings::SetShowMoves(bool on) {
+  store_->setValue(QLatin1String(kShowMoves), on);
+}
+
+bool Settings::showPlayTime() const {
+  return Flag(kShowPlayTime, true);
+}
+
+void Settings::SetShowPlayTime(bool on) {
+  store_->setValue(QLatin1String(kShowPlayTime), on);
 }
 
 QByteArray Settings::windowGeometry() const {

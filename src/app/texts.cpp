@@ -47,6 +47,8 @@ QString MenuCaption(const char* item) {
       {"showVerdict", QT_TRANSLATE_NOOP("menu", "&Lösbarkeit anzeigen")},
       {"optionsMenu", QT_TRANSLATE_NOOP("menu", "&Optionen")},
       {"fourColourPack", QT_TRANSLATE_NOOP("menu", "&Vierfarbiges Blatt")},
+      {"showMoves", QT_TRANSLATE_NOOP("menu", "&Züge anzeigen")},
+      {"showPlayTime", QT_TRANSLATE_NOOP("menu", "S&pielzeit anzeigen")},
       {"showStatistics", QT_TRANSLATE_NOOP("menu", "S&tatistik")},
       {"spacer", QT_TRANSLATE_NOOP("menu", "  ")},
       {"barUndo", QT_TRANSLATE_NOOP("menu", "<- &zurück")},
@@ -156,6 +158,22 @@ QString VerdictText(const Verdict& verdict) {
 }
 
 }  // namespace
+
+QString MovesAndTime(std::optional<int> moves, std::optional<std::int64_t> seconds) {
+  QStringList parts;
+  if (moves) parts << QCoreApplication::translate("texts", "Züge: %1").arg(*moves);
+  if (seconds) {
+    const std::int64_t s = std::max<std::int64_t>(0, *seconds);
+    const QString clock =
+        s >= 3600 ? QStringLiteral("%1:%2:%3")
+                        .arg(s / 3600)
+                        .arg(s / 60 % 60, 2, 10, QLatin1Char('0'))
+                        .arg(s % 60, 2, 10, QLatin1Char('0'))
+                  : QStringLiteral("%1:%2").arg(s / 60).arg(s % 60, 2, 10, QLatin1Char('0'));
+    parts << QCoreApplication::translate("texts", "Zeit: %1").arg(clock);
+  }
+  return parts.join(QStringLiteral("   "));
+}
 
 QString VerdictLineText(const Verdict& verdict) {
   const QString text = VerdictText(verdict);

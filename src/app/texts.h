@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "files/file_error.h"
@@ -44,6 +45,9 @@ QString StatisticsNotKept();
 // Lösung mit 131 Zügen gefunden", "Nicht mehr lösbar – zuletzt lösbar nach
 // Zug 12", ...; empty when switched off.
 QString VerdictLineText(const Verdict& verdict);
+// The line beside the verdict: "Züge: 12   Zeit: 3:05", either part left
+// out when it is not shown; hours as "1:02:05".
+QString MovesAndTime(std::optional<int> moves, std::optional<std::int64_t> seconds);
 QString InfoTitle();
 QString InfoText();
 // The game-number panel: its caption, the field's label and the buttons.

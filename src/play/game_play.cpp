@@ -1,5 +1,6 @@
 #include "play/game_play.h"
 
+#include <chrono>
 #include <utility>
 
 #include "hints/hint.h"
@@ -38,6 +39,14 @@ GamePlay::GamePlay(PlayPorts ports) : ports_(std::move(ports)) {
       });
   session_->AddObserver(*recorder_);
   session_->AddObserver(*this);
+  auto now = ports_.steadyMilliseconds;
+  if (!now)
+    now = [] {
+      return std::chrono::duration_cast<std::chrono::milliseconds>(
+                 std::chrono::steady_clock::now().time_since_epoch())
+          .count();
+    };
+  playTime_ = std::make_unique<PlayTime>(*session_, std::move(now));
   recordFile_ = std::make_unique<GameRecordCommands>(*session_, ports_.recordFallbackFolder);
   recordFile_->OnFirstFallbackSave = [this](const FallbackSave& save) {
     Notice notice;
@@ -70,6 +79,7 @@ GamePlay::~GamePlay() {
   // The session must not call back into a half-destroyed game.
   if (watch_) session_->RemoveObserver(*watch_);
   drag_.reset();
+  playTime_.reset();
   keyboard_.reset();
   selection_.reset();
   session_->RemoveObserver(*this);

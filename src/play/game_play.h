@@ -11,6 +11,7 @@
 #include "model/game_session.h"
 #include "play/keyboard_play.h"
 #include "play/play_command.h"
+#include "play/play_time.h"
 #include "play/selection_controller.h"
 #include "play/snapshot.h"
 #include "play/statistics_recorder.h"
@@ -34,6 +35,9 @@ struct PlayPorts {
   VerdictOptions verdictOptions = {};
   // Takes the records the working folder refuses; empty: none.
   std::string recordFallbackFolder = {};
+  // A steady clock in milliseconds for the time played; empty: the
+  // standard library's steady clock.
+  std::function<std::int64_t()> steadyMilliseconds = {};
 };
 
 // The game as every front end sees it: the session with the selection, the
@@ -113,6 +117,8 @@ class GamePlay final : private SessionObserver {
   GameRecordCommands& recordFile() { return *recordFile_; }
   const GameRecordCommands& recordFile() const { return *recordFile_; }
   VerdictWatch& verdict() { return *watch_; }
+  PlayTime& playTime() { return *playTime_; }
+  const PlayTime& playTime() const { return *playTime_; }
 
  private:
   class RunNotices;
@@ -138,6 +144,7 @@ class GamePlay final : private SessionObserver {
   std::unique_ptr<SelectionController> selection_;
   std::unique_ptr<KeyboardPlay> keyboard_;
   std::unique_ptr<CardDrag> drag_;
+  std::unique_ptr<PlayTime> playTime_;
   std::unique_ptr<VerdictWatch> watch_;
   SessionObserver* frontEnd_ = nullptr;
   std::function<bool()> flightRunning_;
