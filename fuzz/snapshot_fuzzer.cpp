@@ -6,8 +6,8 @@
 // deal of its number; a refused one is left as it was.
 
 #include <cstdint>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -39,7 +39,8 @@ void Resume(const Snapshot& snapshot) {
   session.StartGame(1);
   const Board before = session.board();
   if (!session.Resume(snapshot.gameNumber, snapshot.record)) {
-    Check(session.board() == before && session.gameNumber() == 1, "a refused resume changed the game");
+    Check(session.board() == before && session.gameNumber() == 1,
+          "a refused resume changed the game");
     return;
   }
   Check(testing::HoldsTwoFullPacks(session.board()), "a card lost or doubled");

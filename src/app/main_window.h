@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/game_session.h"
+#include "platform/event_pump.h"
 #include "play/game_play.h"
 
 class QAction;

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <utility>
 
+#include "files/file_error.h"
+#include "files/text_lines.h"
 #include "hints/hint.h"
 #include "model/record_parse.h"
 #include "play/pressed_cell.h"
@@ -176,6 +178,15 @@ Reply GamePlay::Run(const Command& command) {
       break;
     case CommandKind::OpenLines:
       recordFile_->OpenRecordLines(command.lines);
+      break;
+    case CommandKind::OpenText:
+      // Read as a record file is read: the same limit, marks and line ends,
+      // the lines after the record's stop never kept. Text that is no
+      // record is passed over, as the open dialog's file is.
+      if (command.text.size() > kRecordFileMaxBytes)
+        throw FileError::TooLarge(FileAction::Read, "", kRecordFileMaxBytes);
+      recordFile_->OpenRecordLines(
+          SplitTextLines(DecodeTextBytes(command.text), RecordWantsMoreLines));
       break;
     case CommandKind::Save:
       recordFile_->SaveRecord();

@@ -30,6 +30,7 @@ enum class CommandKind {
   OpenFile,            // `path`: a record chosen in the open dialog, or nothing
   OpenPath,            // `path`: a record named on the command line
   OpenLines,           // `lines`: a record's text
+  OpenText,            // `text`: a record file's bytes, as a page reads the file chosen
   Save,                // the record saved as NR00<number>.ZLD
   RunSolver,           // the menu's solver run
   Press,               // `button` pressed at (x, y) in board picture pixels

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "files/file_error.h"
 #include "model/card.h"
 #include "model/record_errors.h"
 #include "play/play_fixture.h"
@@ -200,6 +201,36 @@ TEST_F(Game, TheVerdictWaitsForTheSolverRunAndResumesAfterIt) {
   EXPECT_FALSE(play.SolverOn());
   EXPECT_EQ((std::vector<NoticeKind>{NoticeKind::Beep, NoticeKind::SolverRunClosing}), notices);
   EXPECT_TRUE(verdictWorker.Holding()) << "the game the run left is searched";
+}
+
+// A record file's bytes, as a page reads the file chosen, open as the file
+// itself opens: byte-order mark, any line end, whatever follows the stop.
+// Too many bytes are refused and text that is no record is passed over,
+// the game untouched either way.
+TEST_F(Game, ARecordsBytesOpenAsItsFileDoes) {
+  for (int n = 0; n < 3; ++n) Do(CommandKind::Hint);
+  Do(CommandKind::Undo);
+  Do(CommandKind::Save);
+  const std::string path = (Folder() / "NR001207.ZLD").string();
+  std::string bytes = ReadBytes(path);
+  play.Do({.kind = CommandKind::OpenPath, .path = path});
+  const MoveRecord fromFile = play.session().record();
+
+  Do(CommandKind::NewGame);
+  play.Do({.kind = CommandKind::ChooseNumber, .text = "4248"});
+  for (std::size_t at = bytes.find("\r\n"); at != std::string::npos; at = bytes.find("\r\n", at))
+    bytes.replace(at, 2, "\n");
+  play.Do({.kind = CommandKind::OpenText, .text = "\xEF\xBB\xBF" + bytes + "\n0\nnot a move\n"});
+  EXPECT_EQ(play.session().gameNumber(), 1207);
+  EXPECT_EQ(play.session().record(), fromFile);
+
+  frontEnd.events.clear();
+  EXPECT_THROW(
+      play.Do({.kind = CommandKind::OpenText, .text = std::string(kRecordFileMaxBytes + 1, '1')}),
+      FileError);
+  play.Do({.kind = CommandKind::OpenText, .text = "Spiel 17\n2.1 -> 1.1\n"});
+  EXPECT_TRUE(frontEnd.events.empty());
+  EXPECT_EQ(play.session().record(), fromFile);
 }
 
 // The session tells its observers in a fixed order: the statistics before
