@@ -679,6 +679,10 @@ Version 2004-07-13</translation>
         <comment>how a game ended</comment>
         <translation>won</translation>
     </message>
+    <message>
+        <source>Die Einstellungen können nicht in der Datei &quot;%1&quot; gespeichert werden. Sie gelten bis zum Ende dieser Sitzung.</source>
+        <translation>The settings cannot be saved in the file &quot;%1&quot;. They apply until the end of this session.</translation>
+    </message>
 </context>
 <context>
     <name>zeilade::StatisticsDialog</name>

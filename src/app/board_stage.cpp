@@ -21,8 +21,9 @@ void BoardStage::AddCompanion(QWidget& part) {
 
 Placement BoardStage::PlacementFor(QSize client) {
   const double scale =
-      std::max(1.0, std::min(static_cast<double>(client.width()) / kDesignedClientWidth,
-                             static_cast<double>(client.height()) / kDesignedClientHeight));
+      std::clamp(std::min(static_cast<double>(client.width()) / kDesignedClientWidth,
+                          static_cast<double>(client.height()) / kDesignedClientHeight),
+                 1.0, kLargestBoardScale);
   return {scale, std::max(0.0, (client.width() - kDesignedClientWidth * scale) / 2),
           std::max(0.0, (client.height() - kDesignedClientHeight * scale) / 2)};
 }

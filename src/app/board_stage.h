@@ -14,10 +14,16 @@ namespace zeilade {
 // The client area the window was designed for; it is also the least it gets.
 inline constexpr int kDesignedClientWidth = 863;
 inline constexpr int kDesignedClientHeight = 629;
+// The board grows no further, whatever size the window is given: eight
+// times the designed size fills a screen of 7680 x 4320 pixels, and the
+// board's picture then holds 83 MB (on a screen of pixel ratio 1), where a
+// window of 100000 pixels would want gigabytes.
+inline constexpr double kLargestBoardScale = 8.0;
 
 // Grows the board with the window. The designed client area, with the board
 // where it stands in it, is scaled as one to the largest size that fits the
-// client area, keeping its proportions, and centred; at the designed size
+// client area, keeping its proportions, up to kLargestBoardScale, and
+// centred; at the designed size
 // and below, nothing moves. The pictures are placed by that scale (they draw
 // themselves sharp at it); other parts keep their size and move along, so
 // that their centre stays over the same spot of the board.

@@ -61,6 +61,14 @@ MainWindow::MainWindow(Desktop desktop) : owned_(std::make_unique<Owned>()), des
   if (!desktop_.settings) desktop_.settings = (owned_->settings = Settings::ForDesktop()).get();
   translations_ = std::make_unique<Translations>();
   translations_->Use(StartLanguage(settings()));
+  // A choice that cannot be kept is said once: as it is made, or once the
+  // window shows when the file was unusable from the start.
+  const auto tellSettingsNotKept = [this] {
+    desktop_.dialogs->Notify(texts::SettingsNotKept(settings().path()).toStdString());
+  };
+  settings().OnFirstWriteFailure = tellSettingsNotKept;
+  if (settings().writeFailed())
+    QMetaObject::invokeMethod(this, tellSettingsNotKept, Qt::QueuedConnection);
 
   session_ = std::make_unique<GameSession>(*desktop_.clock);
   KeepStatistics();
@@ -165,6 +173,7 @@ MainWindow::MainWindow(Desktop desktop) : owned_(std::make_unique<Owned>()), des
 MainWindow::~MainWindow() {
   // A window destroyed without being closed leaves its game all the same.
   statisticsRecorder_->OnWindowClosed();
+  settings().OnFirstWriteFailure = nullptr;
   // The session must not call back into a half-destroyed window.
   keyboard_.reset();
   selection_.reset();
