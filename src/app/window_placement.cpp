@@ -54,11 +54,16 @@ const QScreen* ScreenFor(const KeptPlace& kept) {
   return QGuiApplication::primaryScreen();
 }
 
-// The kept place made to fit the screen's free area with room for a title
-// bar above it, never smaller than `least`: the window comes back where it
-// was, only as large as the screen and wholly on it.
+// Room for the desktop's frame on either side and below: its size is known
+// only once the window shows, after the place is set.
+constexpr int kFrameAllowance = 8;
+
+// The kept place made to fit the screen's free area with room for a frame
+// and a title bar above it, never smaller than `least`: the window comes
+// back where it was, only as large as the screen and wholly on it.
 QRect FitOnto(QRect place, const QRect& area, int titleHeight, QSize least) {
-  const QRect room = area.adjusted(0, titleHeight, 0, 0);
+  const QRect room =
+      area.adjusted(kFrameAllowance, titleHeight, -kFrameAllowance, -kFrameAllowance);
   place.setSize(place.size().boundedTo(room.size()).expandedTo(least));
   place.moveLeft(std::max(room.left(), std::min(place.left(), room.right() + 1 - place.width())));
   place.moveTop(std::max(room.top(), std::min(place.top(), room.bottom() + 1 - place.height())));

@@ -114,6 +114,30 @@ TEST_F(BoardScaling, TheFlyingCardGrowsWithTheBoard) {
   EXPECT_NE(shownAt(ColX(5), RowY(3) + kBoardPictureTop), onBoard);
 }
 
+// Over client sizes from the designed one to far past every screen: the
+// designed area is scaled as one, never below 1 nor above the bound (a
+// window of 100000 pixels would want a picture of gigabytes), fits the
+// client and stands in its middle.
+TEST(BoardStagePlacement, IsBoundedFitsAndIsCentredAtEverySize) {
+  for (int width = kDesignedClientWidth; width <= 200000; width = width * 3 / 2 + 7) {
+    for (int height = kDesignedClientHeight; height <= 200000; height = height * 3 / 2 + 5) {
+      SCOPED_TRACE(::testing::Message() << width << "x" << height);
+      const Placement at = BoardStage::PlacementFor(QSize(width, height));
+      ASSERT_GE(at.scale, 1.0);
+      ASSERT_LE(at.scale, kLargestBoardScale);
+      const double shownWidth = kDesignedClientWidth * at.scale;
+      const double shownHeight = kDesignedClientHeight * at.scale;
+      ASSERT_LE(shownWidth, width + 1e-6);
+      ASSERT_LE(shownHeight, height + 1e-6);
+      ASSERT_NEAR(at.left, (width - shownWidth) / 2, 1e-6);
+      ASSERT_NEAR(at.top, (height - shownHeight) / 2, 1e-6);
+      // As large as the bound and the client allow.
+      ASSERT_TRUE(at.scale == kLargestBoardScale || std::abs(shownWidth - width) < 1e-6 ||
+                  std::abs(shownHeight - height) < 1e-6);
+    }
+  }
+}
+
 // The panel keeps its size and stays over the same part of the board.
 TEST_F(BoardScaling, TheNumberPanelMovesAlongAndStillTakesItsKeys) {
   const QPoint designedCentre = window->numberPanel()->geometry().center();
