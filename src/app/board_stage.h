@@ -22,14 +22,14 @@ inline constexpr double kLargestBoardScale = 8.0;
 
 // How much larger than designed a window is (along its more grown side)
 // when the board stands in its middle: the board moves there by degrees.
-inline constexpr double kGrowthToCentre = 0.25;
+inline constexpr double kGrowthToCentre = 0.1;
 
 // Grows the board with the window. The designed client area, with the board
 // where it stands in it, is scaled as one to the largest size that fits the
 // client area, keeping its proportions, up to kLargestBoardScale. As the
 // window grows, the board moves from its designed place (at the left of the
 // area, the area centred) to the middle of the client area, which it
-// reaches a quarter larger than designed; at the designed size and below,
+// reaches a tenth larger than designed; at the designed size and below,
 // nothing moves. The pictures are placed by that scale (they draw
 // themselves sharp at it); other parts keep their size and move along, so
 // that their centre stays over the same spot of the board.

@@ -118,7 +118,7 @@ TEST_F(BoardScaling, TheFlyingCardGrowsWithTheBoard) {
 // designed area is scaled as one, never below 1 nor above the bound (a
 // window of 100000 pixels would want a picture of gigabytes), as large as
 // fits; the board picture lies inside the client area, and once the window
-// is a quarter larger than designed, in its middle.
+// is a tenth larger than designed, in its middle.
 TEST(BoardStagePlacement, IsBoundedInsideAndCentredOnceGrown) {
   EXPECT_EQ(BoardStage::PlacementFor(QSize(kDesignedClientWidth, kDesignedClientHeight)),
             Placement{});
