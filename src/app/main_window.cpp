@@ -16,6 +16,7 @@
 #include "app/client_area.h"
 #include "app/game_number_panel.h"
 #include "app/keyboard_access.h"
+#include "app/keys_page.h"
 #include "app/language.h"
 #include "app/record_fallback_folder.h"
 #include "app/rules_text.h"
@@ -144,6 +145,7 @@ MainWindow::MainWindow(Desktop desktop) : owned_(std::make_unique<Owned>()), des
   silver.setColor(QPalette::Base, QColor(192, 192, 192));
   rulesText_->setPalette(silver);
   rulesText_->viewport()->installEventFilter(this);
+  new KeysPage(*rulesText_);
   client_->installEventFilter(this);
   rulesText_->hide();
 
