@@ -118,6 +118,7 @@ MainWindow::MainWindow(Desktop desktop) : owned_(std::make_unique<Owned>()), des
   flyingCard_ = CreatePictureElement(client_);
   view_ = std::make_unique<BoardView>(session_->board(), *boardPicture_, *flyingCard_,
                                       *desktop_.flightTimer, QtPictureLoader());
+  ShowCardIndices();
   selection_ =
       std::make_unique<SelectionController>(*session_, *view_, [this] { return FlightRunning(); });
   keyboard_ = std::make_unique<KeyboardAccess>(*session_, *selection_, *view_, *boardReader);

@@ -146,6 +146,8 @@ class MainWindow final : public QMainWindow, private SessionObserver {
   // Sets every shown text again after a change of language.
   void Retranslate();
   void FillRulesText();
+  // The jacks' and queens' letters of the program's language on the board.
+  void ShowCardIndices();
   // The status line under the board, its worker and its menu entries.
   void BuildVerdictLine();
   void AddVerdictMenu();
