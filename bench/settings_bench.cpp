@@ -1,5 +1,5 @@
 // The settings file at the start and at an option change, when it has grown
-// to 314 MB (lines of a key nobody reads, then the player's choices) or is
+// to 314 MB (the player's choices, then lines of keys nobody reads) or is
 // as small as the game writes it. QSettings alone reads and rewrites the
 // whole file each time: the first two benchmarks are that cost, the others
 // the game's.
@@ -20,10 +20,14 @@ void WriteGrownFile(const QString& path) {
   QFile file(path);
   file.open(QIODevice::WriteOnly | QIODevice::Truncate);
   file.write("[General]\nlanguage=en\n[cards]\nfourColourPack=true\n[junk]\n");
-  const QByteArray line = "key=" + QByteArray(100, 'x') + "\n";
+  // Keys of their own, as a program that appends settings would write.
+  const QByteArray value = QByteArray(100, 'x') + "\n";
   QByteArray block;
-  while (block.size() < (1 << 20)) block += line;
-  while (file.size() < kGrownBytes) file.write(block);
+  for (qint64 key = 0; file.size() < kGrownBytes;) {
+    block.clear();
+    while (block.size() < (1 << 20)) block += "key" + QByteArray::number(key++) + "=" + value;
+    file.write(block);
+  }
 }
 
 void BM_QSettingsOpensGrownFile(benchmark::State& state) {
@@ -50,7 +54,7 @@ void BM_QSettingsChangeInGrownFile(benchmark::State& state) {
 }
 BENCHMARK(BM_QSettingsChangeInGrownFile)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The first start after the file grew: it is cut down to its first MiB.
+// The first start after the file grew: it is cut down to its first 64 KiB.
 void BM_SettingsOpenGrownFile(benchmark::State& state) {
   QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("zeilade.ini"));

@@ -6,11 +6,12 @@
 namespace zeilade {
 
 // The settings file is read whole by QSettings, and rewritten whole at every
-// change: a file far larger than any the program writes would cost seconds
-// each time. A larger one is damaged, and is cut down before it is read.
-inline constexpr qint64 kLargestSettingsFile = qint64{1} << 20;
+// change: a file of 314 MB costs 16 seconds at each. The program writes
+// less than 1 KiB; a file larger than this is damaged, and is cut down
+// before it is read, so that a change costs milliseconds.
+inline constexpr qint64 kLargestSettingsFile = qint64{64} << 10;
 // The longest line of a settings file that is kept when it is cut down.
-inline constexpr qsizetype kLongestSettingsLine = qsizetype{64} << 10;
+inline constexpr qsizetype kLongestSettingsLine = qsizetype{16} << 10;
 
 // What a settings file at a path is, before QSettings reads it.
 enum class SettingsFileKind {

@@ -87,9 +87,9 @@ TEST_F(SettingsFile, DamageCostsOnlyTheDamagedValues) {
       {"binary junk between values",
        good + QByteArray("\x01\x00\xff\xfe junk\n", 10) + "[verdict]\nshow=false\n", true, false},
       {"a line without a value", good + "banana\n[verdict]\nshow=false\n", true, false},
-      // Cut down to its first mebibyte: what stands past it is lost.
+      // Cut down to its first 64 KiB: what stands past them is lost.
       {"one line of 3 MiB", good + hugeLine + "\n[verdict]\nshow=false\n", true, std::nullopt},
-      {"a mebibyte of other keys", good + shortJunk + "[verdict]\nshow=false\n", true,
+      {"64 KiB of other keys", good + shortJunk + "[verdict]\nshow=false\n", true,
        std::nullopt},
       {"3 MiB of zeros after the values", good + "[verdict]\nshow=false\n" + QByteArray(3 << 20, 0),
        true, false},

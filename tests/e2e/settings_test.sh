@@ -66,7 +66,7 @@ check_start "5000 x 5000 full screen"
 printf '[General]\nlanguage=en\n\n[cards]\nfourColourPack=true\n' >"$settings"
 truncate -s 64M "$settings"
 check_start "a file of 64 MiB"
-(($(stat -c %s "$settings") <= 1048576)) || fail "the settings file is still $(stat -c %s "$settings") bytes"
+(($(stat -c %s "$settings") <= 65536)) || fail "the settings file is still $(stat -c %s "$settings") bytes"
 grep -q '^language=en' "$settings" || fail "the language was lost"
 grep -q '^fourColourPack=true' "$settings" || fail "the card pack was lost"
 leftover=$(find "$(dirname "$settings")" -name "$id.ini.*" ! -name "*.lock")
