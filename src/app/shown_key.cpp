@@ -13,19 +13,22 @@ namespace {
 // bar has the focus; there it is claimed back for the widget's own keys.
 class KeyClaim final : public QObject {
  public:
-  KeyClaim(QObject* parent, QKeySequence key) : QObject(parent), key_(std::move(key)) {}
+  KeyClaim(QObject* parent, QKeyCombination key) : QObject(parent), key_(key) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::ShortcutOverride) {
-      auto* press = static_cast<QKeyEvent*>(event);
-      if (QKeySequence(press->keyCombination()) == key_) event->accept();
+      // With Shift too: a shortcut of a letter answers the capital as well.
+      const auto* press = static_cast<QKeyEvent*>(event);
+      const Qt::KeyboardModifiers others =
+          press->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+      if (press->key() == key_.key() && others == key_.keyboardModifiers()) event->accept();
     }
     return QObject::eventFilter(watched, event);
   }
 
  private:
-  QKeySequence key_;
+  QKeyCombination key_;
 };
 
 }  // namespace
@@ -33,7 +36,7 @@ class KeyClaim final : public QObject {
 void ShowKeyOfEntry(QAction& entry, const QKeySequence& key) {
   entry.setShortcut(key);
   entry.setShortcutContext(Qt::WidgetShortcut);
-  auto* claim = new KeyClaim(&entry, key);
+  auto* claim = new KeyClaim(&entry, key[0]);
   for (QObject* shownIn : entry.associatedObjects()) {
     auto* menu = qobject_cast<QMenu*>(shownIn);
     if (!menu) continue;

@@ -41,6 +41,7 @@ TEST_F(Accelerators, EachReachesItsEntry) {
       {"showRules", {Qt::ALT | Qt::Key_H, Qt::Key_R}},
       // L in the open Hilfe menu is its letter, not the key of "Lösungszug".
       {"runSolver", {Qt::ALT | Qt::Key_H, Qt::Key_L}},
+      {"runSolver", {Qt::ALT | Qt::Key_H, Qt::SHIFT | Qt::Key_L}},
       {"barUndo", {Qt::ALT | Qt::Key_Z}},
       {"redo", {Qt::ALT | Qt::Key_V}},
       {"hint", {Qt::ALT | Qt::Key_T}},
