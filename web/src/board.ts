@@ -94,8 +94,10 @@ export class BoardCanvas {
     // A new flight lands the running one at once, as in the window.
     this.flight = null;
     this.state = state;
+    // Several changes at once (a replayed link) fly nothing; nor does a
+    // player who asked the system for less motion.
     const last = state.flights.length === 1 ? state.flights[0] : undefined;
-    if (last) this.launch(last);
+    if (last && !matchMedia("(prefers-reduced-motion: reduce)").matches) this.launch(last);
     this.paint();
   }
 

@@ -33,11 +33,12 @@ export async function Start() {
 }
 
 // A page of a fresh context (its own storage), opened and ready.
-export async function OpenPage(site, options = {}) {
+export async function OpenPage(site, { fragment = "", ...options } = {}) {
   const context = await site.browser.newContext({ viewport: { width: 1000, height: 760 }, locale: "de-DE", ...options });
   const page = await context.newPage();
-  page.on("pageerror", (error) => { throw error; });
-  await page.goto(site.url + (options.fragment ?? ""));
+  page.errors = [];
+  page.on("pageerror", (error) => page.errors.push(error));
+  await page.goto(site.url + fragment);
   await Ready(page);
   return page;
 }
@@ -87,4 +88,30 @@ export function CliDeal(number) {
   const board = [];
   for (let col = 0; col < 14; col++) for (let row = 0; row < 8; row++) board.push(parseInt(rows[row][col], 16));
   return board;
+}
+
+// The moves of a record file: [[fromCol, fromRow, toCol, toRow], ...].
+export function RecordMoves(text) {
+  return text.split(/\r?\n/).slice(1).filter((l) => l.includes("->")).map((line) => {
+    const [from, to] = line.split("->").map((s) => s.trim().split(".").map(Number));
+    return [from[0], from[1], to[0], to[1]];
+  });
+}
+
+// A solution of game `number` from its deal, found by zeilade-cli with a
+// position budget (so the same on every machine), as moves.
+export function CliSolution(number, budget = 200000) {
+  const file = path.join(process.env.TMPDIR ?? "/tmp", `zeilade-web-${process.pid}-${number}.zld`);
+  Cli("solve", String(number), "--knoten", String(budget), "--out", file);
+  return RecordMoves(execFileSync("cat", [file], { encoding: "utf8" }));
+}
+
+// The board after the moves, from a board in the page's order.
+export function Apply(board, moves) {
+  const next = [...board];
+  for (const [fc, fr, tc, tr] of moves) {
+    next[(tc - 1) * 8 + tr - 1] = next[(fc - 1) * 8 + fr - 1];
+    next[(fc - 1) * 8 + fr - 1] = 0;
+  }
+  return next;
 }
