@@ -240,23 +240,35 @@ std::string WebGame::OpenLinkJson(std::string_view link) {
 }
 
 std::string WebGame::Snapshot() const {
+  // First line: the history's cursor and the caption as last shown, which
+  // the replay of the moves would not give back.
   const std::vector<std::string> lines = RecordLines(session_.gameNumber(), session_.record());
-  return std::to_string(session_.history().Cursor()) + "\n" + JoinTextLines(lines);
+  return std::to_string(session_.history().Cursor()) + " " +
+         std::to_string(static_cast<int>(captionKind_)) + " " + std::to_string(captionGame_) + " " +
+         std::to_string(captionNumber_) + " " + std::to_string(captionProgress_) + "\n" +
+         JoinTextLines(lines);
 }
 
 bool WebGame::Resume(std::string_view snapshot) {
   const std::size_t end = snapshot.find('\n');
   if (end == std::string_view::npos) return false;
-  int cursor = 0;
+  const std::vector<std::string> fields = Split(snapshot.substr(0, end), ' ');
+  if (fields.size() != 5) return false;
+  int numbers[5] = {};
   try {
-    cursor = StrToInt(snapshot.substr(0, end));
+    for (std::size_t i = 0; i < fields.size(); ++i) numbers[i] = StrToInt(fields[i]);
   } catch (const RecordError&) {
     return false;
   }
+  if (numbers[1] < 0 || numbers[1] > 2) return false;
   std::string answer;
   if (!TakeOverLines(SplitTextLines(snapshot.substr(end + 1)), answer)) return false;
-  while (session_.history().Cursor() < cursor && session_.Redo().moved) {
+  while (session_.history().Cursor() < numbers[0] && session_.Redo().moved) {
   }
+  captionKind_ = static_cast<CaptionKind>(numbers[1]);
+  captionGame_ = numbers[2];
+  captionNumber_ = numbers[3];
+  captionProgress_ = numbers[4];
   flights_.clear();
   events_.clear();
   return true;
