@@ -2,6 +2,7 @@
 # Set-up, build and run for Grosse Zeilade on Debian 12, as root.
 #   bash scripts/zeilade.sh run    install what is missing, build, start the game
 #   bash scripts/zeilade.sh test   install what is missing, build, run every test
+#   bash scripts/zeilade.sh web    install what is missing, build the browser version, serve it
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,6 +15,7 @@ PACKAGES=(
   at-spi2-core python3-pyatspi dbus-x11
   desktop-file-utils appstream libxml2-utils shared-mime-info man-db
   dpkg-dev file gzip lintian perl
+  emscripten nodejs npm chromium python3
 )
 
 install_missing() {
@@ -42,6 +44,24 @@ build_release() {
   cmake --build build/release --parallel "$(cpu_count)"
 }
 
+# The browser version into build/web: the core by emscripten, the page by
+# tsc (npm packages as pinned in web/package-lock.json, no browser download).
+build_web() {
+  if [[ ! -x web/node_modules/.bin/tsc || web/package-lock.json -nt web/node_modules/.package-lock.json ]]; then
+    (cd web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund)
+  fi
+  bash web/build.sh build/web >/dev/null
+}
+
+# The browser tests (Debian's chromium driven by playwright-core) against
+# build/web and build/test's zeilade-cli; their counts go to web.log.
+run_web_tests() {
+  build_web || return 1
+  ZEILADE_CLI="$PWD/build/test/src/cli/zeilade-cli" node --test --test-concurrency=2 web/tests/ \
+    2>&1 | tee build/test/web.log | grep -E '^(not )?ok |^# (pass|fail)' || true
+  grep -qE '^# fail 0$' build/test/web.log
+}
+
 # Runs the tests with a home of their own, and fails when anything in the
 # real home changed meanwhile: no test may read or write the player's files.
 run_tests() {
@@ -67,6 +87,7 @@ run_tests() {
   ctest --test-dir build/test --output-on-failure --parallel "$(cpu_count)" --timeout 1200 |
     tee build/test/ctest.log || status=1
   if [[ -d fuzz ]]; then bash scripts/fuzz.sh || status=1; fi
+  run_web_tests || status=1
 
   # What changed in the real home while the tests ran: the files in it and
   # the folders where programs keep settings, data and caches (the compiler
@@ -90,6 +111,13 @@ run_tests() {
   local total failed
   total=$(sed -nE 's/.*tests failed out of ([0-9]+).*/\1/p' build/test/ctest.log | tail -n 1)
   failed=$(sed -nE 's/.* ([0-9]+) tests failed out of.*/\1/p' build/test/ctest.log | tail -n 1)
+  local web_passed web_failed
+  web_passed=$(sed -nE 's/^# pass ([0-9]+)$/\1/p' build/test/web.log 2>/dev/null | tail -n 1)
+  web_failed=$(sed -nE 's/^# fail ([0-9]+)$/\1/p' build/test/web.log 2>/dev/null | tail -n 1)
+  # A browser run that never reported counts as one failure.
+  [[ -n $web_passed ]] || web_failed=${web_failed:-1}
+  total=$((total + ${web_passed:-0} + ${web_failed:-0}))
+  failed=$((failed + ${web_failed:-0}))
   echo "Tests: $((total - failed)) passed, $failed failed"
   return "$status"
 }
@@ -104,8 +132,13 @@ case "${1:-}" in
     install_missing
     run_tests
     ;;
+  web)
+    install_missing
+    build_web
+    exec node web/tools/serve.mjs build/web "${ZEILADE_WEB_PORT:-8000}"
+    ;;
   *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|web" >&2
     exit 2
     ;;
 esac

@@ -4,6 +4,8 @@
 import { createServer } from "node:http";
 import { readFile } from "node:fs/promises";
 import path from "node:path";
+import { realpathSync } from "node:fs";
+import { pathToFileURL } from "node:url";
 
 const kTypes = {
   ".html": "text/html; charset=utf-8",
@@ -43,7 +45,7 @@ export function Serve(folder, port = 0) {
   });
 }
 
-if (import.meta.url === `file://${process.argv[1]}`) {
+if (process.argv[1] && import.meta.url === pathToFileURL(realpathSync(process.argv[1])).href) {
   const server = await Serve(process.argv[2] ?? ".", Number(process.argv[3] ?? 0));
   console.log(`http://127.0.0.1:${server.address().port}/`);
 }
