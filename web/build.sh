@@ -12,26 +12,46 @@ out="$(mkdir -p "${1:-$root/build/web}" && cd "${1:-$root/build/web}" && pwd)"
 # module's file paths, which only the page's own loader would try.
 export NODE_PATH=/usr/share/nodejs
 
-core_sources=(
-  "$web"/core/web_game.cpp "$web"/core/api.cpp
+model_sources=(
   "$root"/src/model/{deal,game_session,layout,position,record_errors,safe_text,record_parse,record_text}.cpp
   "$root"/src/hints/{hint,move_evaluator}.cpp
   "$root"/src/app/selection/{keyboard_play,selection_controller}.cpp
   "$root"/src/view/frame_set.cpp "$root"/src/files/text_lines.cpp
+  "$web"/core/web_game.cpp "$web"/core/snapshot.cpp
 )
-core="$out/zeilade_core.mjs"
-# Rebuilt only when a source or header of the core is newer than the module.
-if [[ ! -f $core ]] || [[ -n $(find "$root/src" "$web/core" "$web/build.sh" -newer "$core" \
+
+# Builds one module from the sources, only when a source or header of the
+# core is newer than the module.
+module() {
+  local name=$1 export_name=$2 target="$out/$1.mjs"
+  shift 2
+  if [[ -f $target ]] && [[ -z $(find "$root/src" "$web/core" "$web/build.sh" -newer "$target" \
       \( -name '*.cpp' -o -name '*.h' -o -name build.sh \) -print -quit) ]]; then
+    return
+  fi
   # -O3: -Os/-Oz make the solver five times slower for 2 KB less.
-  # -fwasm-exceptions: the record parser reports by throwing, and a
-  # single-threaded module catches typed exceptions with it.
-  emcc -std=c++20 -O3 -fwasm-exceptions -I "$root/src" -I "$root" "${core_sources[@]}" \
-    -sMODULARIZE=1 -sEXPORT_ES6=1 -sEXPORT_NAME=ZeiladeCore -sENVIRONMENT=web,worker,node \
+  # -fwasm-exceptions: the record parser and the search report by throwing,
+  # and a single-threaded module catches typed exceptions with it.
+  emcc -std=c++20 -O3 -fwasm-exceptions -I "$root/src" -I "$root" "$@" \
+    -sMODULARIZE=1 -sEXPORT_ES6=1 -sEXPORT_NAME="$export_name" -sENVIRONMENT=web,worker \
     -sALLOW_MEMORY_GROWTH=1 -sEXPORTED_FUNCTIONS=_malloc,_free \
     -sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8 \
-    -o "$core"
+    -o "$target"
+}
+
+# The page's game, and the verdict's search for its Web Worker apart, so
+# the first board does not wait for the solver.
+module zeilade_core ZeiladeCore "${model_sources[@]}" "$web"/core/api.cpp &
+# The solver compiles with emscripten's library once the core has its own
+# stop token; until then the page has no verdict line.
+if [[ -f $root/src/worker/stop_token.cpp ]]; then
+  module zeilade_verdict ZeiladeVerdict "${model_sources[@]}" "$web"/core/verdict_api.cpp \
+    "$root"/src/solver/*.cpp "$root"/src/verdict/*.cpp "$root"/src/worker/stop_token.cpp &
+  wait -n
+else
+  rm -f "$out"/zeilade_verdict.*
 fi
+wait -n
 
 python3 "$web/tools/xpm_to_png.py" "$root/assets" "$out/pictures"
 python3 "$web/tools/ts_to_json.py" "$root/translations/zeilade_en.ts" "$out/en.json"

@@ -51,6 +51,13 @@ EMSCRIPTEN_KEEPALIVE void zl_click(Handle* handle, int col, int row) {
 EMSCRIPTEN_KEEPALIVE void zl_drag(Handle* handle, int fromCol, int fromRow, int toCol, int toRow) {
   handle->game.Drag({fromCol, fromRow}, {toCol, toRow});
 }
+EMSCRIPTEN_KEEPALIVE void zl_play_solution_move(Handle* handle, int fromCol, int fromRow, int toCol,
+                                                int toRow) {
+  handle->game.PlaySolutionMove({{fromCol, fromRow}, {toCol, toRow}});
+}
+EMSCRIPTEN_KEEPALIVE void zl_take_back_to(Handle* handle, int cursor) {
+  handle->game.TakeBackTo(cursor);
+}
 EMSCRIPTEN_KEEPALIVE void zl_right_press(Handle* handle) {
   handle->game.RightPress();
 }

@@ -9,6 +9,7 @@
 #include "model/record_parse.h"
 #include "model/record_text.h"
 #include "web/core/json_text.h"
+#include "web/core/snapshot.h"
 
 namespace zeilade::web {
 namespace {
@@ -188,13 +189,10 @@ std::string WebGame::SaveRecordJson() const {
 
 bool WebGame::TakeOverLines(const std::vector<std::string>& lines, std::string& answer) {
   try {
-    // Parsed apart from the game: a bad line throws before it is touched.
-    const std::optional<ParsedRecord> parsed = ParseRecordLines(lines);
-    if (!parsed) {
+    if (!TakeOverRecordLines(session_, lines)) {
       answer = "{\"error\":{\"fault\":\"notARecord\"}}";
       return false;
     }
-    session_.DealForReplay(parsed->gameNumber, parsed->record);
   } catch (const RecordError& error) {
     answer = RecordErrorJson(error);
     return false;
@@ -240,38 +238,29 @@ std::string WebGame::OpenLinkJson(std::string_view link) {
 }
 
 std::string WebGame::Snapshot() const {
-  // First line: the history's cursor and the caption as last shown, which
-  // the replay of the moves would not give back.
-  const std::vector<std::string> lines = RecordLines(session_.gameNumber(), session_.record());
-  return std::to_string(session_.history().Cursor()) + " " +
-         std::to_string(static_cast<int>(captionKind_)) + " " + std::to_string(captionGame_) + " " +
-         std::to_string(captionNumber_) + " " + std::to_string(captionProgress_) + "\n" +
-         JoinTextLines(lines);
+  return SessionSnapshot(session_, {static_cast<int>(captionKind_), captionGame_, captionNumber_,
+                                    captionProgress_});
 }
 
 bool WebGame::Resume(std::string_view snapshot) {
-  const std::size_t end = snapshot.find('\n');
-  if (end == std::string_view::npos) return false;
-  const std::vector<std::string> fields = Split(snapshot.substr(0, end), ' ');
-  if (fields.size() != 5) return false;
-  int numbers[5] = {};
-  try {
-    for (std::size_t i = 0; i < fields.size(); ++i) numbers[i] = StrToInt(fields[i]);
-  } catch (const RecordError&) {
-    return false;
-  }
-  if (numbers[1] < 0 || numbers[1] > 2) return false;
-  std::string answer;
-  if (!TakeOverLines(SplitTextLines(snapshot.substr(end + 1)), answer)) return false;
-  while (session_.history().Cursor() < numbers[0] && session_.Redo().moved) {
-  }
-  captionKind_ = static_cast<CaptionKind>(numbers[1]);
-  captionGame_ = numbers[2];
-  captionNumber_ = numbers[3];
-  captionProgress_ = numbers[4];
+  const std::optional<ShownCaption> caption = ResumeSession(session_, snapshot);
+  if (!caption) return false;
+  captionKind_ = static_cast<CaptionKind>(caption->kind);
+  captionGame_ = caption->game;
+  captionNumber_ = caption->number;
+  captionProgress_ = caption->progress;
   flights_.clear();
   events_.clear();
   return true;
+}
+
+void WebGame::PlaySolutionMove(Move move) {
+  session_.Play(move, MoveBy::Solution);
+}
+
+void WebGame::TakeBackTo(int cursor) {
+  while (session_.history().Cursor() > cursor && session_.Undo().moved) {
+  }
 }
 
 void WebGame::OnDealt(const DealResult& deal) {

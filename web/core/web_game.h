@@ -74,6 +74,11 @@ class WebGame final : private SessionObserver, private FramePainter, private Cur
   // A session kept across a reload: the record and the history's cursor.
   std::string Snapshot() const;
   bool Resume(std::string_view snapshot);
+  // The next move of the solution the verdict found, played as such.
+  void PlaySolutionMove(Move move);
+  // Takes moves back until the history's cursor is at most `cursor`: the
+  // last winnable position the verdict found.
+  void TakeBackTo(int cursor);
 
   // The position, frames, cursor and caption, and the events since the last
   // call (which it clears).

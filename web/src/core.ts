@@ -82,6 +82,8 @@ interface EmscriptenModule {
   _zl_click(h: number, col: number, row: number): void;
   _zl_drag(h: number, fc: number, fr: number, tc: number, tr: number): void;
   _zl_right_press(h: number): void;
+  _zl_play_solution_move(h: number, fc: number, fr: number, tc: number, tr: number): void;
+  _zl_take_back_to(h: number, cursor: number): void;
   _zl_set_flight_running(h: number, running: number): void;
   _zl_state(h: number): number;
   _zl_save(h: number): number;
@@ -129,6 +131,12 @@ export class Core {
   }
   drag(from: CellAt, to: CellAt): void {
     this.m._zl_drag(this.handle, from.col, from.row, to.col, to.row);
+  }
+  playSolutionMove(fc: number, fr: number, tc: number, tr: number): void {
+    this.m._zl_play_solution_move(this.handle, fc, fr, tc, tr);
+  }
+  takeBackTo(cursor: number): void {
+    this.m._zl_take_back_to(this.handle, cursor);
   }
   rightPress(): void {
     this.m._zl_right_press(this.handle);

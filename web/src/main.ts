@@ -30,7 +30,20 @@ class Page {
       this.core.setFlightRunning(false);
     });
     this.board.fourColours = this.settings.fourColours;
-    this.verdict = new VerdictLine($("verdict"), this.texts, () => this.core.snapshot());
+    this.verdict = new VerdictLine($("verdict"), this.texts, {
+      snapshot: () => this.core.snapshot(),
+      playSolutionMove: ([fc, fr, tc, tr]) => {
+        $("rules").hidden = true;
+        this.core.playSolutionMove(fc, fr, tc, tr);
+        this.refresh();
+      },
+      takeBackTo: (cursor) => {
+        $("rules").hidden = true;
+        this.core.takeBackTo(cursor);
+        this.refresh();
+      },
+      refused: () => Beep(),
+    });
     this.buildGrid();
     this.openFirstGame();
     this.wireMenus();
@@ -82,6 +95,7 @@ class Page {
       if (event === "noMove") this.beepAndTell(this.texts.tr("texts", "Sorry - nichts geht mehr"));
       if (event === "finished") this.beepAndTell(this.texts.tr("texts", " FERTIG! "));
       if (event === "nothingFits" || event === "refused") Beep();
+      if (event === "refused") this.verdict.noteRefusedMove();
     }
     SaveSession(this.core.snapshot());
     const link = `#${this.core.link()}`;
@@ -313,7 +327,6 @@ class Page {
       if ("error" in answer) this.message(this.texts.recordFault(answer.error, file.name));
       this.refresh();
     });
-    this.verdict.onMoved = () => this.refresh();
   }
 
   private saveSettings(): void {

@@ -11,7 +11,7 @@ import { Serve } from "../tools/serve.mjs";
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const kRoot = path.resolve(here, "../..");
 export const kSite = process.env.ZEILADE_WEB_DIR ?? path.join(kRoot, "build/web");
-const kCli = process.env.ZEILADE_CLI ?? path.join(kRoot, "build/test/src/cli/zeilade-cli");
+export const kCli = process.env.ZEILADE_CLI ?? path.join(kRoot, "build/test/src/cli/zeilade-cli");
 
 export async function Start() {
   if (!existsSync(path.join(kSite, "index.html"))) throw new Error(`no page built in ${kSite}`);
