@@ -4,9 +4,11 @@
 // call. The page stops a search by ending the Web Worker.
 #include <emscripten/emscripten.h>
 
+#include <memory>
 #include <string>
 
 #include "model/record_text.h"
+#include "solver/portfolio.h"
 #include "verdict/verdict_watch.h"
 #include "web/core/json_text.h"
 #include "web/core/snapshot.h"
@@ -24,6 +26,7 @@ struct VerdictHandle {
   VerdictWatch watch{session, worker};
   std::string snapshot;
   std::string answer;
+  std::unique_ptr<Portfolio> bench;
 };
 
 const char* Answer(VerdictHandle* handle, std::string text) {
@@ -91,6 +94,22 @@ EMSCRIPTEN_KEEPALIVE const char* zv_take_back(VerdictHandle* handle) {
   handle->snapshot.clear();
   return AnswerJson(handle, answer,
                     ",\"cursor\":" + std::to_string(handle->session.history().Cursor()));
+}
+
+// For the benchmark beside `zeilade-cli solve A-B --jobs 1 --knoten K`: the
+// same search of a deal, one thread, a budget in positions only.
+EMSCRIPTEN_KEEPALIVE const char* zv_solve_deal(VerdictHandle* handle, int number, double positions) {
+  static constexpr const char* kOutcomes[] = {"solved", "unwinnable", "undecided"};
+  if (!handle->bench) handle->bench = std::make_unique<Portfolio>(kCompactProverBits);
+  GameSession session(handle->clock);
+  session.StartGame(static_cast<std::uint16_t>(number));
+  DecideOptions options;
+  options.budget = {0, static_cast<std::uint64_t>(positions)};
+  options.threads = 1;
+  const SearchResult result = handle->bench->Decide(session.board(), options);
+  return Answer(handle, std::string("{\"outcome\":\"") + kOutcomes[static_cast<int>(result.outcome)] +
+                            "\",\"moves\":" + std::to_string(result.moves.size()) +
+                            ",\"positions\":" + std::to_string(result.positions) + "}");
 }
 
 }  // extern "C"

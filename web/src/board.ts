@@ -49,8 +49,10 @@ interface RunningFlight extends Flight {
 
 export class BoardCanvas {
   fourColours = false;
-  // Milliseconds each painted frame of the last flight took, for the benchmark.
+  // For the benchmark: the milliseconds each painted frame of the last
+  // flight took, and the frames' times.
   readonly frameTimes: number[] = [];
+  readonly frameStamps: number[] = [];
   private state: GameState | null = null;
   private flight: RunningFlight | null = null;
   private dragged: { col: number; row: number; x: number; y: number } | null = null;
@@ -111,6 +113,7 @@ export class BoardCanvas {
     const startX = ColX(f.from[0]), startY = RowY(f.from[1]);
     const dx = ColX(f.to[0]) - startX, dy = RowY(f.to[1]) - startY;
     this.frameTimes.length = 0;
+    this.frameStamps.length = 0;
     this.flight = {
       ...f, startX, startY, left: startX, top: startY, steps: 0,
       stepX: Math.trunc(dx / 10), stepY: Math.trunc(dy / 10), started: performance.now(),
@@ -124,6 +127,7 @@ export class BoardCanvas {
     const f = this.flight;
     if (!f) return;
     const begin = performance.now();
+    this.frameStamps.push(now);
     const due = Math.floor((now - f.started) / kFlightTickMs);
     let landed = false;
     while (f.steps < due && !landed) {

@@ -21,12 +21,12 @@ class Page {
 
   constructor(private readonly core: Core) {}
 
-  async start(): Promise<void> {
-    const english = await (await fetch("en.json")).json();
+  // Everything the first board needs is asked for at once by Main.
+  start(english: Record<string, Record<string, string>>, pictures: Awaited<ReturnType<typeof LoadPictures>>, double: boolean): void {
     this.texts.setEnglish(english);
     this.texts.language = this.settings.language ?? (navigator.language.toLowerCase().startsWith("en") ? "en" : "de");
-    this.double = devicePixelRatio > 1;
-    this.board = new BoardCanvas($("board"), await LoadPictures("./", this.double), () => {
+    this.double = double;
+    this.board = new BoardCanvas($("board"), pictures, () => {
       this.core.setFlightRunning(false);
     });
     this.board.fourColours = this.settings.fourColours;
@@ -55,6 +55,7 @@ class Page {
     this.retranslate();
     this.refresh();
     document.body.dataset["ready"] = "1";
+    performance.mark("first-board");
   }
 
   // A link's position first, else the session kept from the last visit,
@@ -344,7 +345,9 @@ class Page {
   private retranslate(): void {
     document.documentElement.lang = this.texts.language;
     for (const element of document.querySelectorAll<HTMLElement>("[data-caption]")) {
-      element.textContent = this.texts.menu(element.dataset["caption"]!);
+      const caption = this.texts.menu(element.dataset["caption"]!);
+      // The bar's blanks space the window's menu bar; a button needs none.
+      element.textContent = element.closest("#touchbar") ? caption.trim() : caption;
     }
     for (const element of document.querySelectorAll<HTMLElement>("[data-text]")) {
       element.textContent = this.texts.tr("texts", element.dataset["text"]!);
@@ -427,8 +430,14 @@ async function Main(): Promise<void> {
   if ("serviceWorker" in navigator && location.protocol !== "file:") {
     navigator.serviceWorker.register("sw.js").catch(() => undefined);
   }
-  const page = new Page(await Core.Load("./"));
-  await page.start();
+  const double = devicePixelRatio > 1;
+  const [core, english, pictures] = await Promise.all([
+    Core.Load("./"),
+    fetch("en.json").then((r) => r.json()),
+    LoadPictures("./", double),
+  ]);
+  const page = new Page(core);
+  page.start(english, pictures, double);
   (window as unknown as { zeilade: unknown }).zeilade = page;
 }
 

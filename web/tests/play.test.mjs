@@ -148,3 +148,41 @@ describe("keys and pointer", { skip: !HaveCli() && "zeilade-cli not built" }, ()
     await page.context().close();
   });
 });
+
+describe("sizes", () => {
+  test("the whole board is visible and sharp from a landscape phone to 4K, each named cell over its card", async () => {
+    const sizes = [
+      { width: 844, height: 390, deviceScaleFactor: 3, hasTouch: true, isMobile: true },
+      { width: 390, height: 844, deviceScaleFactor: 3, hasTouch: true, isMobile: true },
+      { width: 1024, height: 768, deviceScaleFactor: 1 },
+      { width: 1440, height: 900, deviceScaleFactor: 2 },
+      { width: 3840, height: 2160, deviceScaleFactor: 1 },
+    ];
+    for (const { width, height, ...device } of sizes) {
+      const page = await OpenPage(site, { fragment: "#1207:", viewport: { width, height }, ...device });
+      const fit = await page.evaluate(() => {
+        const canvas = document.getElementById("board");
+        const box = canvas.getBoundingClientRect();
+        const scale = box.width / 668;
+        const misplaced = [...document.querySelectorAll("[role=gridcell]")].filter((cell) => {
+          const c = Number(cell.dataset.col), r = Number(cell.dataset.row);
+          const b = cell.getBoundingClientRect();
+          const at = window.zeilade.core.cellAt((b.left + b.width / 2 - box.left) / scale, (b.top + b.height / 2 - box.top) / scale);
+          return Math.abs(b.left - box.left - c * 44 * scale) > 0.5 || Math.abs(b.top - box.top - ((r - 1) * 60 + 8) * scale) > 0.5 ||
+            !at || at.col !== c || at.row !== r;
+        }).length;
+        return { left: box.left, top: box.top, right: box.right, bottom: box.bottom, vw: innerWidth, vh: innerHeight,
+          backing: canvas.width, css: box.width, ratio: devicePixelRatio, misplaced,
+          cells: document.querySelectorAll("[role=gridcell]").length };
+      });
+      const name = `${width}×${height}`;
+      assert.ok(fit.left >= 0 && fit.top >= 0 && fit.right <= fit.vw + 0.5 && fit.bottom <= fit.vh + 0.5, `${name}: ${JSON.stringify(fit)}`);
+      // The board takes most of the space it has along one side.
+      assert.ok(fit.css >= 0.5 * Math.min(fit.vw, (fit.vh * 668) / 488), `${name} uses its space`);
+      assert.ok(Math.abs(fit.backing - fit.css * fit.ratio) <= 1, `${name} paints at the device's pixels`);
+      assert.equal(fit.cells, 112);
+      assert.equal(fit.misplaced, 0, name);
+      await page.context().close();
+    }
+  });
+});
