@@ -35,7 +35,8 @@ const char* Answer(VerdictHandle* handle, std::string text) {
 }
 
 std::string VerdictJson(const Verdict& v) {
-  static constexpr const char* kKinds[] = {"off", "checking", "winnable", "lost", "won", "undecided"};
+  static constexpr const char* kKinds[] = {"off",  "checking", "winnable",
+                                           "lost", "won",      "undecided"};
   return std::string("{\"kind\":\"") + kKinds[static_cast<int>(v.kind)] +
          "\",\"solutionMoves\":" + std::to_string(v.solutionMoves) +
          ",\"noMove\":" + (v.noMove ? "true" : "false") +
@@ -48,8 +49,7 @@ std::string VerdictJson(const Verdict& v) {
 const char* AnswerJson(VerdictHandle* handle, VerdictWatch::Answer answer, std::string extra) {
   static constexpr const char* kAnswers[] = {"done", "waiting", "refused"};
   return Answer(handle, std::string("{\"answer\":\"") + kAnswers[static_cast<int>(answer)] +
-                            "\",\"verdict\":" + VerdictJson(handle->watch.verdict()) + extra +
-                            "}");
+                            "\",\"verdict\":" + VerdictJson(handle->watch.verdict()) + extra + "}");
 }
 
 }  // namespace
@@ -98,7 +98,8 @@ EMSCRIPTEN_KEEPALIVE const char* zv_take_back(VerdictHandle* handle) {
 
 // For the benchmark beside `zeilade-cli solve A-B --jobs 1 --knoten K`: the
 // same search of a deal, one thread, a budget in positions only.
-EMSCRIPTEN_KEEPALIVE const char* zv_solve_deal(VerdictHandle* handle, int number, double positions) {
+EMSCRIPTEN_KEEPALIVE const char* zv_solve_deal(VerdictHandle* handle, int number,
+                                               double positions) {
   static constexpr const char* kOutcomes[] = {"solved", "unwinnable", "undecided"};
   if (!handle->bench) handle->bench = std::make_unique<Portfolio>(kCompactProverBits);
   GameSession session(handle->clock);
@@ -107,7 +108,8 @@ EMSCRIPTEN_KEEPALIVE const char* zv_solve_deal(VerdictHandle* handle, int number
   options.budget = {0, static_cast<std::uint64_t>(positions)};
   options.threads = 1;
   const SearchResult result = handle->bench->Decide(session.board(), options);
-  return Answer(handle, std::string("{\"outcome\":\"") + kOutcomes[static_cast<int>(result.outcome)] +
+  return Answer(handle, std::string("{\"outcome\":\"") +
+                            kOutcomes[static_cast<int>(result.outcome)] +
                             "\",\"moves\":" + std::to_string(result.moves.size()) +
                             ",\"positions\":" + std::to_string(result.positions) + "}");
 }

@@ -87,8 +87,7 @@ TimeOfDay SystemClock::LocalTime() {
 }
 
 std::uint64_t SystemClock::HighResolutionCounter() {
-  return static_cast<std::uint64_t>(
-      std::chrono::steady_clock::now().time_since_epoch().count());
+  return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
 WebGame::WebGame()
@@ -220,8 +219,7 @@ std::string WebGame::OpenLinkJson(std::string_view link) {
   // The link's fields become the lines of a record, so the record's own
   // parser checks them and a bad link is told as a bad file would be.
   const std::size_t colon = link.find(':');
-  std::vector<std::string> lines{std::string(kRecordHeader) +
-                                 std::string(link.substr(0, colon))};
+  std::vector<std::string> lines{std::string(kRecordHeader) + std::string(link.substr(0, colon))};
   if (colon != std::string_view::npos) {
     for (std::string field : Split(link.substr(colon + 1), ',')) {
       const std::size_t dash = field.find('-');
@@ -238,8 +236,8 @@ std::string WebGame::OpenLinkJson(std::string_view link) {
 }
 
 std::string WebGame::Snapshot() const {
-  return SessionSnapshot(session_, {static_cast<int>(captionKind_), captionGame_, captionNumber_,
-                                    captionProgress_});
+  return SessionSnapshot(
+      session_, {static_cast<int>(captionKind_), captionGame_, captionNumber_, captionProgress_});
 }
 
 bool WebGame::Resume(std::string_view snapshot) {
@@ -319,8 +317,8 @@ std::string WebGame::TakeStateJson() {
     if (!first) json += ',';
     first = false;
     const bool chosen =
-        frame.colour == Rgb{255, 0, 0} ||
-        (selection_.State() == Selection::GapChosen && selection_.ChosenGap() == Cell{frame.col, frame.row});
+        frame.colour == Rgb{255, 0, 0} || (selection_.State() == Selection::GapChosen &&
+                                           selection_.ChosenGap() == Cell{frame.col, frame.row});
     json += "{\"cell\":" + CellJson({frame.col, frame.row}) + ",\"colour\":\"" +
             ColourName(frame.colour) + "\",\"chosen\":" + (chosen ? "true" : "false") + "}";
   }
@@ -336,8 +334,9 @@ std::string WebGame::TakeStateJson() {
           ",\"finished\":" + (session_.Finished() ? "true" : "false") + ",\"flights\":[";
   for (std::size_t i = 0; i < flights_.size(); ++i) {
     if (i > 0) json += ',';
-    json += "{\"from\":" + CellJson(flights_[i].move.from) + ",\"to\":" +
-            CellJson(flights_[i].move.to) + ",\"card\":" + std::to_string(flights_[i].card) + "}";
+    json += "{\"from\":" + CellJson(flights_[i].move.from) +
+            ",\"to\":" + CellJson(flights_[i].move.to) +
+            ",\"card\":" + std::to_string(flights_[i].card) + "}";
   }
   json += "],\"events\":[";
   for (std::size_t i = 0; i < events_.size(); ++i) {
