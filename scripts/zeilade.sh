@@ -15,13 +15,19 @@ PACKAGES=(
   at-spi2-core python3-pyatspi dbus-x11
   desktop-file-utils appstream libxml2-utils shared-mime-info man-db
   dpkg-dev file gzip lintian perl
-  emscripten nodejs npm chromium python3
+  emscripten chromium python3
 )
+# The browser version's tools, wanted only when their command is missing: a
+# node from elsewhere brings its own npm, which Debian's npm would replace.
+WEB_COMMANDS=(node:nodejs npm:npm)
 
 install_missing() {
   local missing=()
   for pkg in "${PACKAGES[@]}"; do
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
+  done
+  for pair in "${WEB_COMMANDS[@]}"; do
+    command -v "${pair%%:*}" >/dev/null 2>&1 || missing+=("${pair#*:}")
   done
   if ((${#missing[@]})); then
     echo "Installing: ${missing[*]}"
