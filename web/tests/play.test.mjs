@@ -139,8 +139,11 @@ describe("keys and pointer", { skip: !HaveCli() && "zeilade-cli not built" }, ()
 
   test("a card flies to its gap and lands", async () => {
     const page = await OpenPage(site, { fragment: "#1207:" });
-    await page.keyboard.press("t");
-    const flying = await page.evaluate(() => window.zeilade.board.flightRunning());
+    // Asked in the same turn as the key, since a slow frame may land it at once.
+    const flying = await page.evaluate(() => {
+      document.dispatchEvent(new KeyboardEvent("keydown", { key: "t", bubbles: true }));
+      return window.zeilade.board.flightRunning();
+    });
     assert.equal(flying, true);
     await page.waitForFunction(() => !window.zeilade.board.flightRunning(), null, { timeout: 2000 });
     assert.equal((await State(page)).moves, 1);

@@ -49,6 +49,7 @@ describe("the verdict line", { skip: kSkip }, () => {
     const page = await OpenPage(site);
     for (const game of [1, 62, 154, 1207]) {
       await page.evaluate((n) => { location.hash = `${n}:`; }, game);
+      await page.waitForFunction((n) => window.zeilade.state.game === n, game);
       const line = await Settled(page);
       const cli = CliSolve(String(game));
       if (cli.status === 0) assert.equal(line, `Lösbar – Lösung mit ${cli.moves} Zügen gefunden`, `game ${game}`);
