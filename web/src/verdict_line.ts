@@ -29,7 +29,7 @@ export interface VerdictTarget {
 
 export class VerdictLine {
   private worker: Worker | null = null;
-  private compiled: Promise<WebAssembly.Module> | null = null;
+  private compiled: Promise<WebAssembly.Module | null> | null = null;
   private busy = false;
   private posted = "";
   private verdict: Verdict | null = null;
@@ -94,17 +94,19 @@ export class VerdictLine {
   }
 
   private startWorker(): void {
-    this.compiled ??= WebAssembly.compileStreaming(fetch("zeilade_verdict.wasm"));
-    this.compiled.catch(() => {
-      this.unavailable = true;
-      this.endWorker();
-      this.render();
-    });
+    this.compiled ??= WebAssembly.compileStreaming(fetch("zeilade_verdict.wasm")).catch(() => null);
     const worker = new Worker("verdict_worker.js", { type: "module" });
     worker.onmessage = (event: MessageEvent<Reply>) => this.answered(event.data);
     this.worker = worker;
     void this.compiled.then((module) => {
-      if (this.worker === worker) worker.postMessage({ id: 0, type: "init", module });
+      if (this.worker !== worker) return;
+      if (module) {
+        worker.postMessage({ id: 0, type: "init", module });
+        return;
+      }
+      this.unavailable = true;
+      this.endWorker();
+      this.render();
     });
   }
 
