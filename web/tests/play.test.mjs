@@ -22,6 +22,28 @@ describe("deals", { skip: !HaveCli() && "zeilade-cli not built" }, () => {
   });
 });
 
+describe("the game-number panel", { skip: !HaveCli() && "zeilade-cli not built" }, () => {
+  test("OK deals the number typed; Abbrechen and a number out of range change nothing", async () => {
+    const page = await OpenPage(site, { fragment: "#1207:" });
+    const choose = async (typed, button) => {
+      await page.click('.menu:has([data-item="chooseGameNumber"]) > .title');
+      await page.click('[data-item="chooseGameNumber"]');
+      await page.fill("#numberInput", typed);
+      await page.click(`#numberPanel button[value="${button}"]`);
+    };
+    await choose("154", "cancel");
+    assert.equal((await State(page)).game, 1207);
+    await choose("0", "ok");
+    await page.click('#numberPanel button[value="cancel"]');
+    assert.equal((await State(page)).game, 1207);
+    await choose("154", "ok");
+    assert.deepEqual(await Board(page), CliDeal(154));
+    assert.equal((await State(page)).caption.trim(), "Spiel-Nr. 154");
+    assert.deepEqual(page.errors, []);
+    await page.context().close();
+  });
+});
+
 describe("winning", { skip: !HaveCli() && "zeilade-cli not built" }, () => {
   const kGame = 1207;
   let solution;
