@@ -9,6 +9,17 @@ import { VerdictLine } from "./verdict_line.js";
 
 const $ = <T extends HTMLElement>(id: string) => document.getElementById(id) as T;
 
+// The address's fragment as text; one that is no valid percent-encoding is
+// taken as it stands, and the core's parser refuses it like any bad link.
+function Fragment(): string {
+  const raw = location.hash.slice(1);
+  try {
+    return decodeURIComponent(raw);
+  } catch {
+    return raw;
+  }
+}
+
 class Page {
   private state!: GameState;
   private readonly texts = new Texts();
@@ -63,7 +74,7 @@ class Page {
   private openFirstGame(): void {
     const session = LoadSession();
     const resumed = session !== null && this.core.resume(session);
-    const hash = decodeURIComponent(location.hash.slice(1));
+    const hash = Fragment();
     if (hash && (!resumed || this.core.link() !== hash)) {
       const answer = this.core.openLink(hash);
       if ("error" in answer) {
@@ -77,7 +88,7 @@ class Page {
   }
 
   private openHash(): void {
-    const hash = decodeURIComponent(location.hash.slice(1));
+    const hash = Fragment();
     if (!hash || hash === this.core.link()) return;
     const answer = this.core.openLink(hash);
     if ("error" in answer) this.message(this.texts.recordFault(answer.error, hash));

@@ -41,15 +41,27 @@ describe("the session", () => {
     await other.context().close();
   });
 
-  test("a bad link is told like a bad file and deals nothing of it", async () => {
+  test("a bad link is told like a bad file and deals nothing of it, also on opening the page", async () => {
+    const links = [
+      ["1207:2.1-15.3", /^Zeile 2 \("2\.1 -> 15\.3"\): Das Feld 15\.3 liegt nicht auf dem Spielbrett/],
+      ["%E0%A4%A", /^''%E0%A4%A'' ist kein gültiger Integer-Wert$/],
+      ["1207:3.2-1.5,4.1-1.x", /^''x'' ist kein gültiger Integer-Wert$/],
+    ];
     const page = await OpenPage(site, { fragment: "#1207:" });
     const before = await State(page);
-    await page.evaluate(() => { location.hash = "1207:2.1-15.3"; });
-    await page.waitForSelector("#message[open]");
-    assert.match(await page.textContent("#messageText"),
-      /^Zeile 2 \("2\.1 -> 15\.3"\): Das Feld 15\.3 liegt nicht auf dem Spielbrett/);
-    assert.deepEqual((await State(page)).board, before.board);
+    for (const [link, message] of links) {
+      await page.evaluate((l) => { location.hash = l; }, link);
+      await page.waitForSelector("#message[open]");
+      assert.match(await page.textContent("#messageText"), message, link);
+      await page.click("#message button");
+      assert.deepEqual((await State(page)).board, before.board, link);
+    }
+    // Opened with a bad link, the page still starts, with a game of its own.
+    const fresh = await OpenPage(site, { fragment: "#%E0%A4%A" });
+    await fresh.waitForSelector("#message[open]");
+    assert.deepEqual(fresh.errors, []);
     await page.context().close();
+    await fresh.context().close();
   });
 
   test("after one visit the page starts and plays with the network off", async () => {
