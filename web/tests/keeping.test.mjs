@@ -159,3 +159,34 @@ describe("languages", () => {
     await page.context().close();
   });
 });
+
+describe("the four-colour pack", () => {
+  test("clubs turn green and diamonds blue on the canvas, kept across a reload, and back", async () => {
+    const page = await OpenPage(site, { fragment: "#1207:", deviceScaleFactor: 1 });
+    // Pixels near the pack's club green and diamond blue over the canvas.
+    const count = () => page.evaluate(() => {
+      const canvas = document.getElementById("board");
+      const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+      const near = (i, r, g, b) => Math.abs(data[i] - r) + Math.abs(data[i + 1] - g) + Math.abs(data[i + 2] - b) < 30;
+      let green = 0, blue = 0;
+      for (let i = 0; i < data.length; i += 4) {
+        if (near(i, 0, 158, 115)) green++;
+        // The rank letters are of the same blue: the diamonds show as more.
+        if (near(i, 0, 0, 255)) blue++;
+      }
+      return { green, blue };
+    });
+    const usual = await count();
+    assert.equal(usual.green, 0);
+    await Menu(page, "optionsMenu", "fourColourPack");
+    const four = await count();
+    assert.ok(four.green > 1000, `club green pixels: ${four.green}`);
+    assert.ok(four.blue > usual.blue + 1000, `more blue: ${usual.blue} -> ${four.blue}`);
+    await page.reload();
+    await Ready(page);
+    assert.deepEqual(await count(), four);
+    await Menu(page, "optionsMenu", "fourColourPack");
+    assert.deepEqual(await count(), usual);
+    await page.context().close();
+  });
+});
