@@ -131,6 +131,9 @@ void WebGame::Give(Command command) {
     case Command::Undo:
       session_.Undo();
       return;
+    case Command::BarUndo:
+      if (!flightRunning_) session_.Undo();
+      return;
     case Command::Redo:
       // The flying card's target must land before the next card can leave.
       if (!flightRunning_) session_.Redo();

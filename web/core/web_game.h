@@ -32,6 +32,8 @@ enum class Command {
   ColumnBottom,
   Choose,
   Fill,
+  // The bar's "<- zurück": refused while a card flies, unlike Z.
+  BarUndo,
 };
 
 // The local time and a counter for the generator's reseeding, read from the

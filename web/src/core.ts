@@ -71,6 +71,7 @@ export const Command = {
   ColumnBottom: 13,
   Choose: 14,
   Fill: 15,
+  BarUndo: 16,
 } as const;
 export type CommandCode = (typeof Command)[keyof typeof Command];
 

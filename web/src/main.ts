@@ -41,6 +41,7 @@ class Page {
       this.core.setFlightRunning(false);
     });
     this.board.fourColours = this.settings.fourColours;
+    $("caption").addEventListener("click", () => { $("rules").hidden = true; });
     this.verdict = new VerdictLine($("verdict"), this.texts, {
       snapshot: () => this.core.snapshot(),
       playSolutionMove: ([fc, fr, tc, tr]) => {
@@ -297,7 +298,7 @@ class Page {
     document.addEventListener("click", () => this.closeMenus());
     const items: Record<string, () => void> = {
       undoMove: () => this.give(Command.Undo),
-      barUndo: () => this.give(Command.Undo),
+      barUndo: () => this.give(Command.BarUndo),
       redo: () => this.give(Command.Redo),
       hint: () => this.give(Command.Hint),
       restartGame: () => this.give(Command.Restart),
