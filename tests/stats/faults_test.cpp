@@ -124,12 +124,14 @@ INSTANTIATE_TEST_SUITE_P(
                                  }}),
     [](const auto& kind) { return std::string(kind.param.name); });
 
-TEST_F(Faults, DamageMetInUseIsReportedAndTheFileReplaced) {
+// Damage far from what the lists read is found when the game opens the
+// file, before a game goes in; reading alone reports it.
+TEST_F(Faults, DamageDeepInTheFileIsFoundWhenTheGameOpensIt) {
   {
     StatisticsStore store = StatisticsStore::OpenForPlay(Folder());
     for (int i = 0; i < 200; ++i) store.Record(Won(static_cast<std::uint16_t>(i), 100));
   }
-  // The oldest games' page: far from what opening looks at.
+  // The oldest games' page: far from what the lists look at.
   const long page = std::stol(Sql(DatabasePath(),
                                   "SELECT pageno FROM dbstat WHERE name = 'games' AND "
                                   "pagetype = 'leaf' ORDER BY pageno LIMIT 1"));
@@ -137,19 +139,18 @@ TEST_F(Faults, DamageMetInUseIsReportedAndTheFileReplaced) {
   for (std::size_t i = 0; i < 4096; ++i) bytes[static_cast<std::size_t>(page - 1) * 4096 + i] = 'Z';
   WriteBytes(DatabasePath().string(), bytes);
 
-  std::optional<StatisticsStore> store = StatisticsStore::OpenForPlay(Folder());
   try {
-    store->ForEachGame([](const stats::GameRow&) {});
+    StatisticsStore::OpenForReading(Folder())->ForEachGame([](const stats::GameRow&) {});
     ADD_FAILURE() << "read a damaged page";
   } catch (const StatisticsError& error) {
     EXPECT_EQ(error.fault(), StatisticsFault::Damaged);
   }
-  store.reset();
-  store = StatisticsStore::ReplaceDamaged(Folder());
-  store->Record(Won(1, 10));
-  EXPECT_EQ(store->Summary().played, 1);
+  std::filesystem::path movedAside;
+  StatisticsStore store = StatisticsStore::OpenForPlay(Folder(), &movedAside);
+  store.Record(Won(1, 10));
+  EXPECT_EQ(store.Summary().played, 1);
   ASSERT_EQ(MovedAside().size(), 1u);
-  EXPECT_EQ(ReadBytes((Folder() / MovedAside().front()).string()), bytes);
+  EXPECT_EQ(ReadBytes(movedAside.string()), bytes);
 }
 
 // A second game writing at the same moment: a write waits for it, a read

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/statistics_texts.h"
+#include "stats/schema.h"
 #include "stats/statistics_error.h"
 #include "stats/statistics_store.h"
 #include "stats_fixture.h"
@@ -211,7 +212,7 @@ TEST_F(Store, AnEmptyFileReadsAsNoGamesAndBecomesADatabaseForPlay) {
   EXPECT_EQ(StatisticsStore::OpenForReading(Folder())->Overview().summary.played, 0);
   StatisticsStore store = StatisticsStore::OpenForPlay(Folder());
   store.Record(Won(4, 40));
-  EXPECT_EQ(Sql(DatabasePath(), "PRAGMA user_version"), "1");
+  EXPECT_EQ(Sql(DatabasePath(), "PRAGMA user_version"), std::to_string(stats::kSchemaVersion));
 }
 
 }  // namespace
