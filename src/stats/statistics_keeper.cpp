@@ -10,8 +10,9 @@ constexpr std::size_t kMostNotices = 8;
 
 }  // namespace
 
-StatisticsKeeper::StatisticsKeeper(std::filesystem::path folder, KeeperThread thread)
-    : folder_(std::move(folder)), threadKind_(thread) {
+StatisticsKeeper::StatisticsKeeper(std::filesystem::path folder, KeeperThread thread,
+                                   int busyMilliseconds)
+    : folder_(std::move(folder)), threadKind_(thread), busyMilliseconds_(busyMilliseconds) {
   // The file is opened and checked at once, before any game is written.
   if (threadKind_ == KeeperThread::Own) {
     asked_ = true;
@@ -152,7 +153,7 @@ void StatisticsKeeper::Attempt() {
   try {
     if (!store_) {
       std::filesystem::path movedAside;
-      store_ = StatisticsStore::OpenForPlay(folder_, &movedAside);
+      store_ = StatisticsStore::OpenForPlay(folder_, &movedAside, busyMilliseconds_);
       if (!movedAside.empty()) Note(DamagedFileMovedAside{std::move(movedAside)});
     }
     bool reset = false;
@@ -165,7 +166,7 @@ void StatisticsKeeper::Attempt() {
     if (replace) {
       store_.reset();
       std::filesystem::path movedAside;
-      store_ = StatisticsStore::ReplaceDamaged(folder_, &movedAside);
+      store_ = StatisticsStore::ReplaceDamaged(folder_, &movedAside, busyMilliseconds_);
       Note(DamagedFileMovedAside{std::move(movedAside)});
     }
     if (reset) {
@@ -193,7 +194,7 @@ void StatisticsKeeper::Attempt() {
         if (error.fault() != StatisticsFault::Damaged) throw;
         store_.reset();
         std::filesystem::path movedAside;
-        store_ = StatisticsStore::ReplaceDamaged(folder_, &movedAside);
+        store_ = StatisticsStore::ReplaceDamaged(folder_, &movedAside, busyMilliseconds_);
         Note(DamagedFileMovedAside{std::move(movedAside)});
         store_->Record(*row);
       }

@@ -44,8 +44,10 @@ class StatisticsKeeper {
  public:
   // Opens (or makes) the statistics in `folder` for play: at once, or on
   // the keeper's thread.
+  // `busyMilliseconds`: how long a write waits for another program.
   explicit StatisticsKeeper(std::filesystem::path folder,
-                            KeeperThread thread = KeeperThread::Caller);
+                            KeeperThread thread = KeeperThread::Caller,
+                            int busyMilliseconds = kWriterBusyMilliseconds);
   // Tries once more to write what waits, then ends the thread.
   ~StatisticsKeeper();
   StatisticsKeeper(const StatisticsKeeper&) = delete;
@@ -93,6 +95,7 @@ class StatisticsKeeper {
 
   const std::filesystem::path folder_;
   const KeeperThread threadKind_;
+  const int busyMilliseconds_;
   GameTally tally_;  // the caller's thread only
 
   // The writing thread's own.

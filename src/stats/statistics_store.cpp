@@ -68,10 +68,23 @@ class Transaction {
   bool open_ = true;
 };
 
-Connection OpenWritable(const std::filesystem::path& path) {
+// The library's quick check of every page. A row that breaks a rule of
+// its table (written past the rules) is no damage: the lists skip it.
+bool PagesWhole(Connection& connection) {
+  Statement check = connection.Prepare("PRAGMA quick_check(1000)");
+  while (check.Step()) {
+    const std::string line = check.Text(0);
+    if (line == "ok") return true;
+    if (line.rfind("CHECK constraint failed", 0) != 0 && line.rfind("NULL value in", 0) != 0)
+      return false;
+  }
+  return true;
+}
+
+Connection OpenWritable(const std::filesystem::path& path, int busyMilliseconds) {
   CheckDatabaseFiles(path, true);
   Connection connection(path.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-  sqlite3_busy_timeout(connection.Handle(), kWriterBusyMilliseconds);
+  sqlite3_busy_timeout(connection.Handle(), busyMilliseconds);
   // A file we may not write is opened for reading without a word: ask.
   if (sqlite3_db_readonly(connection.Handle(), "main") == 1)
     throw SqliteFailure{SQLITE_READONLY, EACCES, "read-only file"};
@@ -80,8 +93,7 @@ Connection OpenWritable(const std::filesystem::path& path) {
     throw StatisticsError(StatisticsFault::NewerSchema, path.string());
   // Every page, before a game is written into a damaged file. It reads the
   // whole file: the window opens it off its own thread.
-  if (identity.version > 0 && connection.QueryText("PRAGMA quick_check(1)") != "ok")
-    ThrowDamaged("quick check");
+  if (identity.version > 0 && !PagesWhole(connection)) ThrowDamaged("quick check");
   // WAL: a writer never blocks the dialog's or the command line's readers,
   // and a kill leaves the last commit whole. synchronous=FULL: the log is
   // synced at every commit, so a won game survives a power cut too; one
@@ -203,7 +215,8 @@ auto StatisticsStore::Guarded(Work work) {
 }
 
 StatisticsStore StatisticsStore::OpenForPlay(const std::filesystem::path& folder,
-                                             std::filesystem::path* movedAside) {
+                                             std::filesystem::path* movedAside,
+                                             int busyMilliseconds) {
   const std::filesystem::path path = folder / kDatabaseFileName;
   std::error_code error;
   std::filesystem::create_directories(folder, error);
@@ -217,17 +230,18 @@ StatisticsStore StatisticsStore::OpenForPlay(const std::filesystem::path& folder
   // A log without its database would be applied to the new file: move it away.
   if (Exists(path) || !AnyDatabaseFileExists(path)) {
     try {
-      return StatisticsStore(OpenWritable(path), path, false);
+      return StatisticsStore(OpenWritable(path, busyMilliseconds), path, false);
     } catch (const SqliteFailure& failure) {
       if (FaultOf(failure) != StatisticsFault::Damaged)
         throw MakeStatisticsError(failure, path.string());
     }
   }
-  return ReplaceDamaged(folder, movedAside);
+  return ReplaceDamaged(folder, movedAside, busyMilliseconds);
 }
 
 StatisticsStore StatisticsStore::ReplaceDamaged(const std::filesystem::path& folder,
-                                                std::filesystem::path* movedAside) {
+                                                std::filesystem::path* movedAside,
+                                                int busyMilliseconds) {
   const std::filesystem::path path = folder / kDatabaseFileName;
   std::filesystem::path aside;
   try {
@@ -238,7 +252,7 @@ StatisticsStore StatisticsStore::ReplaceDamaged(const std::filesystem::path& fol
   }
   if (movedAside) *movedAside = aside;
   try {
-    return StatisticsStore(OpenWritable(path), path, false);
+    return StatisticsStore(OpenWritable(path, busyMilliseconds), path, false);
   } catch (const SqliteFailure& failure) {
     throw MakeStatisticsError(failure, path.string());
   }

@@ -58,14 +58,16 @@ class StatisticsStore {
   // is no ordinary file. The quick check reads the whole file: call this
   // off the window's thread.
   static StatisticsStore OpenForPlay(const std::filesystem::path& folder,
-                                     std::filesystem::path* movedAside = nullptr);
+                                     std::filesystem::path* movedAside = nullptr,
+                                     int busyMilliseconds = kWriterBusyMilliseconds);
 
   // For the game, when a store in use reported StatisticsFault::Damaged
   // (damage deep in the file is found only where it is read): the file goes
   // aside as above and a new one takes its place. Destroy the old store
   // first. The game then records the game at hand again, into the new file.
   static StatisticsStore ReplaceDamaged(const std::filesystem::path& folder,
-                                        std::filesystem::path* movedAside = nullptr);
+                                        std::filesystem::path* movedAside = nullptr,
+                                        int busyMilliseconds = kWriterBusyMilliseconds);
 
   // For looking only: never creates, converts or moves anything. Nothing
   // when the folder holds no database yet.
