@@ -100,18 +100,21 @@ void MainWindow::ShowStatusNotice(const QString& text) {
     notice = new StatisticsNoticeBar(statusBar());
     statusBar()->addPermanentWidget(notice, 2);
     // The window grows and shrinks with the notice, so the board keeps its size.
-    notice->onHeightChange = [this] {
-      const int before = centralWidget()->height();
-      // The bar sets its height when asked to lay itself out; at once here,
-      // so the window's size follows in the same step.
-      QEvent request(QEvent::LayoutRequest);
-      QCoreApplication::sendEvent(statusBar(), &request);
-      layout()->invalidate();
+    notice->onHeightChange = [this, notice] {
+      // The bar takes a new height for its row only when a widget is
+      // added: the notice is added afresh.
+      const bool shown = !notice->isHidden();
+      statusBar()->removeWidget(notice);
+      statusBar()->addPermanentWidget(notice, 2);
+      notice->setVisible(shown);
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
       layout()->activate();
-      const int lost = before - centralWidget()->height();
+      const int lost = notice->property("clientHeight").toInt() - centralWidget()->height();
       if (lost != 0 && !isMaximized() && !isFullScreen()) resize(width(), height() + lost);
     };
   }
+  // The board's height before the notice, kept while it shows.
+  if (notice->isHidden()) notice->setProperty("clientHeight", centralWidget()->height());
   notice->Add(text);
 }
 

@@ -14,6 +14,22 @@ namespace {
 // Notices not yet confirmed; an older one gives way to a new one.
 constexpr int kMostLines = 4;
 
+// The text with places to wrap inside long names: after every "/" and
+// every 24 characters without a blank, so a long path is never cut off.
+QString Wrappable(const QString& text) {
+  QString wrappable;
+  int run = 0;
+  for (const QChar c : text) {
+    wrappable += c;
+    run = c.isSpace() ? 0 : run + 1;
+    if (c == QLatin1Char('/') || run >= 24) {
+      wrappable += QChar(0x200B);
+      run = 0;
+    }
+  }
+  return wrappable;
+}
+
 }  // namespace
 
 StatisticsNoticeBar::StatisticsNoticeBar(QWidget* parent)
@@ -40,14 +56,22 @@ void StatisticsNoticeBar::Add(const QString& text) {
   if (lines_.contains(text)) return;
   lines_ << text;
   while (lines_.size() > kMostLines) lines_.removeFirst();
-  label_->setText(lines_.join(QLatin1Char('\n')));
-  label_->setAccessibleName(label_->text());
+  label_->setText(Wrappable(lines_.join(QLatin1Char('\n'))));
+  label_->setAccessibleName(lines_.join(QLatin1Char('\n')));
   show();
   Fit();
 }
 
 QString StatisticsNoticeBar::text() const {
-  return isVisible() ? label_->text() : QString();
+  return isVisible() ? label_->accessibleName() : QString();
+}
+
+QSize StatisticsNoticeBar::sizeHint() const {
+  return {okButton_->sizeHint().width() * 4, std::max(minimumHeight(), minimumSizeHint().height())};
+}
+
+QSize StatisticsNoticeBar::minimumSizeHint() const {
+  return okButton_->sizeHint();
 }
 
 int StatisticsNoticeBar::HeightFor(int width) const {
@@ -64,12 +88,19 @@ void StatisticsNoticeBar::Fit() {
   const int height = HeightFor(width());
   if (height == minimumHeight()) return;
   setMinimumHeight(height);
-  if (onHeightChange) onHeightChange();
+  // Told once the bar's own layout is done: the change may come from inside it.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (onHeightChange) onHeightChange();
+      },
+      Qt::QueuedConnection);
 }
 
 void StatisticsNoticeBar::Dismiss() {
   lines_.clear();
   label_->clear();
+  label_->setAccessibleName(QString());
   setMinimumHeight(0);
   hide();
   if (onHeightChange) onHeightChange();

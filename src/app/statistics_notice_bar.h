@@ -27,6 +27,11 @@ class StatisticsNoticeBar : public QWidget {
   QString text() const;
   // The height the text takes at `width` pixels.
   int HeightFor(int width) const;
+  // As tall as the text takes at the width the bar gives it, no taller.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+  // Its height is its own (see HeightFor), not the layout's guess.
+  bool hasHeightForWidth() const override { return false; }
 
   // Called when the bar shows, grows, shrinks or hides, so the window can
   // keep the board's size.

@@ -297,7 +297,7 @@ TEST_F(StatisticsWindow, TheNoticeStaysWholeBesideTheVerdictLineUntilConfirmed) 
                                                 .statisticsFolder = folder});
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-  QApplication::processEvents();
+  QTest::qWait(50);
   const QSize board = window->centralWidget()->size();
   auto* notice = window->statusBar()->findChild<StatisticsNoticeBar*>();
   ASSERT_NE(notice, nullptr);
