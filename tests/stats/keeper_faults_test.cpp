@@ -234,6 +234,37 @@ TEST_F(KeeperFaults, AFullDiskLosesNoGameAndTheStatisticsComeBack) {
   EXPECT_EQ(counts.substr(0, counts.find(' ')), counts.substr(counts.rfind(' ') + 1)) << answer;
 }
 
+// A disk full before the file is even made: the games wait, and go in
+// once there is room.
+TEST_F(KeeperFaults, ADiskFullFromTheStartLosesNoGame) {
+  const std::filesystem::path disk = Folder() / "disk";
+  std::filesystem::create_directories(disk);
+  const std::string answer = OnASmallDisk(disk, 256, [&] {
+    FillDisk(disk / "filler");
+    // As the window has it: on the keeper's own thread.
+    StatisticsKeeper keeper(disk, KeeperThread::Own);
+    keeper.Flush();
+    std::string seen = keeper.Active() ? "writing; " : "stopped; ";
+    PlayOne(keeper, 1);
+    PlayOne(keeper, 2);
+    keeper.Flush();
+    seen += "waiting " + std::to_string(keeper.Waiting()) + "; ";
+    std::filesystem::remove(disk / "filler");
+    PlayOne(keeper, 3);
+    keeper.Flush();
+    for (const std::string& notice : Notices(keeper)) seen += notice + "; ";
+    seen += "waiting " + std::to_string(keeper.Waiting()) + "; played " +
+            std::to_string(StatisticsStore::OpenForReading(disk)->Summary().played);
+    return seen;
+  });
+  if (answer == "(no mount)") GTEST_SKIP() << "no tmpfs can be mounted here";
+  EXPECT_EQ(answer, "stopped; waiting 2; Ohne Statistik: Die Statistik \"" +
+                        (disk / "statistik.sqlite").string() +
+                        "\" kann nicht geschrieben werden. Nicht genügend Speicherplatz auf dem "
+                        "Datenträger; Die Statistik wird wieder geführt; die Spiele seither sind "
+                        "eingetragen; waiting 0; played 3");
+}
+
 // A disk mounted read-only is told as such when playing, and still read.
 TEST_F(KeeperFaults, AReadOnlyDiskIsToldByItsReason) {
   const std::filesystem::path disk = Folder() / "disk";
