@@ -265,6 +265,32 @@ TEST_F(KeeperFaults, ADiskFullFromTheStartLosesNoGame) {
                         "eingetragen; waiting 0; played 3");
 }
 
+// Left by a game on a full disk: its log and index, not yet checkpointed.
+// The command line reads them all the same.
+TEST_F(KeeperFaults, AFullDiskWithTheLogLeftBehindIsStillRead) {
+  const std::filesystem::path disk = Folder() / "disk";
+  std::filesystem::create_directories(disk);
+  const std::string answer = OnASmallDisk(disk, 2048, [&] {
+    {
+      StatisticsStore store = StatisticsStore::OpenForPlay(disk);
+      for (std::uint16_t number = 1; number <= 20; ++number) store.Record(testing::Won(number, 50));
+      FillDisk(disk / "filler");
+    }
+    std::string seen;
+    for (const char* tail : {"-wal", "-shm"})
+      seen += std::filesystem::exists(disk / (std::string("statistik.sqlite") + tail)) ? "kept "
+                                                                                       : "gone ";
+    try {
+      seen += "played " + std::to_string(StatisticsStore::OpenForReading(disk)->Summary().played);
+    } catch (const stats::StatisticsError& error) {
+      seen += cli::StatisticsErrorText(error);
+    }
+    return seen;
+  });
+  if (answer == "(no mount)") GTEST_SKIP() << "no tmpfs can be mounted here";
+  EXPECT_EQ(answer, "kept kept played 20");
+}
+
 // A disk mounted read-only is told as such when playing, and still read.
 TEST_F(KeeperFaults, AReadOnlyDiskIsToldByItsReason) {
   const std::filesystem::path disk = Folder() / "disk";
