@@ -528,10 +528,6 @@ Version 2004-07-13</translation>
         <translation>The file is in use</translation>
     </message>
     <message>
-        <source>Zu viele symbolische Verknüpfungen</source>
-        <translation>Too many symbolic links</translation>
-    </message>
-    <message>
         <source>Ziel und Quelle liegen auf verschiedenen Datenträgern</source>
         <translation>Target and source are on different disks</translation>
     </message>
@@ -724,6 +720,26 @@ Version 2004-07-13</translation>
     <message>
         <source>Die Einstellungen können nicht in der Datei &quot;%1&quot; gespeichert werden. Sie gelten bis zum Ende dieser Sitzung.</source>
         <translation>The settings cannot be saved in the file &quot;%1&quot;. They apply until the end of this session.</translation>
+    </message>
+    <message>
+        <source>Die Statistik &quot;%1&quot; kann nicht gelesen werden</source>
+        <translation>The statistics file &quot;%1&quot; cannot be read</translation>
+    </message>
+    <message>
+        <source>Ein Eintrag der Statistik ist unlesbar und wird übergangen (Kennung %1)</source>
+        <translation>One entry of the statistics cannot be read and is skipped (id %1)</translation>
+    </message>
+    <message>
+        <source>%1 Einträge der Statistik sind unlesbar und werden übergangen (Kennungen %2)</source>
+        <translation>%1 entries of the statistics cannot be read and are skipped (ids %2)</translation>
+    </message>
+    <message>
+        <source>Die Statistik wird wieder geführt; die Spiele seither sind eingetragen</source>
+        <translation>The statistics are kept again; the games played meanwhile are in</translation>
+    </message>
+    <message>
+        <source>Die symbolischen Verknüpfungen bilden eine Schleife</source>
+        <translation>The symbolic links form a loop</translation>
     </message>
 </context>
 <context>

@@ -173,8 +173,8 @@ class MainWindow final : public QMainWindow, private SessionObserver {
   // The statistics' keeper and the recorder that feeds it, told of every
   // change of the game before the window is.
   void KeepStatistics();
-  // A line in the status bar for a while. The bar is made when first
-  // needed, and the window grows by its height so the board keeps its size.
+  // A notice of the statistics in the status bar, until the player
+  // confirms it; the window grows by its height so the board keeps its size.
   void ShowStatusNotice(const QString& text);
 
   struct Owned;  // the real platform services, where no fakes were given
