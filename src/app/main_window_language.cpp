@@ -9,6 +9,8 @@
 #include "app/moves_and_time_line.h"
 #include "app/rules_text.h"
 #include "app/settings.h"
+#include "app/verdict_line.h"
+#include "view/board_view.h"
 
 namespace zeilade {
 
@@ -30,6 +32,13 @@ void MainWindow::Retranslate() {
   FillRulesText();
   numberPanel_->Retranslate();
   movesAndTime_->Refresh();
+  verdictLine_->Retranslate();
+  ShowCardIndices();
+}
+
+void MainWindow::ShowCardIndices() {
+  view_->SetCardIndices(language() == Language::English ? CardIndices::English
+                                                        : CardIndices::German);
 }
 
 void MainWindow::FillRulesText() {

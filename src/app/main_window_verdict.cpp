@@ -9,6 +9,7 @@
 #include "app/main_window.h"
 #include "app/moves_and_time_line.h"
 #include "app/settings.h"
+#include "app/shown_key.h"
 #include "app/verdict_line.h"
 
 namespace zeilade {
@@ -23,8 +24,12 @@ void MainWindow::BuildVerdictLine() {
 }
 
 void MainWindow::AddVerdictMenu() {
-  AddItem(helpMenu_, "backToWinnable", &MainWindow::BackToLastWinnable);
-  AddItem(helpMenu_, "solutionMove", &MainWindow::PlaySolutionMove);
+  // The menu shows the keys, which stay the window's typed keys (each ends a
+  // running solver first, as every key does).
+  ShowKeyOfEntry(*AddItem(helpMenu_, "backToWinnable", &MainWindow::BackToLastWinnable),
+                 QKeySequence(Qt::Key_Backspace));
+  ShowKeyOfEntry(*AddItem(helpMenu_, "solutionMove", &MainWindow::PlaySolutionMove),
+                 QKeySequence(Qt::Key_L));
   QAction* show = AddItem(optionsMenu_, "showVerdict", &MainWindow::ToggleVerdict);
   show->setCheckable(true);
   show->setChecked(desktop_.settings->showVerdict());

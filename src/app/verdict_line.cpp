@@ -16,7 +16,12 @@ VerdictLine::VerdictLine(QMainWindow& window, VerdictWatch& watch) : watch_(watc
 }
 
 void VerdictLine::Show(const Verdict& verdict) {
-  const QString text = texts::VerdictLineText(verdict);
+  shown_ = verdict;
+  Retranslate();
+}
+
+void VerdictLine::Retranslate() {
+  const QString text = texts::VerdictLineText(shown_);
   label_->setText(text);
   label_->setAccessibleName(text);
 }

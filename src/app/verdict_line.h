@@ -20,12 +20,15 @@ class VerdictLine {
   void SetShown(bool on);
   // The verdict in words.
   void Show(const Verdict& verdict);
+  // Says the last verdict again in the program's language, at once.
+  void Retranslate();
   VerdictWatch& watch() { return watch_; }
   QLabel* label() const { return label_; }
 
  private:
   VerdictWatch& watch_;
   QLabel* label_ = nullptr;
+  Verdict shown_;
 };
 
 }  // namespace zeilade

@@ -77,6 +77,9 @@ class BoardView final : public FramePainter, public CursorPainter, public DragPa
   // Paints both pictures anew with the cards of the pack.
   void SetCardPack(CardPack pack);
   CardPack cardPack() const { return pack_; }
+  // Paints both pictures anew with the jacks' and queens' letters.
+  void SetCardIndices(CardIndices indices);
+  CardIndices cardIndices() const { return indices_; }
 
   const CardFlight& Flight() const { return flight_; }
   bool Marked(int col, int row) const { return frames_.Marked(col, row); }
@@ -100,6 +103,7 @@ class BoardView final : public FramePainter, public CursorPainter, public DragPa
   // change of screen or pack must not fail halfway.
   std::array<TemplatePictures, 4> pictureSets_;
   CardPack pack_ = CardPack::Standard;
+  CardIndices indices_ = CardIndices::German;
 
   // What the board shows. During a flight its target still shows what it
   // showed before; the Board may hold the card there already.
