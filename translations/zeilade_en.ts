@@ -103,6 +103,10 @@
         <source>S&amp;pielzeit anzeigen</source>
         <translation>Show &amp;playing time</translation>
     </message>
+    <message>
+        <source>Spiel des &amp;Tages</source>
+        <translation>Game of the &amp;day</translation>
+    </message>
 </context>
 <context>
     <name>rules</name>
@@ -756,6 +760,10 @@ Version 2004-07-13</translation>
     <message>
         <source>Die symbolischen Verknüpfungen bilden eine Schleife</source>
         <translation>The symbolic links form a loop</translation>
+    </message>
+    <message>
+        <source>Spiel des Tages %1</source>
+        <translation>Game of the day %1</translation>
     </message>
 </context>
 <context>

@@ -113,6 +113,8 @@ class MainWindow final : public QMainWindow, private SessionObserver {
   void RunSolver();
   void RestartGame();
   void NewGame();
+  // Spiel des Tages: the game of the local date.
+  void DealDailyGame();
   void SaveRecord();
   void OpenRecord();
   // Opens the record at `path` as "Oeffnen" would, with its error box.

@@ -9,6 +9,7 @@
 #include "app/moves_and_time_line.h"
 #include "app/rules_text.h"
 #include "app/settings.h"
+#include "app/texts.h"
 #include "app/verdict_line.h"
 #include "view/board_view.h"
 
@@ -32,6 +33,7 @@ void MainWindow::Retranslate() {
   FillRulesText();
   numberPanel_->Retranslate();
   movesAndTime_->Refresh();
+  setWindowTitle(texts::WindowTitle(play_->dailyDate()));
   verdictLine_->Retranslate();
   ShowCardIndices();
 }

@@ -38,6 +38,7 @@ void MainWindow::BuildMenu() {
   AddItem(gameMenu_, "newGame", &MainWindow::NewGame)
       ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
   AddItem(gameMenu_, "chooseGameNumber", &MainWindow::ShowGameNumberPanel);
+  AddItem(gameMenu_, "dailyGame", &MainWindow::DealDailyGame);
   QAction* quit = AddItem(gameMenu_, "quit", &MainWindow::Quit);
   quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
   quit->setShortcutContext(Qt::ApplicationShortcut);

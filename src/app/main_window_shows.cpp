@@ -20,6 +20,7 @@ void MainWindow::OnDealt(const DealResult& deal) {
   view_->ResetView();
   view_->PaintBoard();
   RefreshMovesAndTime();
+  setWindowTitle(texts::WindowTitle(play_->dailyDate()));
 }
 
 void MainWindow::OnMoveMade(const MoveResult& move) {

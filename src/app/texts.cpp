@@ -37,6 +37,7 @@ QString MenuCaption(const char* item) {
       {"restartGame", QT_TRANSLATE_NOOP("menu", "Zurück zum Spiel&anfang")},
       {"newGame", QT_TRANSLATE_NOOP("menu", "&Neues Spiel")},
       {"chooseGameNumber", QT_TRANSLATE_NOOP("menu", "Spiel-Nr. aus&wählen")},
+      {"dailyGame", QT_TRANSLATE_NOOP("menu", "Spiel des &Tages")},
       {"quit", QT_TRANSLATE_NOOP("menu", "Be&enden")},
       {"info", QT_TRANSLATE_NOOP("menu", "&Info")},
       {"helpMenu", QT_TRANSLATE_NOOP("menu", "&Hilfe")},
@@ -67,6 +68,16 @@ QString MenuCaption(const char* item) {
 
 QString WindowTitle() {
   return QStringLiteral("   GROSSE ZEILADE");
+}
+
+QString WindowTitle(std::optional<CalendarDate> daily) {
+  if (!daily) return WindowTitle();
+  return WindowTitle() + QStringLiteral(" – ") +
+         QCoreApplication::translate("texts", "Spiel des Tages %1")
+             .arg(QStringLiteral("%1.%2.%3")
+                      .arg(daily->day, 2, 10, QLatin1Char('0'))
+                      .arg(daily->month, 2, 10, QLatin1Char('0'))
+                      .arg(daily->year));
 }
 
 QString CaptionAfterDeal(std::uint16_t gameNumber) {

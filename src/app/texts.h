@@ -7,6 +7,7 @@
 
 #include "files/file_error.h"
 #include "model/card.h"
+#include "model/daily_deal.h"
 #include "model/record_errors.h"
 #include "verdict/verdict.h"
 
@@ -16,6 +17,9 @@
 namespace zeilade::texts {
 
 QString WindowTitle();
+// The title while the game of that day is on the board:
+// "   GROSSE ZEILADE – Spiel des Tages 31.12.2026".
+QString WindowTitle(std::optional<CalendarDate> daily);
 // The caption of the menu or menu entry with the object name `item`, in the
 // program's language; a null string for a name that has none.
 QString MenuCaption(const char* item);

@@ -164,6 +164,12 @@ Reply GamePlay::Run(const Command& command) {
       if (number >= 1 && number <= 9999) session_->ChooseNumber(static_cast<std::uint16_t>(number));
       break;
     }
+    case CommandKind::DailyGame:
+      dailyDate_ = command.date;
+      dealingDaily_ = true;
+      session_->ChooseNumber(DailyGameNumber(command.date));
+      dealingDaily_ = false;
+      break;
     case CommandKind::OpenStatisticsGame:
       if (command.lines.empty())
         session_->ChooseNumber(command.number);
@@ -305,6 +311,7 @@ Reply GamePlay::Resume(std::string_view text) {
 // --- the front end's place among the session's observers ---
 
 void GamePlay::OnDealt(const DealResult& deal) {
+  if (!dealingDaily_ && deal.kind != DealKind::Restart) dailyDate_.reset();
   if (frontEnd_) frontEnd_->OnDealt(deal);
 }
 void GamePlay::OnMoveMade(const MoveResult& move) {

@@ -105,6 +105,10 @@ class GamePlay final : private SessionObserver {
   std::string TakeSnapshot();
   Reply Resume(std::string_view text);
 
+  // The day whose game is on the board, while it is the game of the day
+  // (its restart included); nothing after any other deal.
+  std::optional<CalendarDate> dailyDate() const { return dailyDate_; }
+
   GameSession& session() { return *session_; }
   const GameSession& session() const { return *session_; }
   SelectionController& selection() { return *selection_; }
@@ -147,6 +151,8 @@ class GamePlay final : private SessionObserver {
   std::unique_ptr<PlayTime> playTime_;
   std::unique_ptr<VerdictWatch> watch_;
   SessionObserver* frontEnd_ = nullptr;
+  std::optional<CalendarDate> dailyDate_;
+  bool dealingDaily_ = false;
   std::function<bool()> flightRunning_;
   RunClosing closing_;
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "hints/solver_run.h"
+#include "model/daily_deal.h"
 #include "platform/pointer.h"
 #include "play/card_drag.h"
 #include "play/keyboard_play.h"
@@ -39,6 +40,7 @@ enum class CommandKind {
   PointerMove,         // the pointer at (x, y) with the left button down
   Release,             // the left button released at (x, y)
   DoubleClick,         // a left double click at (x, y): a gap is filled as Fill does
+  DailyGame,           // `date`: the game of that day (the player's local date)
 };
 
 struct Command {
@@ -51,6 +53,7 @@ struct Command {
   int x = 0;
   int y = 0;
   BoardKey key = BoardKey::Left;
+  CalendarDate date = {};
 };
 
 // What a command did beside what the session reports and the notices tell.
