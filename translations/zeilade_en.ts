@@ -104,7 +104,7 @@
         <translation>Show &amp;playing time</translation>
     </message>
     <message>
-        <source>Spiel des &amp;Tages</source>
+        <source>Spiel des T&amp;ages</source>
         <translation>Game of the &amp;day</translation>
     </message>
 </context>

@@ -38,7 +38,6 @@ void MainWindow::BuildMenu() {
   AddItem(gameMenu_, "newGame", &MainWindow::NewGame)
       ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
   AddItem(gameMenu_, "chooseGameNumber", &MainWindow::ShowGameNumberPanel);
-  AddItem(gameMenu_, "dailyGame", &MainWindow::DealDailyGame);
   QAction* quit = AddItem(gameMenu_, "quit", &MainWindow::Quit);
   quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
   quit->setShortcutContext(Qt::ApplicationShortcut);
@@ -52,6 +51,8 @@ void MainWindow::BuildMenu() {
   AddLanguageMenu();
   AddItem(optionsMenu_, "fourColourPack", nullptr);
   AddItem(optionsMenu_, "showStatistics", &MainWindow::ShowStatistics);
+  // Beside the designed Spiel menu, which keeps its entries.
+  AddItem(optionsMenu_, "dailyGame", &MainWindow::DealDailyGame);
   AddVerdictMenu();
   AddItem(bar, "spacer", nullptr);
   AddItem(bar, "barUndo", &MainWindow::UndoFromMenuBar);

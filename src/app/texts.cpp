@@ -37,7 +37,7 @@ QString MenuCaption(const char* item) {
       {"restartGame", QT_TRANSLATE_NOOP("menu", "Zurück zum Spiel&anfang")},
       {"newGame", QT_TRANSLATE_NOOP("menu", "&Neues Spiel")},
       {"chooseGameNumber", QT_TRANSLATE_NOOP("menu", "Spiel-Nr. aus&wählen")},
-      {"dailyGame", QT_TRANSLATE_NOOP("menu", "Spiel des &Tages")},
+      {"dailyGame", QT_TRANSLATE_NOOP("menu", "Spiel des T&ages")},
       {"quit", QT_TRANSLATE_NOOP("menu", "Be&enden")},
       {"info", QT_TRANSLATE_NOOP("menu", "&Info")},
       {"helpMenu", QT_TRANSLATE_NOOP("menu", "&Hilfe")},
