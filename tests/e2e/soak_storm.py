@@ -187,7 +187,8 @@ class Tally:
         self.game = game
         self.stored = 0          # positions stored by the searches seen ending
         self.searches = 0        # searches seen ending with a solution
-        self.record_full = 0     # times the record was seen full
+        self.record_full = 0     # times the record was seen filled
+        self.full = False        # the record was full when last seen
         self.longest_record = 0  # the highest move number a caption showed
 
     def verdict(self):
@@ -212,15 +213,22 @@ class Tally:
             self.searches += 1
             self.stored += int(found.group(2)) + 1
         if RECORD_FULL.search(text):
-            self.record_full += 1
+            self.saw_full(True)
         return text
+
+    def saw_full(self, full):
+        """Counts the record filled anew: full, after half of it or more had
+        been taken back or a new game dealt."""
+        self.record_full += full and not self.full
+        self.full = full
 
     def caption(self, caption):
         shown = CAPTION.match(caption or "")
-        if shown and shown.group(4):
-            self.longest_record = max(self.longest_record, int(shown.group(4)))
-            if shown.group(4) == "500":
-                self.record_full += 1
+        if shown:
+            moves = int(shown.group(4) or 0)
+            self.longest_record = max(self.longest_record, moves)
+            if moves == 500 or moves < 250:
+                self.saw_full(moves == 500)
         return shown
 
 
@@ -263,7 +271,7 @@ class Storm:
         args = []
         for col, row, button in cells:
             x, y = self.game.cell_point(col, row)
-            args += ["mousemove", "--window", self.game.wid, x, y, "click", button]
+            args += ["mousemove", "--window", self.game.wid, x, y, "click", "--delay", 1, button]
         return args
 
     def clicks(self):
@@ -273,8 +281,11 @@ class Storm:
         xdotool(*self.click_args(cells))
 
     def ace_shuffle(self, moves=None):
-        """Aces moved between places of the ace column by clicks: moves
-        without end, so the record fills. Hints lay the first aces there."""
+        """Aces moved between places of the ace column with the keyboard's
+        cursor: moves without end, so the record fills. Hints lay the first
+        aces there. Choose runs a click's step on the cursor's cell, so the
+        ace is chosen twice: right after an ace was laid into the column, the
+        first only clears that mark; a card flying does not change that."""
         names = self.game.ace_column()
         aces = [row for row, name in enumerate(names, 1) if not re.search(r"(leer|empty)$", name)]
         empty = [row for row in range(1, 9) if row not in aces]
@@ -282,25 +293,26 @@ class Storm:
         if not aces or not empty:
             xdotool("key", "--delay", 8, "t", "t")
             return
-        cells = []
+        # The first arrow shows the cursor at the top of the ace column.
+        keys, at = ["Up", "Home", "Prior"], 1
         for _ in range(moves or self.rng.randint(8, 30)):
             ace, gap = self.rng.choice(aces), self.rng.choice(empty)
-            # The ace is pressed twice: a press right after an ace was laid
-            # into the column only clears that mark.
-            cells += [(1, ace, 1), (1, ace, 1), (1, gap, 1)]
+            for row, chooses in ((ace, 2), (gap, 1)):
+                keys += ["Down" if row > at else "Up"] * abs(row - at) + ["Return"] * chooses
+                at = row
             aces[aces.index(ace)] = gap
             empty[empty.index(gap)] = ace
-        xdotool(*self.click_args(cells))
+        xdotool("key", "--delay", 3, *keys)
 
     def fill_record(self):
         """One game played on until its record is full: 500 moves, and
         then moves refused."""
-        for _ in range(40):
+        for _ in range(100):
             caption = self.game.read("caption")
             shown = self.tally.caption(caption)
             if shown and shown.group(4) == "500":
                 break
-            self.ace_shuffle(40)
+            self.ace_shuffle(15)
             self.game.close_dialogs()
         self.keys(10)
         self.tally.settle()
@@ -394,6 +406,7 @@ def main():
     parser.add_argument("--wid", required=True)
     parser.add_argument("--seed", type=int, required=True)
     parser.add_argument("--seconds", type=float, required=True)
+    parser.add_argument("--most-seconds", type=float, default=0)
     parser.add_argument("--record", action="append", default=[])
     parser.add_argument("--answer-within", type=float, default=1.0)
     parser.add_argument("--min-stored", type=int, default=0)
@@ -401,17 +414,26 @@ def main():
     parser.add_argument("--rss-limit-mib", type=int, default=2048)
     parser.add_argument("--rss-growth-mib", type=int, default=400)
     args = parser.parse_args()
+    args.most_seconds = max(args.most_seconds, args.seconds)
 
     game = Game(args.pid, args.wid, os.getcwd())
     tally = Tally(game)
     storm = Storm(game, tally, random.Random(args.seed), args.record)
     failures, rss, slowest = [], [], 0.0
-    # Twice a game played on until its record is full.
-    fills = [args.seconds * 0.2, args.seconds * 0.6]
     started = time.monotonic()
-    while time.monotonic() - started < args.seconds and not failures:
-        if fills and time.monotonic() - started > fills[0]:
-            fills.pop(0)
+
+    def reached():
+        return tally.stored >= args.min_stored and tally.record_full >= args.min_full
+
+    # At least the given time, and on until the cache and the record have
+    # been passed as often as asked, up to the longest time.
+    while not failures:
+        elapsed = time.monotonic() - started
+        if elapsed >= args.seconds and reached() or elapsed >= args.most_seconds:
+            break
+        # The record is filled once in each third of the time, or until it
+        # has been full as often as asked.
+        if tally.record_full < min(args.min_full, elapsed * 3 // args.seconds):
             storm.burst(storm.fill_record)
         else:
             storm.burst()
@@ -433,10 +455,11 @@ def main():
           f"memory {early} MiB at most in the second quarter, {late} MiB in the last")
     if not failures:
         if tally.stored < args.min_stored:
-            failures.append(f"only {tally.stored} stored positions seen, not {args.min_stored}")
+            failures.append(f"in {args.most_seconds:.0f} s only {tally.stored} stored positions "
+                            f"were seen, not {args.min_stored}")
         if tally.record_full < args.min_full:
-            failures.append(f"the record was seen full {tally.record_full} times, "
-                            f"not {args.min_full}")
+            failures.append(f"in {args.most_seconds:.0f} s the record was seen full "
+                            f"{tally.record_full} times, not {args.min_full}")
         if late > early + args.rss_growth_mib:
             failures.append(f"the memory grew from {early} MiB to {late} MiB")
     for failure in failures:
@@ -445,4 +468,5 @@ def main():
     return 1 if failures else 0
 
 
-sys.exit(main())
+if __name__ == "__main__":
+    sys.exit(main())

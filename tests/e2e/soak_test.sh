@@ -14,8 +14,9 @@ set -euo pipefail
 zeilade=$(realpath "$1")
 cli=$(realpath "$2")
 seconds=$3
-seed=${4:-${ZEILADE_SOAK_SEED:-}}
-shift $(($# < 4 ? $# : 4))
+shift 3
+seed=${ZEILADE_SOAK_SEED:-}
+if [[ $# -gt 0 && $1 != -- ]]; then seed=$1; shift; fi
 [[ ${1:-} == -- ]] && shift
 storm_options=("$@")
 here=$(dirname "$(realpath "$0")")
@@ -23,13 +24,14 @@ here=$(dirname "$(realpath "$0")")
 if [[ -z "${XVFB_RUN_INNER:-}" ]]; then
   export XVFB_RUN_INNER=1
   exec xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- \
-    bash "$0" "$zeilade" "$cli" "$seconds" "$seed" -- "${storm_options[@]}"
+    bash "$0" "$zeilade" "$cli" "$seconds" ${seed:+"$seed"} -- "${storm_options[@]}"
 fi
 [[ -n $seed ]] || seed=$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')
 echo "soak seed $seed (replay: ZEILADE_SOAK_SEED=$seed)"
 
 source "$here/game_session.sh"
-trap '[[ -z $pid ]] || kill "$pid" 2>/dev/null || true; rm -rf "$work" || true' EXIT
+game=""
+trap 'for process in $game $pid; do kill "$process" 2>/dev/null || true; done; rm -rf "$work"' EXIT
 
 # Records to open: a hint attempt that ends in a dead end, a solution, one
 # that is no record, and 500 moves (an ace into the ace column, then moved
@@ -74,7 +76,7 @@ if kill -0 "$game" 2>/dev/null; then
 fi
 exit_status=0
 wait "$pid" || exit_status=$?
-pid=""
+pid="" game=""
 ((exit_status == 0)) || fail "the game ended with status $exit_status (seed $seed)"
 
 # Its statistics are whole, and the command line reads them.
