@@ -52,15 +52,19 @@ def xdotool(*args):
                           stderr=subprocess.DEVNULL, text=True).stdout
 
 
-def rss_kib(pid):
+def usage(pid):
+    """The process's resident memory in MiB, its threads and its open files."""
+    found = {"VmRSS:": 0, "Threads:": 0}
     try:
         with open(f"/proc/{pid}/status") as status:
             for line in status:
-                if line.startswith("VmRSS:"):
-                    return int(line.split()[1])
+                key = line.split(maxsplit=1)[0] if line.strip() else ""
+                if key in found:
+                    found[key] = int(line.split()[1])
+        files = len(os.listdir(f"/proc/{pid}/fd"))
     except OSError:
-        pass
-    return 0
+        files = 0
+    return found["VmRSS:"] // 1024, found["Threads:"], files
 
 
 def client_top(wid, work):
@@ -119,6 +123,10 @@ class Game:
             if name == "caption":
                 bar = find(app, lambda n: n.getRole() == pyatspi.ROLE_MENU_BAR)
                 self.nodes[name] = bar.getChildAtIndex(bar.childCount - 1)
+            elif name == "panel":
+                self.nodes[name] = find(app, lambda n: n.getRole() == pyatspi.ROLE_PANEL and any(
+                    n.getChildAtIndex(i).getRole() == pyatspi.ROLE_PUSH_BUTTON
+                    for i in range(n.childCount)))
             elif name == "verdict":
                 bar = find(app, lambda n: n.getRole() == pyatspi.ROLE_STATUS_BAR)
                 self.nodes[name] = find(bar, lambda n: n.getRole() == pyatspi.ROLE_LABEL)
@@ -131,6 +139,12 @@ class Game:
         node = self.node(name)
         node.clear_cache()
         return node.name
+
+    def panel_shown(self):
+        """The game-number panel is open (it keeps the keys while it is)."""
+        panel = self.node("panel")
+        panel.clear_cache()
+        return panel.getState().contains(pyatspi.STATE_SHOWING)
 
     def ace_column(self):
         """The names of the ace column's eight places, top to bottom."""
@@ -237,7 +251,7 @@ class Storm:
 
     def __init__(self, game, tally, rng, records):
         self.game, self.tally, self.rng, self.records = game, tally, rng, records
-        self.actions = [(self.keys, 8), (self.hint_walk, 8), (self.clicks, 3),
+        self.actions = [(self.keys, 6), (self.hint_walk, 12), (self.clicks, 3),
                         (self.ace_shuffle, 3), (self.new_game, 1), (self.chosen_number, 2),
                         (self.load_record, 1), (self.restart, 1), (self.language, 1),
                         (self.pack, 1), (self.verdict_off_and_on, 1), (self.save, 1)]
@@ -261,7 +275,7 @@ class Storm:
         each leaves the known solution now and then, and a search stores
         the new one."""
         self.game.focus()
-        for _ in range(self.rng.randint(5, 25)):
+        for _ in range(self.rng.randint(10, 30)):
             xdotool("key", self.rng.choice(["t", "t", "t", "l", "z"]))
             self.tally.settle()
             if self.game.dialogs():
@@ -305,13 +319,23 @@ class Storm:
         xdotool("key", "--delay", 3, *keys)
 
     def fill_record(self):
-        """One game played on until its record is full: 500 moves, and
-        then moves refused."""
+        """A game dealt anew and played on until its record is full: 500
+        moves, and then moves refused."""
+        self.chosen_number(str(self.rng.randint(1, 9999)))
+        self.game.close_dialogs()
+        xdotool("key", "t")
+        last, still = -1, 0
         for _ in range(100):
             caption = self.game.read("caption")
             shown = self.tally.caption(caption)
-            if shown and shown.group(4) == "500":
+            moves = int(shown.group(4) or 0) if shown else 0
+            if moves == 500:
                 break
+            # Stuck (the game was won, say): the main loop comes back later.
+            still = still + 1 if moves <= last else 0
+            if still == 3:
+                break
+            last = max(last, moves)
             self.ace_shuffle(15)
             self.game.close_dialogs()
         self.keys(10)
@@ -326,9 +350,10 @@ class Storm:
     def save(self):
         self.game.menu("save")
 
-    def chosen_number(self):
+    def chosen_number(self, number=None):
         # Now and then no number at all, or one out of range.
-        number = self.rng.choice([str(self.rng.randint(1, 9999))] * 8 + ["0", "10000", "x1"])
+        number = number or self.rng.choice([str(self.rng.randint(1, 9999))] * 8 +
+                                           ["0", "10000", "x1"])
         self.game.menu("number")
         time.sleep(0.2)
         xdotool("key", "ctrl+a")
@@ -377,6 +402,13 @@ def check_after_burst(game, tally, label, answer_within, rss_limit_kib, rss):
     first = tally.verdict()  # at once: most searches answer within half a second
     if not game.close_dialogs():
         return f"a box stayed open after {label}", 0
+    # A number the panel refused leaves it open: the player types another.
+    if game.panel_shown():
+        xdotool("key", "ctrl+a")
+        xdotool("type", "--delay", 20, "17")
+        xdotool("key", "Return")
+        if not game.close_dialogs() or game.panel_shown():
+            return f"the game-number panel stayed open after {label}", 0
     asked = time.monotonic()
     caption = None
     while caption is None and time.monotonic() - asked < 10:
@@ -392,11 +424,12 @@ def check_after_burst(game, tally, label, answer_within, rss_limit_kib, rss):
         return f"after {label} the status item reads {caption!r}", took
     game.language = "en" if caption.strip().startswith("Game") else "de"
     text = tally.settle(first)
-    if os.environ.get("SOAK_DEBUG"):
-        print(f"{label}: {caption.strip()} | {text} | {tally.stored}", file=sys.stderr)
-    rss.append(rss_kib(game.pid))
-    if rss[-1] > rss_limit_kib:
-        return f"the game holds {rss[-1] // 1024} MiB after {label}", took
+    rss.append(usage(game.pid))
+    if os.environ.get("ZEILADE_SOAK_VERBOSE"):
+        print(f"{label}: {caption.strip()} | {text} | {tally.stored} stored | "
+              "{} MiB, {} threads, {} files".format(*rss[-1]), file=sys.stderr)
+    if rss[-1][0] > rss_limit_kib // 1024:
+        return f"the game holds {rss[-1][0]} MiB after {label}", took
     return None, took
 
 
@@ -443,25 +476,29 @@ def main():
         if failure:
             failures.append(failure)
 
-    # The resident size must level off: the last quarter of the storm may
-    # not hold much more than its second quarter did.
+    # What the game holds must level off: in the last quarter of the storm
+    # not much more than in its second quarter (its first fills the caches
+    # and the sanitizer's quarantine).
     quarter = max(1, len(rss) // 4)
-    early = max(rss[quarter:2 * quarter] or rss or [0]) // 1024
-    late = max(rss[-quarter:] or [0]) // 1024
+    early = [max(column) for column in zip(*(rss[quarter:2 * quarter] or rss or [(0, 0, 0)]))]
+    late = [max(column) for column in zip(*(rss[-quarter:] or [(0, 0, 0)]))]
     print(f"storm seed {args.seed}: {len(storm.log)} bursts in {time.monotonic() - started:.0f} s, "
           f"{tally.searches} searches seen storing {tally.stored} positions, "
-          f"record full seen {tally.record_full} times (longest {tally.longest_record} moves), "
-          f"slowest answer {slowest:.2f} s, "
-          f"memory {early} MiB at most in the second quarter, {late} MiB in the last")
+          f"record filled {tally.record_full} times (longest {tally.longest_record} moves), "
+          f"slowest answer {slowest:.2f} s; at most in the second quarter and in the last: "
+          f"{early[0]} and {late[0]} MiB, {early[1]} and {late[1]} threads, "
+          f"{early[2]} and {late[2]} open files")
     if not failures:
         if tally.stored < args.min_stored:
             failures.append(f"in {args.most_seconds:.0f} s only {tally.stored} stored positions "
                             f"were seen, not {args.min_stored}")
         if tally.record_full < args.min_full:
-            failures.append(f"in {args.most_seconds:.0f} s the record was seen full "
+            failures.append(f"in {args.most_seconds:.0f} s the record was seen filled "
                             f"{tally.record_full} times, not {args.min_full}")
-        if late > early + args.rss_growth_mib:
-            failures.append(f"the memory grew from {early} MiB to {late} MiB")
+        for what, growth, before, after in zip(("MiB", "threads", "open files"),
+                                               (args.rss_growth_mib, 8, 16), early, late):
+            if after > before + growth:
+                failures.append(f"the game's {what} grew from {before} to {after}")
     for failure in failures:
         print(f"FAIL: {failure} (seed {args.seed})", file=sys.stderr)
     print("last bursts: " + " ".join(storm.log[-20:]), file=sys.stderr if failures else sys.stdout)
