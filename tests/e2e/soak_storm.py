@@ -464,9 +464,9 @@ def main():
         elapsed = time.monotonic() - started
         if elapsed >= args.seconds and reached() or elapsed >= args.most_seconds:
             break
-        # The record is filled once in each third of the time, or until it
-        # has been full as often as asked.
-        if tally.record_full < min(args.min_full, elapsed * 3 // args.seconds):
+        # The record is filled in the second and the last third of the time,
+        # and again while it has not been full as often as asked.
+        if tally.record_full < min(max(args.min_full, 2), elapsed * 3 // args.seconds):
             storm.burst(storm.fill_record)
         else:
             storm.burst()

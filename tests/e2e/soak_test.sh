@@ -65,6 +65,7 @@ status=0
 /usr/bin/python3 "$here/soak_storm.py" --pid "$game" --wid "$wid" --seed "$seed" \
   --seconds "$seconds" "${records[@]}" "${storm_options[@]}" || status=$?
 ((status == 0)) || fail "the storm failed (seed $seed)"
+[[ -z ${ZEILADE_SOAK_VERBOSE:-} ]] || ls -l "/proc/$game/fd" >&2 || true
 
 # The game ends by its key, and ends cleanly: a sanitizer's report ends it
 # with another status.
