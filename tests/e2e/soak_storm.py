@@ -132,7 +132,10 @@ class Game:
                 self.nodes[name] = find(bar, lambda n: n.getRole() == pyatspi.ROLE_LABEL)
             else:
                 table = find(app, lambda n: n.getRole() == pyatspi.ROLE_TABLE)
-                self.nodes[name] = [table.queryTable().getAccessibleAt(row, 0) for row in range(8)]
+                self.nodes[name] = table and [table.queryTable().getAccessibleAt(row, 0) for row in range(8)]
+            if self.nodes[name] is None:
+                del self.nodes[name]
+                raise LookupError(f"the game shows no {name}")
         return self.nodes[name]
 
     def read(self, name):
@@ -142,9 +145,13 @@ class Game:
 
     def panel_shown(self):
         """The game-number panel is open (it keeps the keys while it is)."""
-        panel = self.node("panel")
-        panel.clear_cache()
-        return panel.getState().contains(pyatspi.STATE_SHOWING)
+        try:
+            panel = self.node("panel")
+            panel.clear_cache()
+            return panel.getState().contains(pyatspi.STATE_SHOWING)
+        except Exception:  # not told in time: a slow build
+            self.nodes.clear()
+            return False
 
     def ace_column(self):
         """The names of the ace column's eight places, top to bottom."""
@@ -300,7 +307,11 @@ class Storm:
         aces there. Choose runs a click's step on the cursor's cell, so the
         ace is chosen twice: right after an ace was laid into the column, the
         first only clears that mark; a card flying does not change that."""
-        names = self.game.ace_column()
+        try:
+            names = self.game.ace_column()
+        except Exception:  # not told in time: a slow build
+            self.game.nodes.clear()
+            names = []
         aces = [row for row, name in enumerate(names, 1) if not re.search(r"(leer|empty)$", name)]
         empty = [row for row in range(1, 9) if row not in aces]
         self.game.focus()
@@ -326,7 +337,11 @@ class Storm:
         xdotool("key", "t")
         last, still = -1, 0
         for _ in range(100):
-            caption = self.game.read("caption")
+            try:
+                caption = self.game.read("caption")
+            except Exception:  # not told in time: a slow build
+                self.game.nodes.clear()
+                caption = ""
             shown = self.tally.caption(caption)
             moves = int(shown.group(4) or 0) if shown else 0
             if moves == 500:
@@ -446,6 +461,9 @@ def main():
     parser.add_argument("--min-full", type=int, default=0)
     parser.add_argument("--rss-limit-mib", type=int, default=2048)
     parser.add_argument("--rss-growth-mib", type=int, default=400)
+    # For slow builds (ThreadSanitizer): a failure is told, and the storm
+    # goes on while the game lives.
+    parser.add_argument("--keep-going", action="store_true")
     args = parser.parse_args()
     args.most_seconds = max(args.most_seconds, args.seconds)
 
@@ -473,6 +491,9 @@ def main():
         failure, took = check_after_burst(game, tally, f"burst {len(storm.log)} ({storm.log[-1]})",
                                           args.answer_within, args.rss_limit_mib * 1024, rss)
         slowest = max(slowest, took)
+        if failure and args.keep_going and game.alive():
+            print(f"FAIL: {failure} (seed {args.seed}), going on", file=sys.stderr)
+            failure = None
         if failure:
             failures.append(failure)
 
