@@ -16,6 +16,7 @@
 #include "app/client_area.h"
 #include "app/game_number_panel.h"
 #include "app/keyboard_access.h"
+#include "app/keys_page.h"
 #include "app/language.h"
 #include "app/record_fallback_folder.h"
 #include "app/rules_text.h"
@@ -61,6 +62,14 @@ MainWindow::MainWindow(Desktop desktop) : owned_(std::make_unique<Owned>()), des
   if (!desktop_.settings) desktop_.settings = (owned_->settings = Settings::ForDesktop()).get();
   translations_ = std::make_unique<Translations>();
   translations_->Use(StartLanguage(settings()));
+  // A choice that cannot be kept is said once: as it is made, or once the
+  // window shows when the file was unusable from the start.
+  const auto tellSettingsNotKept = [this] {
+    desktop_.dialogs->Notify(texts::SettingsNotKept(settings().path()).toStdString());
+  };
+  settings().OnFirstWriteFailure = tellSettingsNotKept;
+  if (settings().writeFailed())
+    QMetaObject::invokeMethod(this, tellSettingsNotKept, Qt::QueuedConnection);
 
   session_ = std::make_unique<GameSession>(*desktop_.clock);
   KeepStatistics();
@@ -109,6 +118,7 @@ MainWindow::MainWindow(Desktop desktop) : owned_(std::make_unique<Owned>()), des
   flyingCard_ = CreatePictureElement(client_);
   view_ = std::make_unique<BoardView>(session_->board(), *boardPicture_, *flyingCard_,
                                       *desktop_.flightTimer, QtPictureLoader());
+  ShowCardIndices();
   selection_ =
       std::make_unique<SelectionController>(*session_, *view_, [this] { return FlightRunning(); });
   keyboard_ = std::make_unique<KeyboardAccess>(*session_, *selection_, *view_, *boardReader);
@@ -136,6 +146,7 @@ MainWindow::MainWindow(Desktop desktop) : owned_(std::make_unique<Owned>()), des
   silver.setColor(QPalette::Base, QColor(192, 192, 192));
   rulesText_->setPalette(silver);
   rulesText_->viewport()->installEventFilter(this);
+  new KeysPage(*rulesText_);
   client_->installEventFilter(this);
   rulesText_->hide();
 
@@ -165,6 +176,7 @@ MainWindow::MainWindow(Desktop desktop) : owned_(std::make_unique<Owned>()), des
 MainWindow::~MainWindow() {
   // A window destroyed without being closed leaves its game all the same.
   statisticsRecorder_->OnWindowClosed();
+  settings().OnFirstWriteFailure = nullptr;
   // The session must not call back into a half-destroyed window.
   keyboard_.reset();
   selection_.reset();

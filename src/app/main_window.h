@@ -147,6 +147,8 @@ class MainWindow final : public QMainWindow, private SessionObserver {
   // Sets every shown text again after a change of language.
   void Retranslate();
   void FillRulesText();
+  // The jacks' and queens' letters of the program's language on the board.
+  void ShowCardIndices();
   // The status line under the board, its worker and its menu entries.
   void BuildVerdictLine();
   void AddVerdictMenu();
@@ -171,8 +173,8 @@ class MainWindow final : public QMainWindow, private SessionObserver {
   // The statistics' keeper and the recorder that feeds it, told of every
   // change of the game before the window is.
   void KeepStatistics();
-  // A line in the status bar for a while. The bar is made when first
-  // needed, and the window grows by its height so the board keeps its size.
+  // A notice of the statistics in the status bar, until the player
+  // confirms it; the window grows by its height so the board keeps its size.
   void ShowStatusNotice(const QString& text);
 
   struct Owned;  // the real platform services, where no fakes were given

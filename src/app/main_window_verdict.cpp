@@ -7,6 +7,7 @@
 #include "app/main_window.h"
 #include "app/selection/selection_controller.h"
 #include "app/settings.h"
+#include "app/shown_key.h"
 #include "app/statistics_recorder.h"
 #include "app/verdict_line.h"
 #include "hints/solver_run.h"
@@ -52,8 +53,12 @@ void MainWindow::BuildVerdictLine() {
 }
 
 void MainWindow::AddVerdictMenu() {
-  AddItem(helpMenu_, "backToWinnable", &MainWindow::BackToLastWinnable);
-  AddItem(helpMenu_, "solutionMove", &MainWindow::PlaySolutionMove);
+  // The menu shows the keys, which stay the window's typed keys (each ends a
+  // running solver first, as every key does).
+  ShowKeyOfEntry(*AddItem(helpMenu_, "backToWinnable", &MainWindow::BackToLastWinnable),
+                 QKeySequence(Qt::Key_Backspace));
+  ShowKeyOfEntry(*AddItem(helpMenu_, "solutionMove", &MainWindow::PlaySolutionMove),
+                 QKeySequence(Qt::Key_L));
   QAction* show = AddItem(optionsMenu_, "showVerdict", &MainWindow::ToggleVerdict);
   show->setCheckable(true);
   show->setChecked(desktop_.settings->showVerdict());

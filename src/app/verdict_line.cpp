@@ -17,15 +17,20 @@ VerdictLine::VerdictLine(QMainWindow& window, GameSession& session, Worker& work
   window.statusBar()->addWidget(label_, 1);
   window.statusBar()->setSizeGripEnabled(false);
   watch_->OnChange = [this](const Verdict& verdict) {
-    const QString text = texts::VerdictLineText(verdict);
-    label_->setText(text);
-    label_->setAccessibleName(text);
+    shown_ = verdict;
+    Retranslate();
   };
   session_.AddObserver(*watch_);
 }
 
 VerdictLine::~VerdictLine() {
   session_.RemoveObserver(*watch_);
+}
+
+void VerdictLine::Retranslate() {
+  const QString text = texts::VerdictLineText(shown_);
+  label_->setText(text);
+  label_->setAccessibleName(text);
 }
 
 void VerdictLine::SetShown(bool on) {

@@ -24,6 +24,8 @@ class VerdictLine {
 
   // Shows the line and searches, or hides it and searches nothing.
   void SetShown(bool on);
+  // Says the last verdict again in the program's language, at once.
+  void Retranslate();
   VerdictWatch& watch() { return *watch_; }
   QLabel* label() const { return label_; }
 
@@ -31,6 +33,7 @@ class VerdictLine {
   GameSession& session_;
   std::unique_ptr<VerdictWatch> watch_;
   QLabel* label_ = nullptr;
+  Verdict shown_;
 };
 
 }  // namespace zeilade
