@@ -11,10 +11,9 @@
 #include "app/main_window.h"
 #include "app/statistics_dialog.h"
 #include "app/statistics_notice_bar.h"
-#include "app/statistics_recorder.h"
 #include "app/statistics_texts.h"
 #include "app/texts.h"
-#include "record/game_record_commands.h"
+#include "platform/dialogs.h"
 #include "stats/statistics_keeper.h"
 #include "stats/statistics_location.h"
 
@@ -48,13 +47,6 @@ void MainWindow::KeepStatistics() {
         },
         Qt::QueuedConnection);
   });
-  statisticsRecorder_ = std::make_unique<StatisticsRecorder>(
-      *session_, *statistics_, *desktop_.clock, [this] { return solverRun_ && SolverOn(); },
-      [this](const stats::StatisticsNotice& notice) {
-        ShowStatusNotice(texts::StatisticsNoticeText(notice));
-      });
-  // Told before the window, so a win is kept before its box is shown.
-  session_->AddObserver(*statisticsRecorder_);
 }
 
 void MainWindow::ShowStatistics() {
@@ -84,14 +76,12 @@ void MainWindow::ShowStatistics() {
 }
 
 void MainWindow::OpenGameFromStatistics(quint16 number, const QString& record) {
-  if (SolverOn()) return;
+  if (!play_->Accepts(CommandKind::OpenStatisticsGame)) return;
   activateWindow();
   setFocus();
-  if (record.isEmpty()) {
-    session_->ChooseNumber(number);
-    return;
-  }
-  recordFile_->OpenRecordLines(Lines(record));
+  Apply(play_->Do({.kind = CommandKind::OpenStatisticsGame,
+                   .number = number,
+                   .lines = record.isEmpty() ? std::vector<std::string>{} : Lines(record)}));
 }
 
 void MainWindow::ShowStatusNotice(const QString& text) {

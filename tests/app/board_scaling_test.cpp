@@ -8,10 +8,10 @@
 
 #include "app/board_stage.h"
 #include "app/game_number_panel.h"
-#include "app/selection/pressed_cell.h"
 #include "app/window_fixture.h"
 #include "platform/picture/picture_element.h"
 #include "platform/picture/qt_picture_element.h"
+#include "play/pressed_cell.h"
 #include "view/board_view.h"
 #include "view/geometry.h"
 

@@ -11,12 +11,12 @@
 
 #include "app/statistics_dialog.h"
 #include "app/statistics_notice_bar.h"
-#include "app/statistics_recorder.h"
 #include "app/verdict_line.h"
 #include "app/window_fixture.h"
 #include "hints/move_evaluator.h"
 #include "hints/solver_attempt.h"
 #include "model/record_text.h"
+#include "play/statistics_recorder.h"
 #include "record/game_record_commands.h"
 #include "stats/statistics_store.h"
 #include "support/dealt_board.h"
