@@ -6,7 +6,13 @@
 //            until Backspace can act (the dead end's line searched);
 //   ticks    the lateness of 10 ms flight ticks in a Qt event loop, alone and
 //            while the verdict searches on its thread.
-// Usage: verdict_bench [FIRST LAST [POSITIONS]]   (games 1 200 by default)
+//   thinking the positions the first search left open, thought about on as the
+//            window does (Think) for SECONDS on THREADS: the share still
+//            undecided, and the time to each answer; the open positions
+//            are written to OPEN_FILE (game number, moves played) when given;
+//            and the ticks while the window thinks on THREADS.
+// Usage: verdict_bench [FIRST LAST [POSITIONS [SECONDS [THREADS [OPEN_FILE]]]]]
+//        (games 1 200, the window's budget, 5 s, 2 threads by default)
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -19,6 +25,10 @@
 #include "hints/hint.h"
 #include "model/game_session.h"
 #include "platform/fake/fake_clock.h"
+#include "solver/portfolio.h"
+#include "solver/solution_shortening.h"
+#include "verdict/line_of_play.h"
+#include "verdict/thinking.h"
 #include "verdict/verdict_watch.h"
 #include "worker/inline_worker.h"
 #include "worker/thread_worker.h"
@@ -48,10 +58,19 @@ void Report(const char* what, const std::vector<double>& values, double unit,
 VerdictOptions Options(std::uint64_t positions) {
   VerdictOptions options;
   options.budget.positions = positions;
+  // The first answer alone; the thinking after it is measured below.
+  options.thinking = {};
   return options;
 }
 
-void Latency(int first, int last, std::uint64_t positions) {
+struct OpenPosition {
+  int game = 0;
+  int played = 0;
+  Board board;
+};
+
+std::vector<OpenPosition> Latency(int first, int last, std::uint64_t positions) {
+  std::vector<OpenPosition> open;
   std::vector<double> shown;
   std::vector<double> noMove;
   int undecided = 0, lost = 0, within = 0;
@@ -74,7 +93,10 @@ void Latency(int first, int last, std::uint64_t positions) {
       if (firstShown < 0) firstShown = Seconds(start);
       shown.push_back(firstShown);
       if (firstShown <= 0.5) ++within;
-      if (watch.verdict().kind == VerdictKind::Undecided) ++undecided;
+      if (watch.verdict().kind == VerdictKind::Undecided) {
+        ++undecided;
+        open.push_back({number, session.history().Cursor() - 1, session.board()});
+      }
       if (watch.verdict().kind == VerdictKind::Lost) ++lost;
       if (watch.verdict().noMove) noMove.push_back(firstShown);
     };
@@ -98,6 +120,52 @@ void Latency(int first, int last, std::uint64_t positions) {
               100.0 * within / static_cast<double>(shown.size()), within, shown.size(), lost,
               undecided);
   Report("backspace from a cold dead end", back, 1e3, "ms");
+  return open;
+}
+
+// Each open position thought about on as the window does.
+void Thinking(const std::vector<OpenPosition>& open, std::uint64_t positions, double seconds,
+              int threads, const char* openFile) {
+  if (openFile) {
+    if (std::FILE* file = std::fopen(openFile, "w")) {
+      std::fprintf(file, "# game,played: positions the first search of %llu left open\n",
+                   static_cast<unsigned long long>(positions));
+      for (const OpenPosition& position : open)
+        std::fprintf(file, "%d,%d\n", position.game, position.played);
+      std::fclose(file);
+    }
+  }
+  ThinkingOptions options{{2.0, positions}, {seconds, 0}, threads};
+  Portfolio portfolio(VerdictOptions{}.proverBits);
+  std::vector<double> decided;
+  int solved = 0, lost = 0, still = 0, checked = 0;
+  for (const OpenPosition& position : open) {
+    const Clock::time_point start = Clock::now();
+    // The first round is the one that left it open: on from the second.
+    const Thought thought =
+        Think(portfolio, position.board, position.played, options, {}, /*fromRound=*/1);
+    const double took = Seconds(start);
+    switch (thought.result.outcome) {
+      case SearchOutcome::Solved:
+        ++solved;
+        // Every win is replayed through the move rule.
+        if (ReplaysToFinished(position.board, thought.result.moves)) ++checked;
+        decided.push_back(took);
+        break;
+      case SearchOutcome::Unwinnable:
+        ++lost;
+        decided.push_back(took);
+        break;
+      case SearchOutcome::Undecided:
+        ++still;
+        break;
+    }
+  }
+  std::printf(
+      "thinking %.0f s on %d threads: %zu open positions: %d solved (%d replayed), %d "
+      "lost, %d still undecided\n",
+      seconds, threads, open.size(), solved, checked, lost, still);
+  Report("time to the answer while thinking", decided, 1.0, "s");
 }
 
 // 10 ms ticks for `seconds`; returns each tick's lateness past its due time.
@@ -120,7 +188,7 @@ std::vector<double> Ticks(double seconds) {
   return lateness;
 }
 
-void TickLateness(std::uint64_t positions) {
+void TickLateness(std::uint64_t positions, int threads) {
   Report("tick lateness, no search", Ticks(3), 1e3, "ms");
   // The verdict searches deal after deal on its thread meanwhile, each
   // change stopping the search before, as the window's moves do.
@@ -145,6 +213,20 @@ void TickLateness(std::uint64_t positions) {
   Report("new position (stop and start)", stopTimes, 1e3, "ms");
   changes.stop();
   session.RemoveObserver(watch);
+
+  // A position the first search leaves open: the watch thinks on about it
+  // on `threads` threads all the while.
+  VerdictOptions thinking = Options(1);
+  thinking.thinking = {60.0, 0};
+  thinking.threads = threads;
+  GameSession open(fakeClock);
+  VerdictWatch thinker(open, worker, thinking);
+  open.AddObserver(thinker);
+  open.StartGame(4);
+  Report("tick lateness, thinking on", Ticks(3), 1e3, "ms");
+  std::printf("verdict while ticking: %s\n",
+              thinker.verdict().kind == VerdictKind::Thinking ? "still thinking" : "decided");
+  open.RemoveObserver(thinker);
 }
 
 }  // namespace
@@ -157,9 +239,13 @@ int main(int argc, char** argv) {
   const int last = argc > 2 ? std::atoi(argv[2]) : 200;
   const std::uint64_t positions =
       argc > 3 ? std::strtoull(argv[3], nullptr, 10) : zeilade::VerdictOptions{}.budget.positions;
+  const double seconds = argc > 4 ? std::atof(argv[4]) : 5.0;
+  const int threads = argc > 5 ? std::atoi(argv[5]) : 2;
+  const char* openFile = argc > 6 ? argv[6] : nullptr;
   std::printf("games %d-%d, budget %llu positions\n", first, last,
               static_cast<unsigned long long>(positions));
-  zeilade::TickLateness(positions);
-  zeilade::Latency(first, last, positions);
+  zeilade::TickLateness(positions, threads);
+  const auto open = zeilade::Latency(first, last, positions);
+  zeilade::Thinking(open, positions, seconds, threads, openFile);
   return 0;
 }
