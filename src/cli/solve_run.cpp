@@ -86,7 +86,7 @@ SolvedGame GameOf(const SolveStart& start, const SearchResult& result,
 }  // namespace
 
 SolvedGame SolveFrom(Portfolio& portfolio, const SolveStart& start, const SearchBudget& budget,
-                     int threads, MoveRecord* solvedRecord, std::stop_token stop) {
+                     int threads, MoveRecord* solvedRecord, StopToken stop) {
   const int prior = start.record.lastMove;
   const auto began = std::chrono::steady_clock::now();
   DecideOptions options;
@@ -99,7 +99,7 @@ SolvedGame SolveFrom(Portfolio& portfolio, const SolveStart& start, const Search
 }
 
 SolvedGame ThinkFrom(const SolveStart& start, double seconds, MoveRecord* solvedRecord,
-                     std::stop_token stop) {
+                     StopToken stop) {
   const auto began = std::chrono::steady_clock::now();
   VerdictOptions window;
   window.thinking = {seconds, 0};
@@ -112,7 +112,7 @@ SolvedGame ThinkFrom(const SolveStart& start, double seconds, MoveRecord* solved
 SolvedRange SolveRange(const SolveRangeOptions& options, const SolveProgress& progress) {
   const int total = options.range.Count();
   std::vector<SolvedGame> results(static_cast<std::size_t>(total));
-  std::stop_source stop;
+  StopSource stop;
   const auto setup = [&]() -> ItemWork {
     auto portfolio = std::make_shared<Portfolio>(kCompactProverBits);
     auto record = std::make_shared<MoveRecord>();

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "files/text_file.h"
 #include "model/move_record.h"
 #include "solver/portfolio.h"
+#include "worker/stop_token.h"
 
 namespace zeilade::cli {
 
@@ -40,13 +40,13 @@ struct SolvedGame {
 // the deal through the game's move rule to a finished board
 // (std::logic_error otherwise).
 SolvedGame SolveFrom(Portfolio& portfolio, const SolveStart& start, const SearchBudget& budget,
-                     int threads, MoveRecord* solvedRecord, std::stop_token stop = {});
+                     int threads, MoveRecord* solvedRecord, StopToken stop = {});
 
 // The position as the window's verdict line thinks about it, on the same
 // cores: its first search, then rounds of growing budgets for `seconds`
 // more (the window thinks for a minute), until one decides.
 SolvedGame ThinkFrom(const SolveStart& start, double seconds, MoveRecord* solvedRecord,
-                     std::stop_token stop = {});
+                     StopToken stop = {});
 
 struct SolveRangeOptions {
   GameRange range;

@@ -37,8 +37,7 @@ std::optional<SearchBudget> RoundBudget(const ThinkingOptions& options, int roun
 }
 
 Thought Think(Portfolio& portfolio, const Board& board, int played, const ThinkingOptions& options,
-              std::stop_token stop, int fromRound,
-              const std::function<void(int rounds)>& undecided) {
+              StopToken stop, int fromRound, const std::function<void(int rounds)>& undecided) {
   Thought thought;
   thought.rounds = fromRound;
   DecideOptions decide;

@@ -2,10 +2,10 @@
 
 #include <functional>
 #include <optional>
-#include <stop_token>
 
 #include "model/board.h"
 #include "solver/solution_search.h"
+#include "worker/stop_token.h"
 
 namespace zeilade {
 
@@ -46,7 +46,7 @@ struct Thought {
 // that leaves it undecided is told to `undecided` with the rounds done so
 // far. The command line's "solve" and the window's line both think this way.
 Thought Think(Portfolio& portfolio, const Board& board, int played, const ThinkingOptions& options,
-              std::stop_token stop, int fromRound = 0,
+              StopToken stop, int fromRound = 0,
               const std::function<void(int rounds)>& undecided = {});
 
 }  // namespace zeilade

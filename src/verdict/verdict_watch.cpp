@@ -176,7 +176,7 @@ void VerdictWatch::Search(std::vector<Board> line, int fromRound) {
 
   Worker::Job job = [this, portfolio = portfolio_, thinking = options_.Thinking(), fromRound,
                      line = std::move(line), known = std::move(known)](
-                        std::stop_token stop, const Worker::Report& report) mutable {
+                        StopToken stop, const Worker::Report& report) mutable {
     const int last = static_cast<int>(line.size()) - 1;
     // A position of the line behind the one on screen gets the first search
     // only: the bisection asks about several.
