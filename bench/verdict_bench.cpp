@@ -188,7 +188,7 @@ std::vector<double> Ticks(double seconds) {
   return lateness;
 }
 
-void TickLateness(std::uint64_t positions, int threads) {
+void TickLateness(std::uint64_t positions) {
   Report("tick lateness, no search", Ticks(3), 1e3, "ms");
   // The verdict searches deal after deal on its thread meanwhile, each
   // change stopping the search before, as the window's moves do.
@@ -213,20 +213,52 @@ void TickLateness(std::uint64_t positions, int threads) {
   Report("new position (stop and start)", stopTimes, 1e3, "ms");
   changes.stop();
   session.RemoveObserver(watch);
+}
 
-  // A position the first search leaves open: the watch thinks on about it
-  // on `threads` threads all the while.
-  VerdictOptions thinking = Options(1);
-  thinking.thinking = {60.0, 0};
-  thinking.threads = threads;
-  GameSession open(fakeClock);
-  VerdictWatch thinker(open, worker, thinking);
-  open.AddObserver(thinker);
-  open.StartGame(4);
+// Positions the first search left open, the watch thinking on about them on
+// `threads` threads: the ticks meanwhile, and a move's wait for the stop.
+void ThinkingTicks(const std::vector<OpenPosition>& open, std::uint64_t positions, int threads) {
+  if (open.empty()) return;
+  FakeClock fakeClock;
+  GameSession session(fakeClock);
+  ThreadWorker worker([](Worker::Call call) {
+    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(call), Qt::QueuedConnection);
+  });
+  VerdictOptions options = Options(positions);
+  options.thinking = {60.0, 0};
+  options.threads = threads;
+  VerdictWatch watch(session, worker, options);
+  session.AddObserver(watch);
+  const auto reach = [&](const OpenPosition& position) {
+    watch.SetEnabled(false);
+    session.StartGame(static_cast<std::uint16_t>(position.game));
+    while (session.history().Cursor() - 1 < position.played &&
+           PlayHint(session).outcome == HintOutcome::Moved) {
+    }
+    watch.SetEnabled(true);
+  };
+  reach(open.front());
+  // The first search first, then three seconds of thinking.
+  QTimer::singleShot(2500, [] { QCoreApplication::quit(); });
+  QCoreApplication::exec();
+  const bool thinking = watch.verdict().kind == VerdictKind::Thinking;
   Report("tick lateness, thinking on", Ticks(3), 1e3, "ms");
-  std::printf("verdict while ticking: %s\n",
-              thinker.verdict().kind == VerdictKind::Thinking ? "still thinking" : "decided");
-  open.RemoveObserver(thinker);
+  std::printf("verdict while ticking: %s\n", thinking ? "thinking on" : "decided before");
+  std::vector<double> stops;
+  int thought = 0;
+  for (std::size_t index = 0; index < open.size() && index < 20; ++index) {
+    reach(open[index]);
+    QTimer::singleShot(1500, [] { QCoreApplication::quit(); });
+    QCoreApplication::exec();
+    if (watch.verdict().kind != VerdictKind::Thinking) continue;
+    ++thought;
+    const Clock::time_point start = Clock::now();
+    session.Undo();
+    stops.push_back(Seconds(start));
+  }
+  std::printf("%d of the positions still thought about after 1.5 s\n", thought);
+  Report("a move while thinking (stop, next)", stops, 1e3, "ms");
+  session.RemoveObserver(watch);
 }
 
 }  // namespace
@@ -244,8 +276,9 @@ int main(int argc, char** argv) {
   const char* openFile = argc > 6 ? argv[6] : nullptr;
   std::printf("games %d-%d, budget %llu positions\n", first, last,
               static_cast<unsigned long long>(positions));
-  zeilade::TickLateness(positions, threads);
+  zeilade::TickLateness(positions);
   const auto open = zeilade::Latency(first, last, positions);
+  zeilade::ThinkingTicks(open, positions, threads);
   zeilade::Thinking(open, positions, seconds, threads, openFile);
   return 0;
 }
