@@ -2,6 +2,7 @@
 # Set-up, build and run for Grosse Zeilade on Debian 12, as root.
 #   bash scripts/zeilade.sh run    install what is missing, build, start the game
 #   bash scripts/zeilade.sh test   install what is missing, build, run every test
+#   bash scripts/zeilade.sh web-core   build the core for the browser (emscripten installed)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -42,12 +43,27 @@ build_release() {
   cmake --build build/release --parallel "$(cpu_count)"
 }
 
+# The standard-library core for the browser with Debian's emscripten, into
+# build/web-core (docs/web_core.md): optimised, single-threaded, wasm
+# exceptions; also builds web/ when it has a CMakeLists.txt.
+build_web_core() {
+  # Debian's emcc finds its acorn module only here.
+  export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
+  emcmake cmake -S . -B build/web-core -G Ninja -DCMAKE_BUILD_TYPE=Release $(compiler_launcher)
+  cmake --build build/web-core --parallel "$(cpu_count)"
+}
+
 # Runs the tests with a home of their own, and fails when anything in the
 # real home changed meanwhile: no test may read or write the player's files.
 run_tests() {
   # The test build runs under the address and undefined-behaviour sanitizers.
   cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZEILADE_SANITIZE=ON $(compiler_launcher)
   cmake --build build/test --parallel "$(cpu_count)"
+  # The core, zeilade-cli and their tests once more without Qt, as a machine
+  # without it builds them.
+  cmake -S . -B build/core -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZEILADE_SANITIZE=ON -DZEILADE_QT=OFF \
+    -DZEILADE_BENCHMARKS=OFF $(compiler_launcher)
+  cmake --build build/core --parallel "$(cpu_count)"
   export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
@@ -66,6 +82,8 @@ run_tests() {
   local status=0
   ctest --test-dir build/test --output-on-failure --parallel "$(cpu_count)" --timeout 1200 |
     tee build/test/ctest.log || status=1
+  ctest --test-dir build/core --output-on-failure --parallel "$(cpu_count)" --timeout 1200 |
+    tee build/core/ctest.log || status=1
   if [[ -d fuzz ]]; then bash scripts/fuzz.sh || status=1; fi
 
   # What changed in the real home while the tests ran: the files in it and
@@ -86,10 +104,15 @@ run_tests() {
     status=1
   fi
 
-  # The fuzzer's report ends the output; repeat the test count as the last line.
-  local total failed
-  total=$(sed -nE 's/.*tests failed out of ([0-9]+).*/\1/p' build/test/ctest.log | tail -n 1)
-  failed=$(sed -nE 's/.* ([0-9]+) tests failed out of.*/\1/p' build/test/ctest.log | tail -n 1)
+  # The fuzzer's report ends the output; repeat the test count of both
+  # builds as the last line.
+  local total=0 failed=0 log count
+  for log in build/test/ctest.log build/core/ctest.log; do
+    count=$(sed -nE 's/.*tests failed out of ([0-9]+).*/\1/p' "$log" | tail -n 1)
+    total=$((total + ${count:-0}))
+    count=$(sed -nE 's/.* ([0-9]+) tests failed out of.*/\1/p' "$log" | tail -n 1)
+    failed=$((failed + ${count:-0}))
+  done
   echo "Tests: $((total - failed)) passed, $failed failed"
   return "$status"
 }
@@ -104,8 +127,11 @@ case "${1:-}" in
     install_missing
     run_tests
     ;;
+  web-core)
+    build_web_core
+    ;;
   *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|web-core" >&2
     exit 2
     ;;
 esac

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/game_session.h"
+#include "platform/event_pump.h"
 
 class QAction;
 class QMenu;
