@@ -11,7 +11,11 @@
 //            undecided, and the time to each answer; the open positions
 //            are written to OPEN_FILE (game number, moves played) when given;
 //            and the ticks while the window thinks on THREADS.
+//   --open   the thinking alone, on the positions of an OPEN_FILE written
+//            before; with "one", a single round of SECONDS instead of the
+//            doubling rounds, to compare.
 // Usage: verdict_bench [FIRST LAST [POSITIONS [SECONDS [THREADS [OPEN_FILE]]]]]
+//        verdict_bench --open OPEN_FILE SECONDS THREADS [one]
 //        (games 1 200, the window's budget, 5 s, 2 threads by default)
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -20,6 +24,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 #include <vector>
 
 #include "hints/hint.h"
@@ -124,8 +129,31 @@ std::vector<OpenPosition> Latency(int first, int last, std::uint64_t positions) 
 }
 
 // Each open position thought about on as the window does.
+// The positions of an open file, reached again by the hint's play.
+std::vector<OpenPosition> ReadOpen(const char* path) {
+  std::vector<OpenPosition> open;
+  std::FILE* file = std::fopen(path, "r");
+  if (!file) return open;
+  char line[128];
+  while (std::fgets(line, sizeof line, file)) {
+    OpenPosition position;
+    if (line[0] == '#' || std::sscanf(line, "%d,%d", &position.game, &position.played) != 2)
+      continue;
+    FakeClock fakeClock;
+    GameSession session(fakeClock);
+    session.StartGame(static_cast<std::uint16_t>(position.game));
+    while (session.history().Cursor() - 1 < position.played &&
+           PlayHint(session).outcome == HintOutcome::Moved) {
+    }
+    position.board = session.board();
+    open.push_back(position);
+  }
+  std::fclose(file);
+  return open;
+}
+
 void Thinking(const std::vector<OpenPosition>& open, std::uint64_t positions, double seconds,
-              int threads, const char* openFile) {
+              int threads, const char* openFile, bool oneRound = false) {
   if (openFile) {
     if (std::FILE* file = std::fopen(openFile, "w")) {
       std::fprintf(file, "# game,played: positions the first search of %llu left open\n",
@@ -135,7 +163,8 @@ void Thinking(const std::vector<OpenPosition>& open, std::uint64_t positions, do
       std::fclose(file);
     }
   }
-  ThinkingOptions options{{2.0, positions}, {seconds, 0}, threads};
+  // One round: the first budget's seconds are the unit of the rounds.
+  ThinkingOptions options{{oneRound ? seconds : 2.0, positions}, {seconds, 0}, threads};
   Portfolio portfolio(VerdictOptions{}.proverBits);
   std::vector<double> decided;
   int solved = 0, lost = 0, still = 0, checked = 0;
@@ -162,9 +191,9 @@ void Thinking(const std::vector<OpenPosition>& open, std::uint64_t positions, do
     }
   }
   std::printf(
-      "thinking %.0f s on %d threads: %zu open positions: %d solved (%d replayed), %d "
+      "thinking %.0f s on %d threads%s: %zu open positions: %d solved (%d replayed), %d "
       "lost, %d still undecided\n",
-      seconds, threads, open.size(), solved, checked, lost, still);
+      seconds, threads, oneRound ? " in one round" : "", open.size(), solved, checked, lost, still);
   Report("time to the answer while thinking", decided, 1.0, "s");
 }
 
@@ -267,6 +296,13 @@ void ThinkingTicks(const std::vector<OpenPosition>& open, std::uint64_t position
 int main(int argc, char** argv) {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   QCoreApplication app(argc, argv);
+  if (argc > 4 && std::string_view(argv[1]) == "--open") {
+    const auto open = zeilade::ReadOpen(argv[2]);
+    const bool one = argc > 5 && std::string_view(argv[5]) == "one";
+    zeilade::Thinking(open, zeilade::VerdictOptions{}.budget.positions, std::atof(argv[3]),
+                      std::atoi(argv[4]), nullptr, one);
+    return 0;
+  }
   const int first = argc > 2 ? std::atoi(argv[1]) : 1;
   const int last = argc > 2 ? std::atoi(argv[2]) : 200;
   const std::uint64_t positions =
