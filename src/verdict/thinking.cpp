@@ -16,20 +16,22 @@ int ThinkingThreads() {
 std::optional<SearchBudget> RoundBudget(const ThinkingOptions& options, int round) {
   if (round == 0) return options.first;
   const SearchBudget& most = options.thinking;
-  if ((most.seconds <= 0 && most.positions == 0) || round > 30) return std::nullopt;
-  // Round k after the first gets 2^(k-1) units, the rounds before it
-  // 2^(k-1) - 1 together; a unit is the first search's budget.
-  const std::uint64_t scale = std::uint64_t{1} << (round - 1);
+  if ((most.seconds <= 0 && most.positions == 0) || round > 20) return std::nullopt;
+  // Round k after the first gets 4^k units, the rounds before it
+  // (4^k - 4) / 3 together; a unit is the first search's budget. Each round
+  // starts afresh, so fourfold rounds redo at most a third of the time.
+  const std::uint64_t scale = std::uint64_t{1} << (2 * round);
+  const std::uint64_t spent = (scale - 4) / 3;
   SearchBudget budget;
   if (most.seconds > 0) {
     const double unit = options.first.seconds > 0 ? options.first.seconds : 1.0;
-    const double before = unit * static_cast<double>(scale - 1);
+    const double before = unit * static_cast<double>(spent);
     if (before >= most.seconds) return std::nullopt;
     budget.seconds = std::min(unit * static_cast<double>(scale), most.seconds - before);
   }
   if (most.positions > 0) {
     const std::uint64_t unit = std::max<std::uint64_t>(options.first.positions, 1);
-    const std::uint64_t before = unit * (scale - 1);
+    const std::uint64_t before = unit * spent;
     if (before >= most.positions) return std::nullopt;
     budget.positions = std::min(unit * scale, most.positions - before);
   }

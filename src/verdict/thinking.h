@@ -18,8 +18,9 @@ struct ThinkingOptions {
   // The first search: what the portfolio may spend before the line says it
   // is still thinking.
   SearchBudget first{2.0, 300000};
-  // The rounds after the first, together: each doubles the one before and
-  // the last is cut to what is left. Counted in seconds when seconds > 0, in
+  // The rounds after the first, together: the first of them four times the
+  // first search, each one after four times the one before, the last cut to
+  // what is left (2 s, 60 s: rounds of 8, 32 and 20 s). Counted in seconds when seconds > 0, in
   // positions when positions > 0 (both: whichever ends first); all zero: no
   // round after the first.
   SearchBudget thinking{60.0, 0};

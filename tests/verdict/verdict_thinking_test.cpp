@@ -34,8 +34,8 @@ TEST(RoundBudget, RoundsGrowAndTogetherNeverPassTheThinkingBudget) {
     int round = 1;
     for (; const auto budget = RoundBudget({c.first, c.thinking, 1}, round); ++round) {
       ASSERT_LT(round, 40);
-      const bool cut = c.thinking.seconds > 0 ? budget->seconds < 2 * previous.seconds
-                                              : budget->positions < 2 * previous.positions;
+      const bool cut = c.thinking.seconds > 0 ? budget->seconds < 4 * previous.seconds
+                                              : budget->positions < 4 * previous.positions;
       if (round > 1 && cut) {
         EXPECT_EQ(RoundBudget({c.first, c.thinking, 1}, round + 1), std::nullopt)
             << "only the last round is cut";
