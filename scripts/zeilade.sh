@@ -2,6 +2,7 @@
 # Set-up, build and run for Grosse Zeilade on Debian 12, as root.
 #   bash scripts/zeilade.sh run    install what is missing, build, start the game
 #   bash scripts/zeilade.sh test   install what is missing, build, run every test
+#   bash scripts/zeilade.sh web    install what is missing, build the browser version, serve it
 #   bash scripts/zeilade.sh web-core   build the core for the browser (emscripten installed)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,12 +16,19 @@ PACKAGES=(
   at-spi2-core python3-pyatspi dbus-x11
   desktop-file-utils appstream libxml2-utils shared-mime-info man-db
   dpkg-dev file gzip lintian perl
+  emscripten chromium python3
 )
+# The browser version's tools, wanted only when their command is missing: a
+# node from elsewhere brings its own npm, which Debian's npm would replace.
+WEB_COMMANDS=(node:nodejs npm:npm)
 
 install_missing() {
   local missing=()
   for pkg in "${PACKAGES[@]}"; do
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
+  done
+  for pair in "${WEB_COMMANDS[@]}"; do
+    command -v "${pair%%:*}" >/dev/null 2>&1 || missing+=("${pair#*:}")
   done
   if ((${#missing[@]})); then
     echo "Installing: ${missing[*]}"
@@ -41,6 +49,24 @@ compiler_launcher() {
 build_release() {
   cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEILADE_TESTS=OFF $(compiler_launcher)
   cmake --build build/release --parallel "$(cpu_count)"
+}
+
+# The browser version into build/web: the core by emscripten, the page by
+# tsc (npm packages as pinned in web/package-lock.json, no browser download).
+build_web() {
+  if [[ ! -x web/node_modules/.bin/tsc || web/package-lock.json -nt web/node_modules/.package-lock.json ]]; then
+    (cd web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund)
+  fi
+  bash web/build.sh build/web >/dev/null
+}
+
+# The browser tests (Debian's chromium driven by playwright-core) against
+# build/web and build/test's zeilade-cli; their counts go to web.log.
+run_web_tests() {
+  build_web || return 1
+  ZEILADE_CLI="$PWD/build/test/src/cli/zeilade-cli" node --test --test-concurrency=2 web/tests/ \
+    2>&1 | tee build/test/web.log | grep -E '^(not )?ok |^# (pass|fail)' || true
+  grep -qE '^# fail 0$' build/test/web.log
 }
 
 # The standard-library core for the browser with Debian's emscripten, into
@@ -85,6 +111,7 @@ run_tests() {
   ctest --test-dir build/core --output-on-failure --parallel "$(cpu_count)" --timeout 1200 |
     tee build/core/ctest.log || status=1
   if [[ -d fuzz ]]; then bash scripts/fuzz.sh || status=1; fi
+  run_web_tests || status=1
 
   # What changed in the real home while the tests ran: the files in it and
   # the folders where programs keep settings, data and caches (the compiler
@@ -113,6 +140,13 @@ run_tests() {
     count=$(sed -nE 's/.* ([0-9]+) tests failed out of.*/\1/p' "$log" | tail -n 1)
     failed=$((failed + ${count:-0}))
   done
+  local web_passed web_failed
+  web_passed=$(sed -nE 's/^# pass ([0-9]+)$/\1/p' build/test/web.log 2>/dev/null | tail -n 1)
+  web_failed=$(sed -nE 's/^# fail ([0-9]+)$/\1/p' build/test/web.log 2>/dev/null | tail -n 1)
+  # A browser run that never reported counts as one failure.
+  [[ -n $web_passed ]] || web_failed=${web_failed:-1}
+  total=$((total + ${web_passed:-0} + ${web_failed:-0}))
+  failed=$((failed + ${web_failed:-0}))
   echo "Tests: $((total - failed)) passed, $failed failed"
   return "$status"
 }
@@ -127,11 +161,16 @@ case "${1:-}" in
     install_missing
     run_tests
     ;;
+  web)
+    install_missing
+    build_web
+    exec node web/tools/serve.mjs build/web "${ZEILADE_WEB_PORT:-8000}"
+    ;;
   web-core)
     build_web_core
     ;;
   *)
-    echo "usage: $0 run|test|web-core" >&2
+    echo "usage: $0 run|test|web|web-core" >&2
     exit 2
     ;;
 esac
