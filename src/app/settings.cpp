@@ -118,7 +118,7 @@ void Settings::SetShowVerdict(bool on) {
 }
 
 bool Settings::showMoves() const {
-  return Flag(kShowMoves, true);
+  return Flag(kShowMoves, false);
 }
 
 void Settings::SetShowMoves(bool on) {
@@ -126,7 +126,7 @@ void Settings::SetShowMoves(bool on) {
 }
 
 bool Settings::showPlayTime() const {
-  return Flag(kShowPlayTime, true);
+  return Flag(kShowPlayTime, false);
 }
 
 void Settings::SetShowPlayTime(bool on) {

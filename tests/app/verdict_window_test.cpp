@@ -232,6 +232,9 @@ namespace {
 // and the board keeps its size.
 TEST_F(VerdictWindow, MovesAndTimeBesideTheVerdictFollowUndoAndAreKept) {
   auto text = [this] { return window->movesAndTime().label()->text().toStdString(); };
+  EXPECT_FALSE(window->movesAndTime().label()->isVisibleTo(window.get())) << "off at first";
+  window->MenuItem("showMoves")->trigger();
+  window->MenuItem("showPlayTime")->trigger();
   EXPECT_EQ(window->movesAndTime().label()->parentWidget(), window->statusBar());
   EXPECT_EQ(text(), "Züge: 0   Zeit: 0:00");
   Key('T');
