@@ -13,7 +13,7 @@
 //       decides every K-th position of FILE (from the I-th) with that budget
 //       and prover table (2^B entries, default the window's 2^20), replays
 //       each win through the move rule, and prints one line per position
-//       ("GAME MOVES s|u|o POSITIONS MS") and a summary
+//       ("GAME MOVES s|u|o POSITIONS MS SOLUTION-LENGTH") and a summary
 //   solver_bench_hard alone FILE POSITIONS [every K] [from I]
 //       each strategy of the portfolio alone, as the portfolio builds it:
 //       where each one answers within POSITIONS
@@ -185,8 +185,8 @@ void Measure(const std::vector<Entry>& set, const SearchBudget& budget, int thre
     ++count[letter == 's' ? 0 : letter == 'u' ? 1 : 2];
     if (letter != 'o') ms.push_back(took);
     total += took;
-    std::printf("%d %d %c %llu %.1f\n", entry.game, entry.moves, letter,
-                static_cast<unsigned long long>(result.positions), took);
+    std::printf("%d %d %c %llu %.1f %zu\n", entry.game, entry.moves, letter,
+                static_cast<unsigned long long>(result.positions), took, result.moves.size());
   }
   const int n = count[0] + count[1] + count[2];
   std::printf(
