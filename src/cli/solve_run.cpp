@@ -49,7 +49,7 @@ SolveStart DealtStart(std::uint16_t gameNumber) {
 }
 
 SolvedGame SolveFrom(Portfolio& portfolio, const SolveStart& start, const SearchBudget& budget,
-                     int threads, MoveRecord* solvedRecord, std::stop_token stop) {
+                     int threads, MoveRecord* solvedRecord, StopToken stop) {
   const int prior = start.record.lastMove;
   const auto began = std::chrono::steady_clock::now();
   DecideOptions options;
@@ -87,7 +87,7 @@ SolvedGame SolveFrom(Portfolio& portfolio, const SolveStart& start, const Search
 SolvedRange SolveRange(const SolveRangeOptions& options, const SolveProgress& progress) {
   const int total = options.range.Count();
   std::vector<SolvedGame> results(static_cast<std::size_t>(total));
-  std::stop_source stop;
+  StopSource stop;
   const auto setup = [&]() -> ItemWork {
     auto portfolio = std::make_shared<Portfolio>(kCompactProverBits);
     auto record = std::make_shared<MoveRecord>();

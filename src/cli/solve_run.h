@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "files/text_file.h"
 #include "model/move_record.h"
 #include "solver/portfolio.h"
+#include "worker/stop_token.h"
 
 namespace zeilade::cli {
 
@@ -40,7 +40,7 @@ struct SolvedGame {
 // the deal through the game's move rule to a finished board
 // (std::logic_error otherwise).
 SolvedGame SolveFrom(Portfolio& portfolio, const SolveStart& start, const SearchBudget& budget,
-                     int threads, MoveRecord* solvedRecord, std::stop_token stop = {});
+                     int threads, MoveRecord* solvedRecord, StopToken stop = {});
 
 struct SolveRangeOptions {
   GameRange range;

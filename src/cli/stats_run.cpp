@@ -24,7 +24,7 @@ bool Harder(const GameStats& a, const GameStats& b) {
 StatsRun RunStatsGames(const StatsOptions& options, const ProgressSink& progress) {
   const int total = options.range.Count();
   std::vector<GameStats> results(static_cast<std::size_t>(total));
-  std::stop_source stop;
+  StopSource stop;
   // Each worker has a game of its own and writes only the slots of the
   // games it took.
   const auto setup = [&]() -> ItemWork {

@@ -8,10 +8,10 @@
 #include <ctime>
 #include <mutex>
 #include <system_error>
-#include <thread>
 
 #include "cli/failure_text.h"
 #include "cli/german_error.h"
+#include "worker/joined_thread.h"
 
 namespace zeilade::cli {
 namespace {
@@ -63,7 +63,7 @@ int PoolRun::FinishedCount() const {
   return static_cast<int>(std::count(finished.begin(), finished.end(), char{1}));
 }
 
-PoolRun RunWorkerPool(int total, int jobs, const WorkerSetup& setup, std::stop_source& stop,
+PoolRun RunWorkerPool(int total, int jobs, const WorkerSetup& setup, StopSource& stop,
                       const ProgressSink& progress) {
   PoolRun run;
   run.finished.assign(static_cast<std::size_t>(total), 0);
@@ -104,7 +104,7 @@ PoolRun RunWorkerPool(int total, int jobs, const WorkerSetup& setup, std::stop_s
   };
 
   const StopSignals signals;
-  std::vector<std::jthread> workers;
+  std::vector<JoinedThread> workers;
   {
     workers.reserve(static_cast<std::size_t>(run.threadsAsked));
     for (int i = 0; i < run.threadsAsked; ++i) {

@@ -2,9 +2,10 @@
 
 #include <atomic>
 #include <functional>
-#include <stop_token>
 #include <string>
 #include <vector>
+
+#include "worker/stop_token.h"
 
 namespace zeilade::cli {
 
@@ -43,7 +44,7 @@ struct PoolRun {
 // - A thread that cannot be started, or whose setup fails, leaves the work
 //   to the others; when none starts, a GermanError is thrown before any
 //   item has run.
-PoolRun RunWorkerPool(int total, int jobs, const WorkerSetup& setup, std::stop_source& stop,
+PoolRun RunWorkerPool(int total, int jobs, const WorkerSetup& setup, StopSource& stop,
                       const ProgressSink& progress = {});
 
 // The line a command shows when fewer threads ran than were asked for.

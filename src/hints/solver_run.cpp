@@ -8,8 +8,8 @@ namespace {
 
 // The attempts, on the worker's thread: a game of their own, dealt and
 // played as the window's game would be, reported one by one.
-void PlayAttempts(Clock& clock, const std::atomic<bool>& stopAfterAttempt,
-                  const std::stop_token& stop, const Worker::Report& report,
+void PlayAttempts(Clock& clock, const std::atomic<bool>& stopAfterAttempt, const StopToken& stop,
+                  const Worker::Report& report,
                   const std::function<void(const AttemptReport&)>& onAttempt,
                   const std::function<void(bool)>& onFinished) {
   GameSession session(clock);
@@ -53,7 +53,7 @@ RunEnd SolverRun::Run() {
   solve_.phase = SolverState::kAttemptDue;
   stopAfterAttempt_ = std::make_shared<std::atomic<bool>>(false);
 
-  auto job = [this, stopAfter = stopAfterAttempt_, &clock = clock_](std::stop_token stop,
+  auto job = [this, stopAfter = stopAfterAttempt_, &clock = clock_](StopToken stop,
                                                                     const Worker::Report& report) {
     PlayAttempts(
         clock, *stopAfter, stop, report, [this](const AttemptReport& r) { ShowAttempt(r); },

@@ -6,8 +6,9 @@
 #include <limits>
 #include <mutex>
 #include <span>
-#include <thread>
 #include <vector>
+
+#include "worker/joined_thread.h"
 
 namespace zeilade {
 namespace {
@@ -71,7 +72,7 @@ struct Shared {
   bool timed = false;
   std::uint64_t limit = kNever;  // portfolio time
   std::optional<Clock::time_point> deadline;
-  std::stop_source stop;
+  StopSource stop;
   // (portfolio time << 2) | strategy of the earliest answer so far.
   std::atomic<std::uint64_t> best{kNever};
   std::mutex failureMutex;
@@ -196,8 +197,7 @@ Portfolio::Portfolio(int mostProverBits)
 
 Portfolio::~Portfolio() = default;
 
-SearchResult Portfolio::Decide(const Board& start, const DecideOptions& options,
-                               std::stop_token stop) {
+SearchResult Portfolio::Decide(const Board& start, const DecideOptions& options, StopToken stop) {
   Shared shared;
   // A position after moves of play is often near a dead end, where cutting
   // off dead positions pays from the first pass on.
@@ -216,7 +216,7 @@ SearchResult Portfolio::Decide(const Board& start, const DecideOptions& options,
   if (options.budget.seconds > 0)
     shared.deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                          std::chrono::duration<double>(options.budget.seconds));
-  const std::stop_callback relay(stop, [&shared] { shared.stop.request_stop(); });
+  const StopCallback relay(stop, [&shared] { shared.stop.request_stop(); });
 
   const std::vector<std::vector<int>> groups = Groups(options.threads, options.continuing);
   // Threads beyond the strategies' each search a further stream; with a
@@ -269,7 +269,7 @@ SearchResult Portfolio::Decide(const Board& start, const DecideOptions& options,
     });
   };
   {
-    std::vector<std::jthread> helpers;
+    std::vector<JoinedThread> helpers;
     helpers.reserve(groups.size() + dedicated);
     for (std::size_t g = 1; g < groups.size(); ++g)
       helpers.emplace_back([&run, &groups, g] { run(groups[g]); });

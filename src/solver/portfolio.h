@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <stop_token>
 #include <vector>
 
 #include "model/board.h"
@@ -65,7 +64,7 @@ class Portfolio {
   // soon (within about 1,024 positions of each strategy) once `stop` is
   // requested, and returns only when no thread of its own runs any more.
   // Throws std::invalid_argument for a board that is no position.
-  SearchResult Decide(const Board& start, const DecideOptions& options, std::stop_token stop = {});
+  SearchResult Decide(const Board& start, const DecideOptions& options, StopToken stop = {});
 
   static constexpr int kStrategies = 3;
 

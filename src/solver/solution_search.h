@@ -3,13 +3,13 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
-#include <stop_token>
 #include <vector>
 
 #include "model/board.h"
 #include "solver/search_position.h"
 #include "solver/solution_shortening.h"
 #include "solver/visited_table.h"
+#include "worker/stop_token.h"
 
 namespace zeilade {
 
@@ -70,7 +70,7 @@ enum class SearchStrategy {
 // is requested. Both are looked at every 1,024 positions.
 struct SearchStop {
   std::optional<std::chrono::steady_clock::time_point> deadline;
-  std::stop_token token;
+  StopToken token;
 };
 
 // Depth-first search for a solution, or for the proof that there is none,

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
+#include <list>
 #include <unordered_map>
 #include <vector>
 
@@ -17,33 +17,61 @@ struct PositionVerdict {
   SearchOutcome outcome = SearchOutcome::Undecided;
   std::vector<SolutionMove> moves;  // Solved: the solution from this position
   bool noMove = false;              // Unwinnable: not a single move is possible
+
+  friend bool operator==(const PositionVerdict&, const PositionVerdict&) = default;
 };
 
 // The search's answers per position, so that undo and redo answer at once.
 // Looked up by the solver's key (which ignores the order of the rows and the
 // two copies of a card) and then the exact board, since a solution's moves
-// name cells. Bounded: once full it starts afresh.
+// name cells.
+//
+// Bounded: never more than `capacity` entries, each a board and at most a
+// record's 500 moves (at the default capacity at most about 8,192 × 1.2 kB,
+// some 10 MB), plus the kept positions below (at most a line of 501 and a
+// solution of 500 boards). Once full, a new answer drops the entry stored
+// longest ago that the line of play on screen does not need (see Keep); only
+// when those positions alone fill the cache does it drop the oldest of them.
+// The entry a store has just made is never the one dropped.
 class VerdictCache {
  public:
   static constexpr std::size_t kDefaultCapacity = 8192;
-  explicit VerdictCache(std::size_t capacity = kDefaultCapacity) : capacity_(capacity) {}
+  // A capacity of 0 is taken as 1: a store must keep its own answer.
+  explicit VerdictCache(std::size_t capacity = kDefaultCapacity);
 
+  // Null when the position is not (or no longer) known.
   const PositionVerdict* Find(const Board& board) const;
   // Stores the answer; for a solution also every position along it, each
   // with the rest of the moves, so that the solution's moves answer at once.
-  void Store(const Board& board, const SearchResult& result);
-  void StoreLost(const Board& board, bool noMove = false);
+  // Returns the board's own entry, valid until the next store.
+  const PositionVerdict& Store(const Board& board, const SearchResult& result);
+  const PositionVerdict& StoreLost(const Board& board, bool noMove = false);
+  // The positions the line of play on screen needs: every position of the
+  // line and, when the last one is known solved, every position along its
+  // solution. They are dropped last, until the next call.
+  void Keep(const std::vector<Board>& line);
+
   std::size_t size() const { return entries_.size(); }
+  std::size_t capacity() const { return capacity_; }
 
  private:
   struct Entry {
+    std::uint64_t key;
     Board board;
     PositionVerdict verdict;
   };
-  void Put(const Board& board, PositionVerdict verdict);
+  using Entries = std::list<Entry>;
+  using Index = std::unordered_multimap<std::uint64_t, Entries::iterator>;
+  const PositionVerdict& Put(const Board& board, PositionVerdict verdict);
+  // The index's end when the board is not stored.
+  Index::const_iterator Locate(std::uint64_t key, const Board& board) const;
+  bool IsKept(const Entry& entry) const;
+  void DropOne();
 
   std::size_t capacity_;
-  std::unordered_multimap<std::uint64_t, Entry> entries_;
+  Entries entries_;  // stored longest ago first
+  Index index_;
+  std::unordered_multimap<std::uint64_t, Board> kept_;
 };
 
 // The key the solver's table files the board under.

@@ -46,7 +46,7 @@ Verdict VerdictOf(const PositionVerdict& known) {
 }  // namespace
 
 VerdictWatch::VerdictWatch(GameSession& session, Worker& worker, VerdictOptions options)
-    : session_(session), worker_(worker), options_(options) {}
+    : session_(session), worker_(worker), options_(options), cache_(options.cacheCapacity) {}
 
 VerdictWatch::~VerdictWatch() {
   worker_.Stop();
@@ -88,11 +88,9 @@ void VerdictWatch::Refresh() {
   }
   std::vector<Board> line = LineOfPlay(session_.board(), session_.history());
   try {
+    cache_.Keep(line);
     const PositionVerdict* known = cache_.Find(line.back());
-    if (!known && !AnyMoveLeft(line.back())) {
-      cache_.StoreLost(line.back(), true);
-      known = cache_.Find(line.back());
-    }
+    if (!known && !AnyMoveLeft(line.back())) known = &cache_.StoreLost(line.back(), true);
     if (known) {
       Show(VerdictOf(*known));
       if (known->outcome != SearchOutcome::Unwinnable || LineEndFromCache(line)) return;
@@ -137,7 +135,7 @@ void VerdictWatch::Search(std::vector<Board> line) {
   }
 
   Worker::Job job = [this, portfolio = portfolio_, budget = options_.budget, line = std::move(line),
-                     known = std::move(known)](std::stop_token stop,
+                     known = std::move(known)](StopToken stop,
                                                const Worker::Report& report) mutable {
     const auto decide = [&](int index) {
       auto& answer = known[static_cast<std::size_t>(index)];
@@ -177,13 +175,14 @@ void VerdictWatch::Search(std::vector<Board> line) {
 }
 
 void VerdictWatch::Stored(const Board& board, const SearchResult& result) {
-  cache_.Store(board, result);
+  const Verdict verdict = VerdictOf(cache_.Store(board, result));
   if (board != session_.board() || verdict_.kind != VerdictKind::Checking) return;
-  Show(VerdictOf(*cache_.Find(board)));
-  if (result.outcome == SearchOutcome::Unwinnable) {
-    std::vector<Board> line = LineOfPlay(session_.board(), session_.history());
-    if (!LineEndFromCache(line)) Search(std::move(line));
-  }
+  std::vector<Board> line = LineOfPlay(session_.board(), session_.history());
+  // A solution just found for the position on screen is kept with the line.
+  cache_.Keep(line);
+  Show(verdict);
+  if (result.outcome == SearchOutcome::Unwinnable && !LineEndFromCache(line))
+    Search(std::move(line));
   AnswerRequest();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -21,6 +22,8 @@ struct VerdictOptions {
   SearchBudget budget{2.0, 300000};
   // The prover's table grows to at most 2^proverBits entries of 16 bytes.
   int proverBits = 20;
+  // The answers kept per position (see VerdictCache).
+  std::size_t cacheCapacity = VerdictCache::kDefaultCapacity;
 };
 
 // Watches a game session and says whether the position can still be won:

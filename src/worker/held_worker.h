@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <stop_token>
 #include <utility>
 
 #include "worker/worker.h"
@@ -18,7 +17,7 @@ class HeldWorker final : public Worker {
     job_ = std::move(job);
     onFailure_ = std::move(onFailure);
     live_ = std::make_shared<bool>(true);
-    stop_ = std::stop_source();
+    stop_ = StopSource();
     return true;
   }
   void RequestStop() override { stop_.request_stop(); }
@@ -54,7 +53,7 @@ class HeldWorker final : public Worker {
   Job job_;
   Failure onFailure_;
   std::shared_ptr<bool> live_;
-  std::stop_source stop_;
+  StopSource stop_;
 };
 
 }  // namespace zeilade

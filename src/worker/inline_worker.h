@@ -20,7 +20,7 @@ class InlineWorker final : public Worker {
     if (busy_) return false;
     busy_ = true;
     live_ = true;
-    stop_ = std::stop_source();
+    stop_ = StopSource();
     const Report report = [this](Call call) {
       if (!live_) return;
       call();
@@ -47,7 +47,7 @@ class InlineWorker final : public Worker {
 
  private:
   Call betweenReports_;
-  std::stop_source stop_;
+  StopSource stop_;
   bool busy_ = false;
   bool live_ = false;
 };

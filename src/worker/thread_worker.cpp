@@ -18,30 +18,31 @@ bool ThreadWorker::Start(Job job, Failure onFailure) {
       if (live->load()) call();
     });
   };
-  thread_ = std::jthread(
-      [this, post, job = std::move(job), onFailure = std::move(onFailure)](std::stop_token stop) {
-        std::exception_ptr failure;
-        try {
-          job(stop, post);
-        } catch (...) {
-          failure = std::current_exception();
-        }
-        post([this, failure, onFailure] {
-          busy_ = false;
-          if (failure && onFailure) onFailure(failure);
-        });
-      });
+  stop_ = StopSource();
+  thread_ = std::thread([this, post, stop = stop_.get_token(), job = std::move(job),
+                         onFailure = std::move(onFailure)] {
+    std::exception_ptr failure;
+    try {
+      job(stop, post);
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    post([this, failure, onFailure] {
+      busy_ = false;
+      if (failure && onFailure) onFailure(failure);
+    });
+  });
   return true;
 }
 
 void ThreadWorker::RequestStop() {
-  if (thread_.joinable()) thread_.request_stop();
+  if (thread_.joinable()) stop_.request_stop();
 }
 
 void ThreadWorker::Stop() {
   if (live_) live_->store(false);
   if (thread_.joinable()) {
-    thread_.request_stop();
+    stop_.request_stop();
     thread_.join();
   }
   busy_ = false;

@@ -26,7 +26,8 @@ class ThreadWorker final : public Worker {
 
  private:
   Post post_;
-  std::jthread thread_;
+  std::thread thread_;
+  StopSource stop_;  // a fresh one for each job
   // Read on the owner's thread only: the job's calls are posted there.
   bool busy_ = false;
   // Whether the current job's posted calls may still run; a stop clears it.

@@ -2,7 +2,8 @@
 
 #include <exception>
 #include <functional>
-#include <stop_token>
+
+#include "worker/stop_token.h"
 
 namespace zeilade {
 
@@ -16,7 +17,7 @@ class Worker {
   // Runs the call on the owner's thread, later and in order, unless the job
   // has been stopped by then.
   using Report = std::function<void(Call)>;
-  using Job = std::function<void(std::stop_token stop, const Report& report)>;
+  using Job = std::function<void(StopToken stop, const Report& report)>;
   // What the job threw, on the owner's thread.
   using Failure = std::function<void(std::exception_ptr)>;
 

@@ -152,8 +152,8 @@ TEST(Portfolio, AStopRequestEndsTheSearchUndecided) {
   DecideOptions options;
   options.budget.seconds = 600;
   options.threads = 2;
-  std::stop_source stop;
-  std::jthread canceller([&stop] {
+  StopSource stop;
+  std::thread canceller([&stop] {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     stop.request_stop();
   });

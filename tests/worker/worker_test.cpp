@@ -22,7 +22,7 @@ class ThreadWorkers : public ::testing::Test {
 TEST_F(ThreadWorkers, ReportsRunOnTheOwnersThreadInOrderAndTheEndAfterThem) {
   std::vector<int> seen;
   std::atomic<bool> jobOnOwner{true};
-  ASSERT_TRUE(worker.Start([&](std::stop_token, const Worker::Report& report) {
+  ASSERT_TRUE(worker.Start([&](StopToken, const Worker::Report& report) {
     jobOnOwner = std::this_thread::get_id() == owner;
     for (int i = 1; i <= 50; ++i) {
       report([&, i] {
@@ -32,7 +32,7 @@ TEST_F(ThreadWorkers, ReportsRunOnTheOwnersThreadInOrderAndTheEndAfterThem) {
       });
     }
   }));
-  EXPECT_FALSE(worker.Start([](std::stop_token, const Worker::Report&) {})) << "one at a time";
+  EXPECT_FALSE(worker.Start([](StopToken, const Worker::Report&) {})) << "one at a time";
   queue.RunUntil([&] { return !worker.Busy(); });
 
   EXPECT_FALSE(jobOnOwner);
@@ -40,8 +40,8 @@ TEST_F(ThreadWorkers, ReportsRunOnTheOwnersThreadInOrderAndTheEndAfterThem) {
   for (int i = 0; i < 50; ++i) EXPECT_EQ(seen[i], i + 1);
   // The next job starts once the last one has ended.
   bool ran = false;
-  ASSERT_TRUE(worker.Start(
-      [&](std::stop_token, const Worker::Report& report) { report([&] { ran = true; }); }));
+  ASSERT_TRUE(
+      worker.Start([&](StopToken, const Worker::Report& report) { report([&] { ran = true; }); }));
   queue.RunUntil([&] { return !worker.Busy(); });
   EXPECT_TRUE(ran);
 }
@@ -49,7 +49,7 @@ TEST_F(ThreadWorkers, ReportsRunOnTheOwnersThreadInOrderAndTheEndAfterThem) {
 TEST_F(ThreadWorkers, StopEndsAWaitingJobAndDropsWhatItReportedBefore) {
   std::atomic<bool> reported{false};
   bool reportRan = false;
-  ASSERT_TRUE(worker.Start([&](std::stop_token stop, const Worker::Report& report) {
+  ASSERT_TRUE(worker.Start([&](StopToken stop, const Worker::Report& report) {
     report([&] { reportRan = true; });
     reported = true;
     while (!stop.stop_requested()) std::this_thread::yield();
@@ -65,16 +65,16 @@ TEST_F(ThreadWorkers, StopEndsAWaitingJobAndDropsWhatItReportedBefore) {
 
 TEST_F(ThreadWorkers, AJobsFailureReachesTheOwnersThread) {
   std::string failure;
-  ASSERT_TRUE(worker.Start(
-      [](std::stop_token, const Worker::Report&) { throw std::runtime_error("kaputt"); },
-      [&](std::exception_ptr error) {
-        EXPECT_EQ(std::this_thread::get_id(), owner);
-        try {
-          std::rethrow_exception(error);
-        } catch (const std::runtime_error& e) {
-          failure = e.what();
-        }
-      }));
+  ASSERT_TRUE(
+      worker.Start([](StopToken, const Worker::Report&) { throw std::runtime_error("kaputt"); },
+                   [&](std::exception_ptr error) {
+                     EXPECT_EQ(std::this_thread::get_id(), owner);
+                     try {
+                       std::rethrow_exception(error);
+                     } catch (const std::runtime_error& e) {
+                       failure = e.what();
+                     }
+                   }));
   queue.RunUntil([&] { return !worker.Busy(); });
   EXPECT_EQ(failure, "kaputt");
 }
