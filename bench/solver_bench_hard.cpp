@@ -1,13 +1,15 @@
 // The positions the window's verdict leaves undecided, and how the portfolio
 // does on them (not a test):
-//   solver_bench_hard make FIRST LAST [POSITIONS]
+//   solver_bench_hard make FIRST LAST [POSITIONS [SECONDS]]
 //       plays the hint from the deal of games FIRST..LAST as the window's
 //       benchmark does, decides every position it meets as the window does
 //       (one thread, POSITIONS positions, default 300,000, no clock, so the
 //       set is the same on every machine; a position on a solution found
 //       before is known at once), and writes the undecided ones, one a line:
 //       "GAME MOVES CELLS" (MOVES played before it; CELLS the board row by
-//       row, rows parted by '/', see CellText)
+//       row, rows parted by '/', see CellText); with SECONDS the window's
+//       clock as well (then the set depends on the machine), and the summary
+//       tells how fast the positions searched were decided
 //   solver_bench_hard measure FILE [seconds S] [positions N] [threads T]
 //                     [every K] [from I] [bits B]
 //       decides every K-th position of FILE (from the I-th) with that budget
@@ -118,9 +120,18 @@ DecideOptions OptionsFor(int moves, const SearchBudget& budget, int threads) {
   return options;
 }
 
-void Make(int first, int last, std::uint64_t positions) {
+double Quantile(std::vector<double> values, double q) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  return values[static_cast<std::size_t>(q * static_cast<double>(values.size() - 1))];
+}
+
+// With seconds > 0 the window's clock too: the searched positions' times go
+// to the summary (how fast a first answer comes), the set to stdout as ever.
+void Make(int first, int last, std::uint64_t positions, double seconds) {
   Portfolio portfolio(20);
   int met = 0, undecided = 0;
+  std::vector<double> decidedMs;
   for (int game = first; game <= last; ++game) {
     FakeClock clock;
     GameSession session(clock);
@@ -132,8 +143,12 @@ void Make(int first, int last, std::uint64_t positions) {
       const std::string text = CellText(session.board());
       ++met;
       if (!known.count(text)) {
+        const Clock::time_point start = Clock::now();
         const SearchResult result =
-            portfolio.Decide(session.board(), OptionsFor(moves, {0, positions}, 1));
+            portfolio.Decide(session.board(), OptionsFor(moves, {seconds, positions}, 1));
+        if (result.outcome != SearchOutcome::Undecided)
+          decidedMs.push_back(
+              std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         if (result.outcome == SearchOutcome::Undecided) {
           ++undecided;
           std::printf("%d %d %s\n", game, moves, text.c_str());
@@ -150,14 +165,16 @@ void Make(int first, int last, std::uint64_t positions) {
       if (PlayHint(session).outcome != HintOutcome::Moved) break;
     }
   }
-  std::fprintf(stderr, "games %d-%d: %d positions met, %d undecided\n", first, last, met,
-               undecided);
-}
-
-double Quantile(std::vector<double> values, double q) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  return values[static_cast<std::size_t>(q * static_cast<double>(values.size() - 1))];
+  const auto fast =
+      std::count_if(decidedMs.begin(), decidedMs.end(), [](double ms) { return ms <= 500; });
+  std::fprintf(stderr,
+               "games %d-%d: %d positions met, %d undecided; %zu searched and decided, %.2f %% "
+               "within 0.5 s, median %.1f ms, 99%% %.1f ms, max %.1f ms\n",
+               first, last, met, undecided, decidedMs.size(),
+               decidedMs.empty()
+                   ? 0.0
+                   : 100.0 * static_cast<double>(fast) / static_cast<double>(decidedMs.size()),
+               Quantile(decidedMs, 0.5), Quantile(decidedMs, 0.99), Quantile(decidedMs, 1.0));
 }
 
 char Letter(const SearchResult& result) {
@@ -226,7 +243,8 @@ int main(int argc, char** argv) {
   try {
     if (mode == "make" && argc >= 4) {
       Make(std::atoi(argv[2]), std::atoi(argv[3]),
-           argc > 4 ? std::strtoull(argv[4], nullptr, 10) : 300000);
+           argc > 4 ? std::strtoull(argv[4], nullptr, 10) : 300000,
+           argc > 5 ? std::atof(argv[5]) : 0);
       return 0;
     }
     if ((mode == "measure" || mode == "alone") && argc >= 3) {
@@ -270,7 +288,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::fprintf(stderr,
-               "usage: solver_bench_hard make FIRST LAST [POSITIONS]\n"
+               "usage: solver_bench_hard make FIRST LAST [POSITIONS [SECONDS]]\n"
                "       solver_bench_hard measure FILE [seconds S] [positions N] [threads T] "
                "[every K] [from I] [bits B]\n"
                "       solver_bench_hard alone FILE POSITIONS [every K] [from I]\n");
