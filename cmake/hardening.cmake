@@ -1,9 +1,10 @@
 # The Release build takes Debian's hardening flags as dpkg-buildflags gives
 # them with every hardening feature on: _FORTIFY_SOURCE, the strong stack
 # protector, format checks, and a read-only relocation table bound at start
-# (-z relro -z now). Without dpkg-buildflags (not Debian) nothing changes.
+# (-z relro -z now). Without dpkg-buildflags (not Debian) nothing changes;
+# nor for the web, whose compiler takes none of them.
 find_program(DPKG_BUILDFLAGS dpkg-buildflags)
-if(DPKG_BUILDFLAGS AND CMAKE_BUILD_TYPE STREQUAL "Release")
+if(DPKG_BUILDFLAGS AND CMAKE_BUILD_TYPE STREQUAL "Release" AND NOT EMSCRIPTEN)
   foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
     execute_process(
       COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all

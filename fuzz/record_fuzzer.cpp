@@ -33,6 +33,7 @@
 #include "platform/fake/fake_dialogs.h"
 #include "record/game_record_commands.h"
 #include "support/board_text.h"
+#include "support/open_by_dialog.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ std::string Load(GameRecordCommands& commands, FakeDialogs& dialogs,
                  std::optional<std::string> answer) {
   dialogs.openAnswers.push_back(std::move(answer));
   try {
-    commands.OpenRecord("Zeilade-Files");
+    testing::OpenRecordByDialog(commands, dialogs);
   } catch (const RecordError& error) {
     // In the words of the command line, which match the window's.
     return cli::RecordErrorText(error);
@@ -210,7 +211,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   session.Play({{4, 1}, {1, 1}});
   session.Play({{2, 8}, {4, 1}});
   session.Undo();
-  GameRecordCommands commands{session, dialogs};
+  GameRecordCommands commands{session};
 
   CheckReadingRules(input, std::string(reinterpret_cast<const char*>(data), size));
 

@@ -160,6 +160,48 @@
   assessment of how the cards lie. This assessment was found with the help of the computer in an
   &apos;evolutionary procedure&apos;.</translation>
     </message>
+    <message>
+        <source>  TASTEN
+
+  T: Tipp, der Zug, den das Programm vorschlägt. V: vor, den zurückgenommenen Zug wieder ausführen.
+  Z: Zug zurück, wie die rechte Maustaste neben dem Feld.
+  L: Lösungszug, der nächste Zug der Lösung, die das Programm gefunden hat.
+  Rücktaste: zurück zum letzten lösbaren Stand dieses Spiels.
+  Pfeiltasten: eine Markierung über das Feld bewegen; Pos1 und Ende springen an den Anfang und das
+  Ende der Reihe, Bild auf und Bild ab nach oben und unten in der Spalte. Eingabe oder Leertaste
+  wählen das markierte Feld wie ein Klick; F füllt die markierte Lücke mit der ersten passenden Karte.
+  Strg+N: Neues Spiel. Strg+X: Beenden. F11: Vollbild an und aus. Esc: das Fenster verkleinern.
+
+  LÖSBARKEIT
+  Die Zeile unter dem Feld sagt, ob der Stand auf dem Feld noch gewonnen werden kann: &quot;Prüfe …&quot;,
+  solange das Programm sucht, dann etwa &quot;Lösbar – Lösung mit 131 Zügen gefunden&quot; (L spielt sie Zug
+  für Zug) oder &quot;Nicht mehr lösbar – zuletzt lösbar nach Zug 12&quot; (die Rücktaste führt dorthin
+  zurück). Unter Optionen / Lösbarkeit anzeigen lässt sich die Zeile abschalten.</source>
+        <translation>  KEYS
+
+  T: tip, the move the program suggests. V: forward, make the move taken back again.
+  Z: take a move back, like the right mouse button beside the board.
+  L: solution move, the next move of the solution the program has found.
+  Backspace: back to the last winnable position of this game.
+  Arrow keys: move a mark over the board; Home and End jump to the start and the end of the row,
+  Page Up and Page Down to the top and the bottom of the column. Enter or Space choose the marked
+  place as a click does; F fills the marked gap with the first card that fits.
+  Ctrl+N: new game. Ctrl+X: quit. F11: full screen on and off. Esc: minimise the window.
+
+  WINNABLE?
+  The line below the board tells whether the position on the board can still be won: &quot;Checking …&quot;
+  while the program searches, then for instance &quot;Winnable – solution with 131 moves found&quot; (L plays it
+  move by move) or &quot;Can no longer be won – last winnable after move 12&quot; (Backspace goes back there).
+  Options / Show whether it can be won switches the line off.</translation>
+    </message>
+    <message>
+        <source>Tasten und Lösbarkeit ›</source>
+        <translation>Keys and winnability ›</translation>
+    </message>
+    <message>
+        <source>‹ Regeln</source>
+        <translation>‹ Rules</translation>
+    </message>
 </context>
 <context>
     <name>texts</name>
@@ -486,10 +528,6 @@ Version 2004-07-13</translation>
         <translation>The file is in use</translation>
     </message>
     <message>
-        <source>Zu viele symbolische Verknüpfungen</source>
-        <translation>Too many symbolic links</translation>
-    </message>
-    <message>
         <source>Ziel und Quelle liegen auf verschiedenen Datenträgern</source>
         <translation>Target and source are on different disks</translation>
     </message>
@@ -678,6 +716,30 @@ Version 2004-07-13</translation>
         <source>gewonnen</source>
         <comment>how a game ended</comment>
         <translation>won</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen können nicht in der Datei &quot;%1&quot; gespeichert werden. Sie gelten bis zum Ende dieser Sitzung.</source>
+        <translation>The settings cannot be saved in the file &quot;%1&quot;. They apply until the end of this session.</translation>
+    </message>
+    <message>
+        <source>Die Statistik &quot;%1&quot; kann nicht gelesen werden</source>
+        <translation>The statistics file &quot;%1&quot; cannot be read</translation>
+    </message>
+    <message>
+        <source>Ein Eintrag der Statistik ist unlesbar und wird übergangen (Kennung %1)</source>
+        <translation>One entry of the statistics cannot be read and is skipped (id %1)</translation>
+    </message>
+    <message>
+        <source>%1 Einträge der Statistik sind unlesbar und werden übergangen (Kennungen %2)</source>
+        <translation>%1 entries of the statistics cannot be read and are skipped (ids %2)</translation>
+    </message>
+    <message>
+        <source>Die Statistik wird wieder geführt; die Spiele seither sind eingetragen</source>
+        <translation>The statistics are kept again; the games played meanwhile are in</translation>
+    </message>
+    <message>
+        <source>Die symbolischen Verknüpfungen bilden eine Schleife</source>
+        <translation>The symbolic links form a loop</translation>
     </message>
 </context>
 <context>

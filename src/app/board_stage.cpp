@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "view/geometry.h"
+
 namespace zeilade {
 
 BoardStage::BoardStage(QWidget& client, std::vector<PictureElement*> pictures)
@@ -20,11 +22,22 @@ void BoardStage::AddCompanion(QWidget& part) {
 }
 
 Placement BoardStage::PlacementFor(QSize client) {
+  const double width = client.width(), height = client.height();
   const double scale =
-      std::max(1.0, std::min(static_cast<double>(client.width()) / kDesignedClientWidth,
-                             static_cast<double>(client.height()) / kDesignedClientHeight));
-  return {scale, std::max(0.0, (client.width() - kDesignedClientWidth * scale) / 2),
-          std::max(0.0, (client.height() - kDesignedClientHeight * scale) / 2)};
+      std::clamp(std::min(width / kDesignedClientWidth, height / kDesignedClientHeight), 1.0,
+                 kLargestBoardScale);
+  // The designed area as one, centred: the board at its left, with the
+  // designed green to its right and below it.
+  const double designedLeft = std::max(0.0, (width - kDesignedClientWidth * scale) / 2);
+  const double designedTop = std::max(0.0, (height - kDesignedClientHeight * scale) / 2);
+  // The board picture alone in the middle of the client area.
+  const double centredLeft = (width - kBoardPictureWidth * scale) / 2 - kBoardPictureLeft * scale;
+  const double centredTop = (height - kBoardPictureHeight * scale) / 2 - kBoardPictureTop * scale;
+  const double growth =
+      std::max(width / kDesignedClientWidth, height / kDesignedClientHeight) - 1.0;
+  const double toCentre = std::clamp(growth / kGrowthToCentre, 0.0, 1.0);
+  return {scale, designedLeft + toCentre * (centredLeft - designedLeft),
+          designedTop + toCentre * (centredTop - designedTop)};
 }
 
 bool BoardStage::eventFilter(QObject* watched, QEvent* event) {

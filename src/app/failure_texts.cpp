@@ -1,6 +1,7 @@
 // The window's words for what failed outside the game: a file, the system,
 // the program itself. The command line words the same failures in German
-// alone (cli/failure_text.h); a test holds the German of both equal.
+// alone (cli/failure_text.h); the system's reasons are worded once for both
+// (files/system_reason.h), and a test holds the rest of the German equal.
 #include <QCoreApplication>
 #include <cerrno>
 #include <new>
@@ -8,6 +9,7 @@
 
 #include "app/statistics_texts.h"
 #include "app/texts.h"
+#include "files/system_reason.h"
 #include "model/safe_text.h"
 
 namespace zeilade::texts {
@@ -94,91 +96,8 @@ QString CurrentFailure() {
 }  // namespace
 
 QString SystemReason(int errorNumber) {
-  switch (errorNumber) {
-    case EACCES:
-    case EPERM:
-      return QCoreApplication::translate("texts", "Zugriff verweigert");
-    case ENOENT:
-      return QCoreApplication::translate("texts", "Datei oder Ordner nicht gefunden");
-    case ENOTDIR:
-      return QCoreApplication::translate("texts", "Ein Teil des Pfades ist kein Ordner");
-    case ENOSPC:
-    case EDQUOT:
-      return QCoreApplication::translate("texts",
-                                         "Nicht genügend Speicherplatz auf dem Datenträger");
-    case EFBIG:
-      return QCoreApplication::translate("texts", "Die Datei wird zu groß");
-    case EROFS:
-      return QCoreApplication::translate("texts", "Der Datenträger ist schreibgeschützt");
-    case EISDIR:
-      return QCoreApplication::translate("texts", "Der Name bezeichnet einen Ordner");
-    case ENAMETOOLONG:
-      return QCoreApplication::translate("texts", "Der Name ist zu lang");
-    case EMFILE:
-    case ENFILE:
-      return QCoreApplication::translate("texts", "Zu viele geöffnete Dateien");
-    case EIO:
-      return QCoreApplication::translate("texts", "Ein- oder Ausgabefehler des Datenträgers");
-    case EBUSY:
-    case ETXTBSY:
-      return QCoreApplication::translate("texts", "Die Datei wird gerade verwendet");
-    case ELOOP:
-      return QCoreApplication::translate("texts", "Zu viele symbolische Verknüpfungen");
-    case EXDEV:
-      return QCoreApplication::translate("texts",
-                                         "Ziel und Quelle liegen auf verschiedenen Datenträgern");
-    case ENOMEM:
-      return QCoreApplication::translate("texts", "Nicht genügend Arbeitsspeicher");
-    case EINTR:
-      return QCoreApplication::translate("texts", "Der Vorgang wurde unterbrochen");
-    case EAGAIN:
-      return QCoreApplication::translate(
-          "texts", "Vorübergehend nicht verfügbar, bitte später noch einmal versuchen");
-    case EBADF:
-      return QCoreApplication::translate("texts", "Die Datei ist nicht geöffnet");
-    case EEXIST:
-      return QCoreApplication::translate("texts", "Der Name ist schon vergeben");
-    case ENOTEMPTY:
-      return QCoreApplication::translate("texts", "Der Ordner ist nicht leer");
-    case EMLINK:
-      return QCoreApplication::translate("texts", "Zu viele Verknüpfungen");
-    case EINVAL:
-      return QCoreApplication::translate("texts", "Der Vorgang ist hier nicht möglich");
-    case ENXIO:
-      return QCoreApplication::translate("texts", "Das Gerät ist nicht bereit oder niemand liest");
-    case ENODEV:
-      return QCoreApplication::translate("texts", "Das Gerät gibt es nicht");
-    case EPIPE:
-      return QCoreApplication::translate("texts", "Die Gegenseite der Pipe ist geschlossen");
-    case ESPIPE:
-      return QCoreApplication::translate("texts", "Die Datei erlaubt keinen wahlfreien Zugriff");
-    case EOVERFLOW:
-      return QCoreApplication::translate("texts", "Die Datei ist für dieses Programm zu groß");
-    case EOPNOTSUPP:
-      return QCoreApplication::translate("texts",
-                                         "Der Vorgang wird vom Datenträger nicht unterstützt");
-    case ESTALE:
-      return QCoreApplication::translate("texts", "Die Netzwerkdatei ist nicht mehr gültig");
-    case ETIMEDOUT:
-      return QCoreApplication::translate("texts", "Zeitüberschreitung");
-    case EHOSTDOWN:
-    case EHOSTUNREACH:
-    case ENETDOWN:
-    case ENETUNREACH:
-    case ECONNRESET:
-    case ECONNABORTED:
-    case ECONNREFUSED:
-      return QCoreApplication::translate("texts", "Die Netzwerkverbindung ist gestört");
-    case EFAULT:
-      return QCoreApplication::translate("texts", "Ungültige Speicheradresse");
-    case EDEADLK:
-    case ENOLCK:
-      return QCoreApplication::translate("texts", "Die Datei ist gesperrt");
-    case ENOTTY:
-      return QCoreApplication::translate("texts", "Der Vorgang passt nicht zu diesem Gerät");
-    default:
-      break;
-  }
+  if (const char* words = SystemReasonWords(errorNumber))
+    return QCoreApplication::translate("texts", words);
   // The rest is rare enough to be told by number; the system's own words
   // would be English.
   return QCoreApplication::translate("texts", "Unbekannter Systemfehler Nr. %1").arg(errorNumber);

@@ -54,9 +54,9 @@ texts::CellMark MarkAt(const BoardView& view, const SelectionController& selecti
 
 }  // namespace
 
-KeyboardAccess::KeyboardAccess(GameSession& session, SelectionController& selection,
-                               BoardView& view, BoardReader& reader)
-    : session_(session), reader_(reader), play_(session, selection, view) {
+KeyboardAccess::KeyboardAccess(GameSession& session, const SelectionController& selection,
+                               const KeyboardPlay& play, const BoardView& view, BoardReader& reader)
+    : session_(session), reader_(reader), play_(play) {
   session_.AddObserver(*this);
   reader_.look = [this, &view, &selection](Cell cell) {
     return CellLook{session_.board().at(cell.col, cell.row), MarkAt(view, selection, cell)};
@@ -70,8 +70,7 @@ KeyboardAccess::~KeyboardAccess() {
   session_.RemoveObserver(*this);
 }
 
-BoardKeyOutcome KeyboardAccess::OnKey(BoardKey key) {
-  const BoardKeyOutcome outcome = play_.OnKey(key);
+void KeyboardAccess::Told(BoardKeyOutcome outcome) {
   switch (outcome) {
     case BoardKeyOutcome::CursorMoved:
       reader_.CursorMoved(*play_.Cursor());
@@ -83,7 +82,6 @@ BoardKeyOutcome KeyboardAccess::OnKey(BoardKey key) {
     default:
       break;
   }
-  return outcome;
 }
 
 void KeyboardAccess::OnDealt(const DealResult&) {

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "app/selection/keyboard_play.h"
 #include "model/session_events.h"
+#include "play/keyboard_play.h"
 
 class QKeyEvent;
 
@@ -16,18 +16,19 @@ class BoardView;
 // Page Down move the cursor, Enter and Space choose, F fills.
 std::optional<BoardKey> BoardKeyOf(const QKeyEvent& event);
 
-// Play with keys and a screen reader: the keyboard's cursor drawn by the
-// board view, and the board read out through the reader, which hears of
-// every cursor move and of every cell whose card or frame has changed.
+// Play with a screen reader: the board read out through the reader, which
+// hears of every cursor move of the game's KeyboardPlay and of every cell
+// whose card or frame has changed.
 class KeyboardAccess final : private SessionObserver {
  public:
-  KeyboardAccess(GameSession& session, SelectionController& selection, BoardView& view,
-                 BoardReader& reader);
+  KeyboardAccess(GameSession& session, const SelectionController& selection,
+                 const KeyboardPlay& play, const BoardView& view, BoardReader& reader);
   ~KeyboardAccess() override;
   KeyboardAccess(const KeyboardAccess&) = delete;
   KeyboardAccess& operator=(const KeyboardAccess&) = delete;
 
-  BoardKeyOutcome OnKey(BoardKey key);
+  // What a board key did, for the reader to tell.
+  void Told(BoardKeyOutcome outcome);
   std::optional<Cell> Cursor() const { return play_.Cursor(); }
 
  private:
@@ -38,7 +39,7 @@ class KeyboardAccess final : private SessionObserver {
 
   GameSession& session_;
   BoardReader& reader_;
-  KeyboardPlay play_;
+  const KeyboardPlay& play_;
 };
 
 }  // namespace zeilade

@@ -16,26 +16,22 @@
 #include "app/client_area.h"
 #include "app/game_number_panel.h"
 #include "app/keyboard_access.h"
+#include "app/keys_page.h"
 #include "app/language.h"
 #include "app/record_fallback_folder.h"
 #include "app/rules_text.h"
-#include "app/selection/selection_controller.h"
 #include "app/settings.h"
-#include "app/statistics_recorder.h"
 #include "app/texts.h"
 #include "app/verdict_line.h"
 #include "app/window_placement.h"
-#include "hints/hint.h"
-#include "hints/solver_run.h"
-#include "model/record_parse.h"
 #include "platform/desktop/qt_clock.h"
 #include "platform/desktop/qt_dialogs.h"
 #include "platform/picture/qt_picture_element.h"
 #include "platform/picture/qt_picture_loader.h"
 #include "platform/picture/qt_timer.h"
-#include "record/game_record_commands.h"
 #include "stats/statistics_keeper.h"
 #include "view/board_view.h"
+#include "worker/held_worker.h"
 #include "worker/inline_worker.h"
 #include "worker/thread_worker.h"
 
@@ -61,14 +57,16 @@ MainWindow::MainWindow(Desktop desktop) : owned_(std::make_unique<Owned>()), des
   if (!desktop_.settings) desktop_.settings = (owned_->settings = Settings::ForDesktop()).get();
   translations_ = std::make_unique<Translations>();
   translations_->Use(StartLanguage(settings()));
+  // A choice that cannot be kept is said once: as it is made, or once the
+  // window shows when the file was unusable from the start.
+  const auto tellSettingsNotKept = [this] {
+    desktop_.dialogs->Notify(texts::SettingsNotKept(settings().path()).toStdString());
+  };
+  settings().OnFirstWriteFailure = tellSettingsNotKept;
+  if (settings().writeFailed())
+    QMetaObject::invokeMethod(this, tellSettingsNotKept, Qt::QueuedConnection);
 
-  session_ = std::make_unique<GameSession>(*desktop_.clock);
   KeepStatistics();
-  // The window is told before the selection, so a card flies before the
-  // selection takes its frames away.
-  session_->AddObserver(*this);
-  recordFile_ =
-      std::make_unique<GameRecordCommands>(*session_, *desktop_.dialogs, RecordFallbackFolder());
   if (desktop_.pump) {
     worker_ =
         std::make_unique<InlineWorker>([pump = desktop_.pump] { pump->ProcessPendingEvents(); });
@@ -80,15 +78,27 @@ MainWindow::MainWindow(Desktop desktop) : owned_(std::make_unique<Owned>()), des
           this, [this, call = std::move(call)] { Run(call); }, Qt::QueuedConnection);
     });
   }
-  recordFile_->OnFirstFallbackSave = [this](const FallbackSave& save) {
-    desktop_.dialogs->Notify(
-        texts::RecordSavedInFallback(save.workingFolder, save.systemError, save.savedPath)
-            .toStdString());
-  };
-  solverRun_ = std::make_unique<SolverRun>(
-      *session_, *desktop_.clock, *worker_, *desktop_.dialogs, [](const RunClosing& closing) {
-        return texts::SolverRunClosing(closing.solved, closing.best, closing.average).toStdString();
+  Worker* verdictWorker = desktop_.verdictWorker;
+  if (!verdictWorker) {
+    if (desktop_.pump) {
+      verdictWorker_ = std::make_unique<HeldWorker>();
+    } else {
+      // A worker of its own, so a search never waits for the solver run's.
+      verdictWorker_ = std::make_unique<ThreadWorker>([this](Worker::Call call) {
+        QMetaObject::invokeMethod(
+            this, [this, call = std::move(call)] { Run(call); }, Qt::QueuedConnection);
       });
+    }
+    verdictWorker = verdictWorker_.get();
+  }
+  play_ = std::make_unique<GamePlay>(
+      PlayPorts{*desktop_.clock, *worker_, *verdictWorker, *statistics_,
+                desktop_.verdictOptions ? *desktop_.verdictOptions : VerdictOptions{},
+                RecordFallbackFolder()});
+  play_->onNotice = [this](const Notice& notice) { Show(notice); };
+  // The window is told before the selection, so a card flies before the
+  // selection takes its frames away.
+  play_->SetFrontEnd(this);
 
   client_ = new ClientArea(this);
   setCentralWidget(client_);
@@ -107,19 +117,16 @@ MainWindow::MainWindow(Desktop desktop) : owned_(std::make_unique<Owned>()), des
   auto* boardReader = new BoardReader(dynamic_cast<QWidget*>(boardPicture_.get()));
   boardPicture_->Surface();  // created before the flying card, so it lies below it
   flyingCard_ = CreatePictureElement(client_);
-  view_ = std::make_unique<BoardView>(session_->board(), *boardPicture_, *flyingCard_,
+  view_ = std::make_unique<BoardView>(session().board(), *boardPicture_, *flyingCard_,
                                       *desktop_.flightTimer, QtPictureLoader());
-  selection_ =
-      std::make_unique<SelectionController>(*session_, *view_, [this] { return FlightRunning(); });
-  keyboard_ = std::make_unique<KeyboardAccess>(*session_, *selection_, *view_, *boardReader);
+  ShowCardIndices();
+  play_->Attach(*view_, *view_, [this] { return FlightRunning(); });
+  keyboard_ = std::make_unique<KeyboardAccess>(session(), play_->selection(), play_->keyboard(),
+                                               *view_, *boardReader);
   boardPicture_->OnPress = [this](MouseButton button, int x, int y) {
-    if (SolverOn()) return;
-    Run([=, this] { selection_->OnBoardPress(button, x, y); });
+    Do({.kind = CommandKind::Press, .button = button, .x = x, .y = y});
   };
-  boardPicture_->OnClick = [this] {
-    if (SolverOn()) return;
-    Run([this] { selection_->OnBoardClick(); });
-  };
+  boardPicture_->OnClick = [this] { Do({.kind = CommandKind::Click}); };
 
   rulesText_ = new QPlainTextEdit(client_);
   rulesText_->setObjectName(QStringLiteral("rulesText"));
@@ -136,6 +143,7 @@ MainWindow::MainWindow(Desktop desktop) : owned_(std::make_unique<Owned>()), des
   silver.setColor(QPalette::Base, QColor(192, 192, 192));
   rulesText_->setPalette(silver);
   rulesText_->viewport()->installEventFilter(this);
+  new KeysPage(*rulesText_);
   client_->installEventFilter(this);
   rulesText_->hide();
 
@@ -159,17 +167,16 @@ MainWindow::MainWindow(Desktop desktop) : owned_(std::make_unique<Owned>()), des
   placement_->Restore();
   setFocusPolicy(Qt::StrongFocus);
   // The first game is the clock's, with nothing to replay.
-  session_->NewGame();
+  session().NewGame();
 }
 
 MainWindow::~MainWindow() {
   // A window destroyed without being closed leaves its game all the same.
-  statisticsRecorder_->OnWindowClosed();
+  play_->LeaveGame();
+  settings().OnFirstWriteFailure = nullptr;
   // The session must not call back into a half-destroyed window.
   keyboard_.reset();
-  selection_.reset();
-  session_->RemoveObserver(*this);
-  session_->RemoveObserver(*statisticsRecorder_);
+  play_->SetFrontEnd(nullptr);
 }
 
 void MainWindow::Run(const std::function<void()>& command) {
@@ -195,49 +202,22 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
   Run([this, key = text.front()] { OnKeyTyped(key); });
 }
 
-bool MainWindow::SolverOn() const {
-  return solverRun_->Running();
+void MainWindow::Do(Command command) {
+  Run([&] { Apply(play_->Do(command)); });
+}
+
+void MainWindow::Apply(const Reply& reply) {
+  if (reply.minimises) showMinimized();
 }
 
 void MainWindow::OnKeyTyped(QChar key) {
-  // Any key ends a running solver after its current attempt; while the run
-  // is on, that is all a key does besides minimising.
-  solverRun_->StopAfterThisAttempt();
-  if (key.unicode() == 27) {
-    showMinimized();
-    return;
-  }
-  if (SolverOn()) return;
-  switch (key.unicode()) {
-    case 'T':
-    case 't':
-      PlayHint();
-      break;
-    case 'V':
-    case 'v':
-      RedoMove();
-      break;
-    case 'Z':
-    case 'z':
-      UndoMove();
-      break;
-    case 'L':
-    case 'l':
-      PlaySolutionMove();
-      break;
-    case '\b':
-      BackToLastWinnable();
-      break;
-    default:
-      break;
-  }
+  Apply(play_->OnTypedKey(key.unicode()));
 }
 
 void MainWindow::OnBoardKey(BoardKey key) {
-  solverRun_->StopAfterThisAttempt();
-  if (SolverOn()) return;
-  if (key == BoardKey::Choose || key == BoardKey::Fill) rulesText_->hide();
-  if (keyboard_->OnKey(key) == BoardKeyOutcome::NothingFits) desktop_.dialogs->Beep();
+  const Reply reply = play_->Do({.kind = CommandKind::BoardKey, .key = key});
+  Apply(reply);
+  keyboard_->Told(reply.boardKey);
 }
 
 void MainWindow::OnWindowPress(Qt::MouseButton button) {
@@ -245,10 +225,10 @@ void MainWindow::OnWindowPress(Qt::MouseButton button) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  // A solver run in progress stops as soon as the close event is handled.
-  solverRun_->RequestClose();
   placement_->Save();
-  statisticsRecorder_->OnWindowClosed();
+  // A solver run in progress stops as soon as the close event is handled,
+  // and the game under way is left.
+  play_->Close();
   // So does a search of the verdict: its thread is joined here.
   verdictWorker_->Stop();
   event->accept();
@@ -288,7 +268,7 @@ void MainWindow::OnRulesTextClick() {
 
 void MainWindow::UndoFromMenuBar() {
   rulesText_->hide();
-  if (!FlightRunning()) UndoMove();
+  Do({.kind = CommandKind::UndoUnlessFlying});
 }
 
 void MainWindow::OnStatusItemClick() {
@@ -296,10 +276,10 @@ void MainWindow::OnStatusItemClick() {
 }
 
 void MainWindow::ShowGameNumberPanel() {
-  if (SolverOn()) return;
+  if (!play_->Accepts(CommandKind::ChooseNumber)) return;
   numberPanel_->show();
   numberPanel_->raise();
-  numberPanel_->numberField->setText(QString::number(session_->gameNumber()));
+  numberPanel_->numberField->setText(QString::number(session().gameNumber()));
   numberPanel_->numberField->setFocus();
   numberPanel_->numberField->selectAll();
 }
@@ -310,12 +290,9 @@ void MainWindow::CloseGameNumberPanel() {
 }
 
 void MainWindow::DealTypedNumber() {
-  if (SolverOn()) return;
   // Text that is no whole number raises the conversion error and keeps the panel open.
-  const int number = StrToInt(numberPanel_->numberField->text().toStdString());
-  CloseGameNumberPanel();
-  if (number < 1 || number > 9999) return;
-  session_->ChooseNumber(static_cast<std::uint16_t>(number));
+  Apply(play_->Do({.kind = CommandKind::ChooseNumber,
+                   .text = numberPanel_->numberField->text().toStdString()}));
 }
 
 void MainWindow::OnNumberFieldKey(int character) {

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "model/game_session.h"
+#include "platform/event_pump.h"
+#include "play/game_play.h"
 
 class QAction;
 class QMenu;
@@ -18,12 +20,9 @@ class Dialogs;
 class Timer;
 class GameNumberPanel;
 class ClientArea;
-class GameRecordCommands;
-class SolverRun;
 class Worker;
 class BoardView;
 class PictureElement;
-class SelectionController;
 class Settings;
 class WindowPlacement;
 class KeyboardAccess;
@@ -31,12 +30,10 @@ class BoardReader;
 enum class BoardKey;
 class Translations;
 enum class Language;
-class StatisticsRecorder;
 namespace stats {
 class StatisticsKeeper;
 }
 class VerdictLine;
-struct VerdictOptions;
 
 // The platform services a window uses. Null means the real desktop ones;
 // tests pass fakes. Without a pump the solver run plays its attempts on a
@@ -59,26 +56,28 @@ struct Desktop {
 };
 
 // The program's only window: the board, the menu bar with every command,
-// the rules text and the game-number panel. It owns the game session, turns
-// keys, presses and menu choices into its commands, and watches it to show
-// what each command did: the card's flight, the caption, the boxes.
+// the rules text and the game-number panel. It owns the game (GamePlay),
+// turns keys, presses and menu choices into its commands, and shows what
+// comes back: the session's events as the card's flight and the caption,
+// the notices as sounds, boxes and status lines, the verdict in its line.
 class MainWindow final : public QMainWindow, private SessionObserver {
  public:
   explicit MainWindow(Desktop desktop = {});
   ~MainWindow() override;
 
-  GameSession& session() { return *session_; }
-  const SelectionController& selection() const { return *selection_; }
-  SolverRun& solverRun() { return *solverRun_; }
-  const GameRecordCommands& recordFile() const { return *recordFile_; }
+  GamePlay& play() { return *play_; }
+  GameSession& session() { return play_->session(); }
+  const SelectionController& selection() const { return play_->selection(); }
+  SolverRun& solverRun() { return play_->solverRun(); }
+  const GameRecordCommands& recordFile() const { return play_->recordFile(); }
   BoardView& boardView() { return *view_; }
   PictureElement& boardPicture() { return *boardPicture_; }
-  const SolverRun& solverRun() const { return *solverRun_; }
+  const SolverRun& solverRun() const { return play_->solverRun(); }
   Settings& settings() { return *desktop_.settings; }
   const KeyboardAccess& keyboard() const { return *keyboard_; }
   // Keeps the statistics of the games played; a verdict that the position
   // is lost goes to its OnPositionLost.
-  StatisticsRecorder& statisticsRecorder() { return *statisticsRecorder_; }
+  StatisticsRecorder& statisticsRecorder() { return play_->statisticsRecorder(); }
   VerdictLine& verdictLine() { return *verdictLine_; }
 
   // Menu and window handlers.
@@ -146,50 +145,48 @@ class MainWindow final : public QMainWindow, private SessionObserver {
   // Sets every shown text again after a change of language.
   void Retranslate();
   void FillRulesText();
+  // The jacks' and queens' letters of the program's language on the board.
+  void ShowCardIndices();
   // The status line under the board, its worker and its menu entries.
   void BuildVerdictLine();
   void AddVerdictMenu();
   // Runs one command; an error it raises ends it and shows the error box.
   void Run(const std::function<void()>& command);
-  // While the solver run is on, the board is the run's: commands that would
-  // change the game are refused.
-  bool SolverOn() const;
+  // Hands the command to the game and does what its reply asks.
+  void Do(Command command);
+  void Apply(const Reply& reply);
+  // A notice of the game as a sound, a box or a status line.
+  void Show(const Notice& notice);
 
   // SessionObserver: what each change of the game shows.
   void OnDealt(const DealResult& deal) override;
   void OnMoveMade(const MoveResult& move) override;
   void OnUndone(const StepResult& step) override;
   void OnRedone(const StepResult& step) override;
-  void OnFinished(const MoveResult& move) override;
   // The card of a move or step flies from its cell to its target.
   void FlyCard(Move move);
   // The status item's caption, made by `text` now and again whenever the
   // language changes.
   void ShowCaption(std::function<QString()> text);
   bool FlightRunning() const;
-  // The statistics' keeper and the recorder that feeds it, told of every
-  // change of the game before the window is.
+  // The statistics' keeper; the game's recorder feeds it.
   void KeepStatistics();
-  // A line in the status bar for a while. The bar is made when first
-  // needed, and the window grows by its height so the board keeps its size.
+  // A notice of the statistics in the status bar, until the player
+  // confirms it; the window grows by its height so the board keeps its size.
   void ShowStatusNotice(const QString& text);
 
   struct Owned;  // the real platform services, where no fakes were given
   std::unique_ptr<Owned> owned_;
   Desktop desktop_;
   std::unique_ptr<Translations> translations_;
-  std::unique_ptr<GameSession> session_;
-  std::unique_ptr<stats::StatisticsKeeper> statistics_;
-  std::unique_ptr<StatisticsRecorder> statisticsRecorder_;
-  std::unique_ptr<GameRecordCommands> recordFile_;
-  std::unique_ptr<Worker> worker_;  // outlives the run that uses it
-  std::unique_ptr<SolverRun> solverRun_;
+  std::unique_ptr<stats::StatisticsKeeper> statistics_;  // outlives the game's recorder
+  std::unique_ptr<Worker> worker_;                       // outlives the run that uses it
+  std::unique_ptr<Worker> verdictWorker_;                // outlives the watch that uses it
+  std::unique_ptr<GamePlay> play_;
   std::unique_ptr<PictureElement> boardPicture_;
   std::unique_ptr<PictureElement> flyingCard_;  // the flying card
   std::unique_ptr<BoardView> view_;
-  std::unique_ptr<SelectionController> selection_;
   std::unique_ptr<KeyboardAccess> keyboard_;
-  std::unique_ptr<Worker> verdictWorker_;  // outlives the line that uses it
   std::unique_ptr<VerdictLine> verdictLine_;
 
   ClientArea* client_ = nullptr;

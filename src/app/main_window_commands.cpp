@@ -1,63 +1,45 @@
-// The game's commands as the menus and keys give them: each asks the
-// session, and the window shows what it did as the session's observer.
-#include <QAction>
+// The game's commands as the menus and keys give them: each is handed to
+// the game, and the window shows what it did as the session's observer and
+// from the notices.
 #include <QPlainTextEdit>
 
 #include "app/main_window.h"
 #include "app/texts.h"
-#include "app/verdict_line.h"
-#include "hints/hint.h"
-#include "hints/solver_run.h"
-#include "model/ports.h"
 #include "platform/dialogs.h"
-#include "record/game_record_commands.h"
-#include "view/board_view.h"
 
 namespace zeilade {
 
 void MainWindow::UndoMove() {
-  if (SolverOn()) return;
-  session_->Undo();
+  Do({.kind = CommandKind::Undo});
 }
 void MainWindow::RedoMove() {
-  if (SolverOn()) return;
-  rulesText_->hide();
-  // The flying card's target must land before the next card can leave.
-  if (FlightRunning()) return;
-  session_->Redo();
+  Do({.kind = CommandKind::Redo});
 }
 void MainWindow::PlayHint() {
-  if (SolverOn()) return;
-  rulesText_->hide();
-  const HintResult hint = zeilade::PlayHint(*session_);
-  if (hint.outcome == HintOutcome::NoMove) {
-    desktop_.dialogs->Beep();
-    desktop_.dialogs->Notify(texts::NoMoveLeft().toStdString());
-  }
-  if (hint.outcome == HintOutcome::RecordFull) verdictLine_->watch().NoteRefusedMove();
+  Do({.kind = CommandKind::Hint});
 }
 void MainWindow::RunSolver() {
-  if (!SolverOn()) verdictLine_->watch().SetPaused(true);
-  solverRun_->Run();
+  Do({.kind = CommandKind::RunSolver});
 }
 void MainWindow::RestartGame() {
-  if (SolverOn()) return;
-  session_->Restart();
+  Do({.kind = CommandKind::Restart});
 }
 void MainWindow::NewGame() {
-  if (SolverOn()) return;
-  session_->NewGame();
+  Do({.kind = CommandKind::NewGame});
 }
 void MainWindow::SaveRecord() {
-  recordFile_->SaveRecord();
+  Do({.kind = CommandKind::Save});
 }
 void MainWindow::OpenRecord() {
-  if (SolverOn()) return;
-  recordFile_->OpenRecord(texts::RecordFilesFilterName().toStdString());
+  if (!play_->Accepts(CommandKind::OpenFile)) return;
+  // The dialog is the window's; the game takes what it chose.
+  std::optional<std::string> path =
+      desktop_.dialogs->ChooseFileToOpen(texts::RecordFilesFilterName().toStdString(),
+                                         kRecordFilePattern, recordFile().DialogFolder());
+  Do({.kind = CommandKind::OpenFile, .path = std::move(path)});
 }
 void MainWindow::OpenRecordFile(const std::string& path) {
-  if (SolverOn()) return;
-  Run([&] { recordFile_->OpenRecordFile(path); });
+  Do({.kind = CommandKind::OpenPath, .path = path});
 }
 
 }  // namespace zeilade

@@ -8,6 +8,8 @@
 #include "app/main_window.h"
 #include "app/rules_text.h"
 #include "app/settings.h"
+#include "app/verdict_line.h"
+#include "view/board_view.h"
 
 namespace zeilade {
 
@@ -28,6 +30,13 @@ void MainWindow::Retranslate() {
   if (captionText_) ShowCaption(captionText_);
   FillRulesText();
   numberPanel_->Retranslate();
+  verdictLine_->Retranslate();
+  ShowCardIndices();
+}
+
+void MainWindow::ShowCardIndices() {
+  view_->SetCardIndices(language() == Language::English ? CardIndices::English
+                                                        : CardIndices::German);
 }
 
 void MainWindow::FillRulesText() {

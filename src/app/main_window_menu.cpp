@@ -34,7 +34,9 @@ void MainWindow::BuildMenu() {
   AddItem(gameMenu_, "openRecord", &MainWindow::OpenRecord);
   AddItem(gameMenu_, "saveRecord", &MainWindow::SaveRecord);
   AddItem(gameMenu_, "restartGame", &MainWindow::RestartGame);
-  AddItem(gameMenu_, "newGame", &MainWindow::NewGame);
+  // The key every desktop program has for a new one; no designed key uses it.
+  AddItem(gameMenu_, "newGame", &MainWindow::NewGame)
+      ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
   AddItem(gameMenu_, "chooseGameNumber", &MainWindow::ShowGameNumberPanel);
   QAction* quit = AddItem(gameMenu_, "quit", &MainWindow::Quit);
   quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));

@@ -1,18 +1,15 @@
-// The window as the session's first observer: the card's flight, the
-// caption and the boxes that each change of the game shows.
+// The window as the session's observer and the game's listener: the card's
+// flight, the caption, and the sounds, boxes and lines of the notices.
 #include <QAction>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 
 #include "app/board_accessible.h"
 #include "app/main_window.h"
+#include "app/statistics_texts.h"
 #include "app/texts.h"
 #include "app/verdict_line.h"
-#include "hints/hint.h"
-#include "hints/solver_run.h"
-#include "model/ports.h"
 #include "platform/dialogs.h"
-#include "record/game_record_commands.h"
 #include "view/board_view.h"
 
 namespace zeilade {
@@ -41,9 +38,38 @@ void MainWindow::OnRedone(const StepResult& step) {
   FlyCard(step.move);
 }
 
-void MainWindow::OnFinished(const MoveResult&) {
-  desktop_.dialogs->Beep();
-  desktop_.dialogs->Notify(texts::Finished().toStdString());
+void MainWindow::Show(const Notice& notice) {
+  switch (notice.kind) {
+    case NoticeKind::CloseOverlay:
+      rulesText_->hide();
+      break;
+    case NoticeKind::CloseNumberPanel:
+      CloseGameNumberPanel();
+      break;
+    case NoticeKind::Beep:
+      desktop_.dialogs->Beep();
+      break;
+    case NoticeKind::NoMoveLeft:
+      desktop_.dialogs->Notify(texts::NoMoveLeft().toStdString());
+      break;
+    case NoticeKind::Finished:
+      desktop_.dialogs->Notify(texts::Finished().toStdString());
+      break;
+    case NoticeKind::SolverRunClosing:
+      desktop_.dialogs->Notify(texts::SolverRunClosing(notice.closing.solved, notice.closing.best,
+                                                       notice.closing.average)
+                                   .toStdString());
+      break;
+    case NoticeKind::Statistics:
+      if (notice.statistics) ShowStatusNotice(texts::StatisticsNoticeText(*notice.statistics));
+      break;
+    case NoticeKind::SavedInFallback:
+      desktop_.dialogs->Notify(texts::RecordSavedInFallback(notice.fallback.workingFolder,
+                                                            notice.fallback.systemError,
+                                                            notice.fallback.savedPath)
+                                   .toStdString());
+      break;
+  }
 }
 
 void MainWindow::FlyCard(Move move) {

@@ -1,5 +1,8 @@
 // The window's part of the player's statistics: the recorder fed by the
-// session, the "Statistik" dialog and the one-time notice.
+// session, the "Statistik" dialog and the notices.
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLayout>
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <string>
@@ -7,18 +10,15 @@
 
 #include "app/main_window.h"
 #include "app/statistics_dialog.h"
-#include "app/statistics_recorder.h"
+#include "app/statistics_notice_bar.h"
 #include "app/statistics_texts.h"
 #include "app/texts.h"
-#include "record/game_record_commands.h"
+#include "platform/dialogs.h"
 #include "stats/statistics_keeper.h"
 #include "stats/statistics_location.h"
 
 namespace zeilade {
 namespace {
-
-// How long a notice stays in the status bar.
-constexpr int kNoticeMilliseconds = 15000;
 
 std::vector<std::string> Lines(const QString& text) {
   std::vector<std::string> lines;
@@ -29,25 +29,34 @@ std::vector<std::string> Lines(const QString& text) {
 }  // namespace
 
 void MainWindow::KeepStatistics() {
+  // The real window writes on the keeper's thread, so a file held by
+  // another program or a slow disk never stops it; a test pumping its own
+  // events writes at once, to read the file right after.
   statistics_ = std::make_unique<stats::StatisticsKeeper>(
       desktop_.statisticsFolder.empty() ? stats::StatisticsFolderFromEnvironment()
-                                        : desktop_.statisticsFolder);
-  statisticsRecorder_ = std::make_unique<StatisticsRecorder>(
-      *session_, *statistics_, *desktop_.clock, [this] { return solverRun_ && SolverOn(); },
-      [this](const stats::StatisticsNotice& notice) {
-        ShowStatusNotice(texts::StatisticsNoticeText(notice));
-      });
-  // Told before the window, so a win is kept before its box is shown.
-  session_->AddObserver(*statisticsRecorder_);
+                                        : desktop_.statisticsFolder,
+      desktop_.pump ? stats::KeeperThread::Caller : stats::KeeperThread::Own);
+  // A notice that comes up on the keeper's thread is shown from the
+  // window's own; the posted call goes with the window.
+  statistics_->SetNoticeListener([this] {
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          while (const auto notice = statistics_->TakeNotice())
+            ShowStatusNotice(texts::StatisticsNoticeText(*notice));
+        },
+        Qt::QueuedConnection);
+  });
 }
 
 void MainWindow::ShowStatistics() {
   rulesText_->hide();
   const std::optional<stats::StatisticsOverview> overview = statistics_->Overview();
-  if (const auto notice = statistics_->TakeNotice())
+  while (const auto notice = statistics_->TakeNotice())
     ShowStatusNotice(texts::StatisticsNoticeText(*notice));
   if (!overview) {
-    desktop_.dialogs->Notify(texts::StatisticsNotKept().toStdString());
+    // A file that cannot be read now is told by its notice.
+    if (!statistics_->Active()) desktop_.dialogs->Notify(texts::StatisticsNotKept().toStdString());
     return;
   }
   auto* dialog = new StatisticsDialog(*overview, {}, this);
@@ -58,30 +67,45 @@ void MainWindow::ShowStatistics() {
           });
   connect(dialog, &StatisticsDialog::resetRequested, this, [this, dialog] {
     statistics_->Reset();
-    dialog->ShowOverview(statistics_->Overview().value_or(stats::StatisticsOverview{}));
-    if (const auto notice = statistics_->TakeNotice())
+    // The reset may wait on the keeper's thread; what it leaves is known.
+    dialog->ShowOverview(stats::StatisticsOverview{});
+    while (const auto notice = statistics_->TakeNotice())
       ShowStatusNotice(texts::StatisticsNoticeText(*notice));
   });
   dialog->open();
 }
 
 void MainWindow::OpenGameFromStatistics(quint16 number, const QString& record) {
-  if (SolverOn()) return;
+  if (!play_->Accepts(CommandKind::OpenStatisticsGame)) return;
   activateWindow();
   setFocus();
-  if (record.isEmpty()) {
-    session_->ChooseNumber(number);
-    return;
-  }
-  recordFile_->OpenRecordLines(Lines(record));
+  Apply(play_->Do({.kind = CommandKind::OpenStatisticsGame,
+                   .number = number,
+                   .lines = record.isEmpty() ? std::vector<std::string>{} : Lines(record)}));
 }
 
 void MainWindow::ShowStatusNotice(const QString& text) {
-  if (!findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly)) {
-    statusBar();
-    resize(width(), height() + statusBar()->sizeHint().height());
+  auto* notice = statusBar()->findChild<StatisticsNoticeBar*>();
+  if (!notice) {
+    notice = new StatisticsNoticeBar(statusBar());
+    statusBar()->addPermanentWidget(notice, 2);
+    // The window grows and shrinks with the notice, so the board keeps its size.
+    notice->onHeightChange = [this, notice] {
+      // The bar takes a new height for its row only when a widget is
+      // added: the notice is added afresh.
+      const bool shown = !notice->isHidden();
+      statusBar()->removeWidget(notice);
+      statusBar()->addPermanentWidget(notice, 2);
+      notice->setVisible(shown);
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+      layout()->activate();
+      const int lost = notice->property("clientHeight").toInt() - centralWidget()->height();
+      if (lost != 0 && !isMaximized() && !isFullScreen()) resize(width(), height() + lost);
+    };
   }
-  statusBar()->showMessage(text, kNoticeMilliseconds);
+  // The board's height before the notice, kept while it shows.
+  if (notice->isHidden()) notice->setProperty("clientHeight", centralWidget()->height());
+  notice->Add(text);
 }
 
 }  // namespace zeilade

@@ -1,6 +1,7 @@
 #include "app/statistics_texts.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <cerrno>
 #include <string>
 
@@ -30,11 +31,19 @@ QString ReasonText(const stats::StatisticsError& error) {
     case stats::StatisticsReason::CannotMoveAside:
       return QCoreApplication::translate("texts", "Sie kann nicht beiseitegelegt werden: %1")
           .arg(SystemReason(error.systemError()));
+    case stats::StatisticsReason::NotOrdinaryFile:
+      return QCoreApplication::translate("texts", "Das ist keine gewöhnliche Datei");
   }
   return {};
 }
 
-const char* FaultSentence(stats::StatisticsFault fault) {
+const char* FaultSentence(const stats::StatisticsError& error) {
+  const stats::StatisticsFault fault = error.fault();
+  // Only reading, nothing "cannot be written".
+  if (error.reading() &&
+      (fault == stats::StatisticsFault::ReadOnly || fault == stats::StatisticsFault::DiskFull ||
+       fault == stats::StatisticsFault::Failed))
+    return QT_TRANSLATE_NOOP("texts", "Die Statistik \"%1\" kann nicht gelesen werden");
   switch (fault) {
     case stats::StatisticsFault::CannotOpen:
       return QT_TRANSLATE_NOOP("texts", "Die Statistik \"%1\" kann nicht geöffnet werden");
@@ -66,18 +75,40 @@ const char* FaultSentence(stats::StatisticsFault fault) {
 }  // namespace
 
 QString StatisticsErrorText(const stats::StatisticsError& error) {
-  const QString sentence = QCoreApplication::translate("texts", FaultSentence(error.fault()))
-                               .arg(QuotedPath(error.path()));
+  const QString sentence =
+      QCoreApplication::translate("texts", FaultSentence(error)).arg(QuotedPath(error.path()));
   // A full disk is always told by its reason, whatever the library said.
   const QString reason =
       error.fault() == stats::StatisticsFault::DiskFull ? SystemReason(ENOSPC) : ReasonText(error);
   return reason.isEmpty() ? sentence : sentence + QStringLiteral(". ") + reason;
 }
 
+QString SkippedRowsText(const stats::SkippedRows& rows) {
+  QStringList ids;
+  for (const std::int64_t id : rows.ids) ids << QString::number(id);
+  QString list = ids.join(QStringLiteral(", "));
+  if (rows.count > static_cast<std::int64_t>(rows.ids.size())) list += QStringLiteral(", …");
+  if (rows.count == 1)
+    return QCoreApplication::translate(
+               "texts", "Ein Eintrag der Statistik ist unlesbar und wird übergangen (Kennung %1)")
+        .arg(list);
+  return QCoreApplication::translate(
+             "texts",
+             "%1 Einträge der Statistik sind unlesbar und werden übergangen (Kennungen %2)")
+      .arg(QString::number(rows.count), list);
+}
+
 QString StatisticsNoticeText(const stats::StatisticsNotice& notice) {
   if (const auto* stopped = std::get_if<stats::StatisticsStopped>(&notice))
     return QCoreApplication::translate("texts", "Ohne Statistik: %1")
         .arg(StatisticsErrorText(stopped->error));
+  if (const auto* unreadable = std::get_if<stats::StatisticsUnreadable>(&notice))
+    return StatisticsErrorText(unreadable->error);
+  if (std::holds_alternative<stats::StatisticsResumed>(notice))
+    return QCoreApplication::translate(
+        "texts", "Die Statistik wird wieder geführt; die Spiele seither sind eingetragen");
+  if (const auto* skipped = std::get_if<stats::RowsSkipped>(&notice))
+    return SkippedRowsText(skipped->rows);
   const auto& moved = std::get<stats::DamagedFileMovedAside>(notice);
   return QCoreApplication::translate(
              "texts",

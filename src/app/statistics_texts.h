@@ -14,7 +14,8 @@ namespace zeilade::texts {
 // "Die Statistik "…/statistik.sqlite" kann nicht geschrieben werden.
 // Zugriff verweigert": the file, what could not be done and why.
 QString StatisticsErrorText(const stats::StatisticsError& error);
-// The status line's "Ohne Statistik: …" or that a damaged file was moved aside.
+// The status line's "Ohne Statistik: …", that a damaged file was moved
+// aside, that the statistics are written again, that rows were skipped.
 QString StatisticsNoticeText(const stats::StatisticsNotice& notice);
 // "Uhr", "Auswahl", "Datei".
 QString GameSourceName(stats::GameSource source);

@@ -112,6 +112,14 @@ QString StatisticsNotKept() {
   return QCoreApplication::translate("texts", "In dieser Sitzung wird keine Statistik geführt.");
 }
 
+QString SettingsNotKept(const QString& path) {
+  constexpr std::size_t kShownCharacters = 240;
+  return QCoreApplication::translate("texts",
+                                     "Die Einstellungen können nicht in der Datei \"%1\" "
+                                     "gespeichert werden. Sie gelten bis zum Ende dieser Sitzung.")
+      .arg(QString::fromStdString(QuotedExcerpt(path.toStdString(), kShownCharacters)));
+}
+
 namespace {
 
 QString LostText(const Verdict& verdict) {

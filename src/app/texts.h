@@ -40,6 +40,9 @@ QString RecordSavedInFallback(const std::string& workingFolder, int refusal,
 QString NoMoveLeft();
 // The box of "Statistik" when the statistics have stopped for this session.
 QString StatisticsNotKept();
+// The box when a choice of the player cannot be kept in the settings file
+// at `path`.
+QString SettingsNotKept(const QString& path);
 // The status line's verdict on the position, in full: "Prüfe …", "Lösbar –
 // Lösung mit 131 Zügen gefunden", "Nicht mehr lösbar – zuletzt lösbar nach
 // Zug 12", ...; empty when switched off.

@@ -16,9 +16,10 @@ class WindowPlacement final : public QObject {
   // Adds the full-screen key to the window.
   WindowPlacement(QWidget& window, Settings& settings);
 
-  // The place and size last kept, if any, on the screen it was on; a place
-  // off that screen is pulled back onto it, and a damaged or foreign value
-  // leaves the window as it is.
+  // The place and size last kept, if any, on the screen it was on, and full
+  // screen or maximised if it was. A place off every screen is pulled back
+  // onto one, a size larger than the screen is made to fit it, and a
+  // damaged or foreign value leaves the window as it is.
   void Restore();
   // Keeps the place and size (and whether the window was maximised or full
   // screen) for the next run.

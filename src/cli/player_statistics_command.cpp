@@ -86,6 +86,7 @@ int RunPlayerStatistics(Words words, Console& console) {
               << "Züge je gewonnenem Spiel im Mittel: "
               << (summary.won > 0 ? Decimal(summary.meanMovesWon, 1) : "-") << '\n';
   if (csvPath) console.out << "Tabelle: " << EscapeControlCharacters(*csvPath) << '\n';
+  if (store && store->Skipped().count > 0) console.err << SkippedRowsText(store->Skipped()) << '\n';
   return kExitOk;
 }
 

@@ -22,11 +22,19 @@ std::string ReasonText(const stats::StatisticsError& error) {
       return "Fehler " + std::to_string(error.sqliteCode()) + " der Datenbank";
     case stats::StatisticsReason::CannotMoveAside:
       return "Sie kann nicht beiseitegelegt werden: " + SystemReason(error.systemError());
+    case stats::StatisticsReason::NotOrdinaryFile:
+      return "Das ist keine gewöhnliche Datei";
   }
   return {};
 }
 
-std::string_view FaultWords(stats::StatisticsFault fault) {
+std::string_view FaultWords(const stats::StatisticsError& error) {
+  const stats::StatisticsFault fault = error.fault();
+  // Only reading, nothing "cannot be written".
+  if (error.reading() &&
+      (fault == stats::StatisticsFault::ReadOnly || fault == stats::StatisticsFault::DiskFull ||
+       fault == stats::StatisticsFault::Failed))
+    return "kann nicht gelesen werden";
   switch (fault) {
     case stats::StatisticsFault::CannotOpen:
       return "kann nicht geöffnet werden";
@@ -51,7 +59,7 @@ std::string_view FaultWords(stats::StatisticsFault fault) {
 
 std::string StatisticsErrorText(const stats::StatisticsError& error) {
   std::string text = "Die Statistik \"" + QuotedExcerpt(error.path(), kQuotedPathCharacters) +
-                     "\" " + std::string(FaultWords(error.fault()));
+                     "\" " + std::string(FaultWords(error));
   // A full disk is always told by its reason, whatever the library said.
   const std::string reason =
       error.fault() == stats::StatisticsFault::DiskFull ? SystemReason(ENOSPC) : ReasonText(error);
@@ -59,9 +67,25 @@ std::string StatisticsErrorText(const stats::StatisticsError& error) {
   return text;
 }
 
+std::string SkippedRowsText(const stats::SkippedRows& rows) {
+  std::string ids;
+  for (const std::int64_t id : rows.ids) ids += (ids.empty() ? "" : ", ") + std::to_string(id);
+  if (rows.count > static_cast<std::int64_t>(rows.ids.size())) ids += ", …";
+  if (rows.count == 1)
+    return "Ein Eintrag der Statistik ist unlesbar und wird übergangen (Kennung " + ids + ")";
+  return std::to_string(rows.count) +
+         " Einträge der Statistik sind unlesbar und werden übergangen (Kennungen " + ids + ")";
+}
+
 std::string StatisticsNoticeText(const stats::StatisticsNotice& notice) {
   if (const auto* stopped = std::get_if<stats::StatisticsStopped>(&notice))
     return "Ohne Statistik: " + StatisticsErrorText(stopped->error);
+  if (const auto* unreadable = std::get_if<stats::StatisticsUnreadable>(&notice))
+    return StatisticsErrorText(unreadable->error);
+  if (std::holds_alternative<stats::StatisticsResumed>(notice))
+    return "Die Statistik wird wieder geführt; die Spiele seither sind eingetragen";
+  if (const auto* skipped = std::get_if<stats::RowsSkipped>(&notice))
+    return SkippedRowsText(skipped->rows);
   const auto& moved = std::get<stats::DamagedFileMovedAside>(notice);
   return "Die Statistik war beschädigt und liegt jetzt unter \"" +
          QuotedExcerpt(moved.movedTo.string(), kQuotedPathCharacters) +

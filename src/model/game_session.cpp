@@ -44,6 +44,26 @@ DealResult GameSession::DealForReplay(std::uint16_t number, const MoveRecord& mo
   return Deal(DealKind::Replay);
 }
 
+std::optional<DealResult> GameSession::Resume(std::uint16_t number, const MoveRecord& moves) {
+  RandomGenerator random;
+  Position position = Position::Dealt(number, random);
+  History history = History::Replaying(moves);
+  while (history.Cursor() < moves.moveIndex) {
+    const std::optional<Move> next = history.Next();
+    if (!next || !IsLegalMove(position, *next)) return std::nullopt;
+    position.Carry(*next);
+    history.StepForward();
+  }
+  gameNumber_ = number;
+  position_ = position;
+  progress_ = position_.Progress();
+  history_ = history;
+  random_.seed = static_cast<std::uint32_t>(clock_.HighResolutionCounter());
+  const DealResult result{DealKind::Replay, gameNumber_};
+  for (SessionObserver* observer : observers_) observer->OnDealt(result);
+  return result;
+}
+
 DealResult GameSession::Deal(DealKind kind) {
   position_ = Position::Dealt(gameNumber_, random_);
   progress_ = position_.Progress();

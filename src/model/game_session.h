@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "model/history.h"
@@ -40,6 +41,11 @@ class GameSession {
   // Game `number` with `moves` taken over, ready for the forward step from
   // move 1 (a loaded record, a solver run's last attempt).
   DealResult DealForReplay(std::uint16_t number, const MoveRecord& moves);
+  // Game `number` with `moves` taken over and every move before their
+  // cursor carried out, told as one replay: a game resumed where it stood.
+  // Returns nothing, and changes nothing, when one of those moves is not
+  // allowed where it stands.
+  std::optional<DealResult> Resume(std::uint16_t number, const MoveRecord& moves);
   // A position set up by hand (an exercise, a test) as game `number`, with
   // `moves` ready for the forward step from move 1; the generator is left as
   // it is and nobody is told.

@@ -26,9 +26,8 @@ std::string FolderOfPath(const std::string& path) {
 
 }  // namespace
 
-GameRecordCommands::GameRecordCommands(GameSession& session, Dialogs& dialogs,
-                                       std::string fallbackFolder)
-    : session_(session), dialogs_(dialogs), fallbackFolder_(std::move(fallbackFolder)) {}
+GameRecordCommands::GameRecordCommands(GameSession& session, std::string fallbackFolder)
+    : session_(session), fallbackFolder_(std::move(fallbackFolder)) {}
 
 void GameRecordCommands::SaveRecord() {
   recordBuffer_ = RecordLines(session_.gameNumber(), session_.record());
@@ -57,9 +56,7 @@ void GameRecordCommands::SaveIntoFallbackFolder(const std::string& name, int ref
     OnFirstFallbackSave({std::filesystem::current_path(ignored).string(), refusal, path});
 }
 
-void GameRecordCommands::OpenRecord(std::string_view filterName) {
-  const std::optional<std::string> path =
-      dialogs_.ChooseFileToOpen(filterName, "*.zld", lastFolder_);
+void GameRecordCommands::OpenChosenRecord(const std::optional<std::string>& path) {
   // A cancelled dialog changes nothing: the game being played is kept, with
   // every move since the last save.
   if (path) TakeOverRecordFile(*path);

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "model/game_session.h"
 #include "model/record_parse.h"
-#include "platform/dialogs.h"
 
 namespace zeilade {
 
@@ -20,16 +20,19 @@ struct FallbackSave {
   std::string savedPath;
 };
 
+// The names of the record files an open dialog offers, in any letter case.
+inline constexpr std::string_view kRecordFilePattern = "*.zld";
+
 // The two menu commands of the game record file, "&Speichern" and
 // "&Oeffnen", with the hidden record buffer they both go through. The
-// window owns one instance and runs both inside its error dispatcher: every
-// failure is thrown as a std::runtime_error with a German message, and a
+// dialog that chooses the file is the front end's; these commands take what
+// it chose. Every failure is thrown (a FileError, a RecordError), and a
 // failed load has changed nothing of the game.
 class GameRecordCommands {
  public:
   // `fallbackFolder` takes the records the working folder refuses (a game
   // started from the desktop's menu works in "/"); empty: none.
-  GameRecordCommands(GameSession& session, Dialogs& dialogs, std::string fallbackFolder = {});
+  explicit GameRecordCommands(GameSession& session, std::string fallbackFolder = {});
 
   // Writes the record of the current game (all moves up to lastMove, also
   // those taken back) into the current folder as NR00<number>.ZLD. Where
@@ -39,12 +42,14 @@ class GameRecordCommands {
   // afterwards even when the file cannot be created.
   void SaveRecord();
 
-  // Lets the player choose a record, deals its game afresh and leaves its
-  // moves for the forward step. A cancelled dialog changes nothing at all.
-  // A file without the "Nr. " header empties the buffer silently. The
-  // dialog starts in the folder of the last record saved or opened, and
-  // names the record files as `filterName` (the caller's words).
-  void OpenRecord(std::string_view filterName);
+  // Takes the record the player chose in the open dialog: deals its game
+  // afresh and leaves its moves for the forward step. A cancelled dialog
+  // (nothing chosen) changes nothing at all. A file without the "Nr. "
+  // header empties the buffer silently.
+  void OpenChosenRecord(const std::optional<std::string>& path);
+  // Where the open dialog starts: the folder of the last record saved or
+  // opened, or empty before the first.
+  const std::string& DialogFolder() const { return lastFolder_; }
 
   // Opens the record the player named on the command line (or by a double
   // click) as OpenRecord opens the file chosen in its dialog: the same
@@ -71,7 +76,6 @@ class GameRecordCommands {
   void SaveIntoFallbackFolder(const std::string& name, int refusal);
 
   GameSession& session_;
-  Dialogs& dialogs_;
   std::string fallbackFolder_;
   bool fallbackTold_ = false;
   std::string lastFolder_;  // of the last record saved or opened

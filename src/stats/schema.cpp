@@ -50,6 +50,31 @@ CREATE TRIGGER games_totals AFTER INSERT ON games BEGIN
     longest_streak = max(longest_streak, iif(NEW.result = 'won', current_streak + 1, 0));
 END;
 )sql",
+    // Version 2: per game number its best win, kept up by a trigger, so the
+    // dialog reads 20 rows however many wins there are; filled once from
+    // the games. Winning lines longer than any record the game could open
+    // are dropped: they came from before lines were checked, and reading
+    // them cost the dialog seconds and gigabytes.
+    R"sql(
+CREATE TABLE best_wins(
+  game_number INTEGER PRIMARY KEY,
+  game_id INTEGER NOT NULL,
+  moves INTEGER NOT NULL
+);
+CREATE INDEX best_wins_by_moves ON best_wins(moves, game_id);
+INSERT INTO best_wins(game_number, game_id, moves)
+  SELECT game_number, id, moves FROM (
+    SELECT game_number, id, moves,
+           row_number() OVER (PARTITION BY game_number ORDER BY moves, id) AS place
+    FROM games WHERE result = 'won')
+  WHERE place = 1;
+CREATE TRIGGER games_best_win AFTER INSERT ON games WHEN NEW.result = 'won' BEGIN
+  INSERT INTO best_wins(game_number, game_id, moves) VALUES (NEW.game_number, NEW.id, NEW.moves)
+    ON CONFLICT(game_number) DO UPDATE SET game_id = excluded.game_id, moves = excluded.moves
+    WHERE excluded.moves < best_wins.moves;
+END;
+DELETE FROM winning_lines WHERE length(record) > 65536;
+)sql",
 };
 
 static_assert(std::size(kSteps) == kSchemaVersion, "one step per version");

@@ -28,6 +28,7 @@ enum class StatisticsReason {
   RowMismatch,      // an entry does not fit its table (a constraint or a type)
   DatabaseCode,     // any other result of the library, told by `sqliteCode`
   CannotMoveAside,  // a damaged file could not be moved aside, for `systemError`
+  NotOrdinaryFile,  // a device, a pipe or a socket where the file should be
 };
 
 // A statistics failure as data: the fault, the database's path and the
@@ -46,6 +47,13 @@ class StatisticsError : public std::runtime_error {
   int systemError() const { return systemError_; }
   // SQLite's (extended) result code behind the failure, or 0.
   int sqliteCode() const { return sqliteCode_; }
+  // True when the file was only to be read (the command line), so nothing
+  // "cannot be written".
+  bool reading() const { return reading_; }
+  StatisticsError& ForReading() {
+    reading_ = true;
+    return *this;
+  }
 
  private:
   StatisticsFault fault_;
@@ -53,6 +61,7 @@ class StatisticsError : public std::runtime_error {
   StatisticsReason reason_;
   int systemError_;
   int sqliteCode_;
+  bool reading_ = false;
 };
 
 // The fault a failed SQLite call stands for.

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <condition_variable>
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
+#include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "stats/game_tally.h"
 #include "stats/statistics_error.h"
@@ -12,15 +18,40 @@
 
 namespace zeilade::stats {
 
+// Where the keeper writes: on a thread of its own, so a file another
+// program holds, a slow disk or the check of a large file never stops the
+// window; or at once on the caller's thread (the tests).
+enum class KeeperThread { Own, Caller };
+
+// At most this many finished games wait in memory while the file cannot be
+// written; a game beyond them is not kept. With winning lines of at most
+// 500 moves (about 7 KB) that is under 8 MB.
+inline constexpr std::size_t kMostWaitingGames = 1000;
+
+// How long the dialog waits to read the file: never long enough for the
+// window to be seen to stop.
+inline constexpr int kDialogBusyMilliseconds = 50;
+
 // What the window holds for its statistics: the tally of the game under
-// way and the store its rows go to. No fault of the store ever reaches the
-// game: the statistics stop for the session and a line says so once.
-// Damage met while in use moves the file aside and the game at hand goes
-// into the new file, so it is not lost either.
+// way and the writer its rows go to. No fault of the file ever reaches the
+// game. A finished game waits in memory until it is written; a write that
+// fails (the file held by another program, a full disk, a file that cannot
+// be opened) is tried again at the next finished game, with every game
+// waiting, and the player is told once when the statistics stop and once
+// when they come back. Damage is looked for when the file is opened, before
+// a game goes in: a damaged file is moved aside and a new one made.
 class StatisticsKeeper {
  public:
-  // Opens (or makes) the statistics in `folder` for play.
-  explicit StatisticsKeeper(std::filesystem::path folder);
+  // Opens (or makes) the statistics in `folder` for play: at once, or on
+  // the keeper's thread.
+  // `busyMilliseconds`: how long a write waits for another program.
+  explicit StatisticsKeeper(std::filesystem::path folder,
+                            KeeperThread thread = KeeperThread::Caller,
+                            int busyMilliseconds = kWriterBusyMilliseconds);
+  // Tries once more to write what waits, then ends the thread.
+  ~StatisticsKeeper();
+  StatisticsKeeper(const StatisticsKeeper&) = delete;
+  StatisticsKeeper& operator=(const StatisticsKeeper&) = delete;
 
   void Start(std::uint16_t number, GameSource source, Seconds now);
   void Move(MoveKind kind, Seconds now);
@@ -29,26 +60,59 @@ class StatisticsKeeper {
   void Win(std::string record, Seconds now);
   void Leave(Seconds now);
 
-  // False once the statistics have stopped for this session.
-  bool Active() const { return store_.has_value(); }
-  // What to tell the player, once: why the statistics stopped, or that a
-  // damaged file was moved aside. Nothing after it was taken.
+  // False while the statistics cannot be written.
+  bool Active() const;
+  // How many finished games wait to be written.
+  std::size_t Waiting() const;
+  // What to tell the player, each once, oldest first; nothing when all
+  // were taken.
   std::optional<StatisticsNotice> TakeNotice();
+  // Called (on the keeper's thread) whenever a notice comes up. Set an
+  // empty one before the listener goes.
+  void SetNoticeListener(std::function<void()> listener);
 
-  // For the dialog; nothing when the statistics have stopped.
+  // For the dialog, read on the caller's thread, waiting at most
+  // kDialogBusyMilliseconds for the file; nothing when the file could not
+  // be read (a notice says why, unless the statistics are off already). A
+  // file the writer has not made or converted yet reads as no games.
   std::optional<StatisticsOverview> Overview();
+  // Forgets every game, the waiting ones too.
   void Reset();
+
+  // Waits until every write asked for so far was tried.
+  void Flush();
 
  private:
   void Keep(const std::optional<GameRow>& row);
-  void Stop(const StatisticsError& error);
-  // Opens a new file in place of the damaged one and notes where the old went.
-  void ReplaceDamaged();
+  // Asks for an attempt: on the keeper's thread, or here and now.
+  void Wake();
+  void Run();
+  // One attempt to bring the file up to date; on the writing thread only.
+  void Attempt();
+  void Note(StatisticsNotice notice);
+  void Fail(const StatisticsError& error);
+  void Succeed(std::int64_t written);
 
-  std::filesystem::path folder_;
+  const std::filesystem::path folder_;
+  const KeeperThread threadKind_;
+  const int busyMilliseconds_;
+  GameTally tally_;  // the caller's thread only
+
+  // The writing thread's own.
   std::optional<StatisticsStore> store_;
-  GameTally tally_;
-  std::optional<StatisticsNotice> notice_;
+
+  mutable std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<GameRow> waiting_;
+  std::deque<StatisticsNotice> notices_;
+  std::function<void()> listener_;
+  bool resetWanted_ = false;
+  bool replaceWanted_ = false;
+  bool failing_ = false;
+  bool asked_ = false;    // an attempt is asked for
+  bool running_ = false;  // an attempt is under way
+  bool stopping_ = false;
+  std::thread thread_;
 };
 
 }  // namespace zeilade::stats

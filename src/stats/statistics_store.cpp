@@ -2,12 +2,16 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <ctime>
-#include <set>
+#include <limits>
 #include <system_error>
 #include <utility>
 
+#include "model/record_errors.h"
+#include "model/record_parse.h"
 #include "stats/damaged_file.h"
+#include "stats/file_check.h"
 #include "stats/row_names.h"
 #include "stats/schema.h"
 #include "stats/statistics_error.h"
@@ -15,9 +19,6 @@
 
 namespace zeilade::stats {
 namespace {
-
-// How long a write waits for another program (a second game) to finish its own.
-constexpr int kBusyMilliseconds = 5000;
 
 [[noreturn]] void ThrowDamaged(std::string_view why) {
   throw SqliteFailure{SQLITE_CORRUPT, 0, std::string(why)};
@@ -32,6 +33,9 @@ struct FileIdentity {
 
   bool Blank() const { return applicationId == 0 && version == 0 && objects == 0; }
   bool Ours() const { return applicationId == kApplicationId; }
+  // Tables under our id but no version: no game ever wrote that, so there
+  // is nothing to convert it from.
+  bool Unversioned() const { return version == 0 && objects > 0; }
 };
 
 FileIdentity ReadIdentity(Connection& connection) {
@@ -40,6 +44,7 @@ FileIdentity ReadIdentity(Connection& connection) {
   identity.version = connection.QueryInteger("PRAGMA user_version");
   identity.objects = connection.QueryInteger("SELECT count(*) FROM sqlite_schema");
   if (!identity.Blank() && !identity.Ours()) ThrowDamaged("another program's database");
+  if (identity.Unversioned()) ThrowDamaged("tables without a version");
   return identity;
 }
 
@@ -63,27 +68,32 @@ class Transaction {
   bool open_ = true;
 };
 
-Connection OpenWritable(const std::filesystem::path& path) {
+// The library's quick check of every page. A row that breaks a rule of
+// its table (written past the rules) is no damage: the lists skip it.
+bool PagesWhole(Connection& connection) {
+  Statement check = connection.Prepare("PRAGMA quick_check(1000)");
+  while (check.Step()) {
+    const std::string line = check.Text(0);
+    if (line == "ok") return true;
+    if (line.rfind("CHECK constraint failed", 0) != 0 && line.rfind("NULL value in", 0) != 0)
+      return false;
+  }
+  return true;
+}
+
+Connection OpenWritable(const std::filesystem::path& path, int busyMilliseconds) {
+  CheckDatabaseFiles(path, true);
   Connection connection(path.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-  sqlite3_busy_timeout(connection.Handle(), kBusyMilliseconds);
+  sqlite3_busy_timeout(connection.Handle(), busyMilliseconds);
   // A file we may not write is opened for reading without a word: ask.
   if (sqlite3_db_readonly(connection.Handle(), "main") == 1)
     throw SqliteFailure{SQLITE_READONLY, EACCES, "read-only file"};
   const FileIdentity identity = ReadIdentity(connection);
   if (identity.version > kSchemaVersion)
     throw StatisticsError(StatisticsFault::NewerSchema, path.string());
-  // A look at the totals and the newest game, not a check of every page:
-  // that would read the whole file, seconds for many games. Damage found
-  // later is reported as such, and ReplaceDamaged starts afresh.
-  if (identity.version > 0) {
-    try {
-      connection.QueryInteger("SELECT played + won + current_streak FROM totals");
-      connection.QueryInteger("SELECT id FROM games ORDER BY id DESC LIMIT 1");
-    } catch (const SqliteFailure& failure) {
-      if (failure.PrimaryCode() == SQLITE_ERROR) ThrowDamaged("no such table");
-      throw;
-    }
-  }
+  // Every page, before a game is written into a damaged file. It reads the
+  // whole file: the window opens it off its own thread.
+  if (identity.version > 0 && !PagesWhole(connection)) ThrowDamaged("quick check");
   // WAL: a writer never blocks the dialog's or the command line's readers,
   // and a kill leaves the last commit whole. synchronous=FULL: the log is
   // synced at every commit, so a won game survives a power cut too; one
@@ -95,7 +105,15 @@ Connection OpenWritable(const std::filesystem::path& path) {
     Transaction transaction(connection, "BEGIN IMMEDIATE");
     // Another game may have converted the file while this one waited.
     const std::int64_t version = connection.QueryInteger("PRAGMA user_version");
-    if (version < kSchemaVersion) Migrate(connection, version);
+    try {
+      if (version < kSchemaVersion) Migrate(connection, version);
+    } catch (const SqliteFailure& failure) {
+      // Tables of ours that the steps cannot take: move the file aside
+      // rather than fail at every start.
+      if (failure.PrimaryCode() == SQLITE_ERROR || failure.PrimaryCode() == SQLITE_CONSTRAINT)
+        ThrowDamaged("cannot convert");
+      throw;
+    }
     transaction.Commit();
   }
   return connection;
@@ -113,7 +131,7 @@ bool Exists(const std::filesystem::path& path) {
 
 // A read-only connection; `immutable` tells SQLite the file cannot change
 // while it is open, so it needs no "-shm" beside it.
-Connection OpenReadOnly(const std::filesystem::path& path, bool immutable) {
+Connection OpenReadOnly(const std::filesystem::path& path, bool immutable, int busyMilliseconds) {
   std::string uri = "file:";
   for (const char c : path.string()) {
     if (c == '%' || c == '?' || c == '#') {
@@ -126,7 +144,7 @@ Connection OpenReadOnly(const std::filesystem::path& path, bool immutable) {
   }
   if (immutable) uri += "?immutable=1";
   Connection connection(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
-  sqlite3_busy_timeout(connection.Handle(), kBusyMilliseconds);
+  sqlite3_busy_timeout(connection.Handle(), busyMilliseconds);
   return connection;
 }
 
@@ -134,13 +152,21 @@ constexpr std::string_view kRowColumns =
     "g.id, g.game_number, g.source, g.started_at, g.ended_at, g.result, g.moves, g.hints, "
     "g.undos, g.solution_moves";
 
-GameRow ReadRow(const Statement& statement, bool withRecord) {
-  GameRow row;
-  row.id = statement.Integer(0);
-  row.number = static_cast<std::uint16_t>(statement.Integer(1));
+bool Counted(std::int64_t value) {
+  return value >= 0 && value <= std::numeric_limits<int>::max();
+}
+
+// The row, or nothing when one of its fields is not one the game writes.
+std::optional<GameRow> ReadRow(const Statement& statement, bool withRecord) {
   const auto source = SourceFromCode(statement.Text(2));
   const auto result = ResultFromCode(statement.Text(5));
-  if (!source || !result) ThrowDamaged("unknown code");
+  const std::int64_t number = statement.Integer(1);
+  if (!source || !result || number < 0 || number > 65535) return std::nullopt;
+  for (int column : {6, 7, 8, 9})
+    if (!Counted(statement.Integer(column))) return std::nullopt;
+  GameRow row;
+  row.id = statement.Integer(0);
+  row.number = static_cast<std::uint16_t>(number);
   row.source = *source;
   row.startedAt = statement.Integer(3);
   row.endedAt = statement.Integer(4);
@@ -155,6 +181,27 @@ GameRow ReadRow(const Statement& statement, bool withRecord) {
 
 }  // namespace
 
+void SkippedRows::Add(std::int64_t id) {
+  ++count;
+  if (ids.size() < kListedGames) ids.push_back(id);
+}
+
+bool IsOpenableWinningLine(const std::string& text) {
+  if (text.size() > kMostWinningLineBytes) return false;
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    lines.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  try {
+    return ParseRecordLines(lines).has_value();
+  } catch (const RecordError&) {
+    return false;
+  }
+}
+
 StatisticsStore::StatisticsStore(Connection connection, std::filesystem::path path, bool empty)
     : connection_(std::move(connection)), path_(std::move(path)), empty_(empty) {}
 
@@ -168,7 +215,8 @@ auto StatisticsStore::Guarded(Work work) {
 }
 
 StatisticsStore StatisticsStore::OpenForPlay(const std::filesystem::path& folder,
-                                             std::filesystem::path* movedAside) {
+                                             std::filesystem::path* movedAside,
+                                             int busyMilliseconds) {
   const std::filesystem::path path = folder / kDatabaseFileName;
   std::error_code error;
   std::filesystem::create_directories(folder, error);
@@ -176,20 +224,24 @@ StatisticsStore StatisticsStore::OpenForPlay(const std::filesystem::path& folder
     throw StatisticsError(StatisticsFault::CannotOpen, path.string(), StatisticsReason::System,
                           error.value());
 
+  // Before anything is moved: a device, a pipe or a folder under one of
+  // the names stays where it is and is refused.
+  CheckDatabaseFiles(path, true);
   // A log without its database would be applied to the new file: move it away.
   if (Exists(path) || !AnyDatabaseFileExists(path)) {
     try {
-      return StatisticsStore(OpenWritable(path), path, false);
+      return StatisticsStore(OpenWritable(path, busyMilliseconds), path, false);
     } catch (const SqliteFailure& failure) {
       if (FaultOf(failure) != StatisticsFault::Damaged)
         throw MakeStatisticsError(failure, path.string());
     }
   }
-  return ReplaceDamaged(folder, movedAside);
+  return ReplaceDamaged(folder, movedAside, busyMilliseconds);
 }
 
 StatisticsStore StatisticsStore::ReplaceDamaged(const std::filesystem::path& folder,
-                                                std::filesystem::path* movedAside) {
+                                                std::filesystem::path* movedAside,
+                                                int busyMilliseconds) {
   const std::filesystem::path path = folder / kDatabaseFileName;
   std::filesystem::path aside;
   try {
@@ -200,18 +252,19 @@ StatisticsStore StatisticsStore::ReplaceDamaged(const std::filesystem::path& fol
   }
   if (movedAside) *movedAside = aside;
   try {
-    return StatisticsStore(OpenWritable(path), path, false);
+    return StatisticsStore(OpenWritable(path, busyMilliseconds), path, false);
   } catch (const SqliteFailure& failure) {
     throw MakeStatisticsError(failure, path.string());
   }
 }
 
-std::optional<StatisticsStore> StatisticsStore::OpenForReading(
-    const std::filesystem::path& folder) {
+std::optional<StatisticsStore> StatisticsStore::OpenForReading(const std::filesystem::path& folder,
+                                                               int busyMilliseconds) {
   const std::filesystem::path path = folder / kDatabaseFileName;
   if (!Exists(path)) return std::nullopt;
   try {
-    Connection connection = OpenReadOnly(path, false);
+    CheckDatabaseFiles(path, false);
+    Connection connection = OpenReadOnly(path, false, busyMilliseconds);
     FileIdentity identity;
     try {
       identity = ReadIdentity(connection);
@@ -222,16 +275,18 @@ std::optional<StatisticsStore> StatisticsStore::OpenForReading(
       const int code = failure.PrimaryCode();
       if ((code != SQLITE_CANTOPEN && code != SQLITE_READONLY) || Exists(path.string() + "-wal"))
         throw;
-      connection = OpenReadOnly(path, true);
+      connection = OpenReadOnly(path, true, busyMilliseconds);
       identity = ReadIdentity(connection);
     }
     if (identity.version > kSchemaVersion)
       throw StatisticsError(StatisticsFault::NewerSchema, path.string());
     if (!identity.Blank() && identity.version < kSchemaVersion)
       throw StatisticsError(StatisticsFault::OlderSchema, path.string());
-    return StatisticsStore(std::move(connection), path, identity.Blank());
+    return StatisticsStore(std::move(connection), path, identity.Blank() || identity.version == 0);
   } catch (const SqliteFailure& failure) {
-    throw MakeStatisticsError(failure, path.string());
+    throw MakeStatisticsError(failure, path.string()).ForReading();
+  } catch (StatisticsError& error) {
+    throw error.ForReading();
   }
 }
 
@@ -252,7 +307,7 @@ std::int64_t StatisticsStore::Record(const GameRow& row) {
         .Bind(9, std::int64_t{row.solutionMoves});
     insert.Step();
     const std::int64_t id = sqlite3_last_insert_rowid(connection_.Handle());
-    if (row.result == GameResult::Won) {
+    if (row.result == GameResult::Won && IsOpenableWinningLine(row.record)) {
       Statement line =
           connection_.Prepare("INSERT INTO winning_lines(game_id, record) VALUES (?1, ?2)");
       line.Bind(1, id).Bind(2, row.record).Step();
@@ -281,20 +336,21 @@ StatisticsSummary StatisticsStore::Summary() {
 }
 
 std::vector<GameRow> StatisticsStore::BestWins(std::size_t count) {
+  skipped_ = {};
   if (empty_) return {};
   return Guarded([&] {
     std::vector<GameRow> rows;
-    if (count == 0) return rows;
-    // The index on (result, moves) hands the wins over fewest first; the
-    // first row of each number is its best, and the walk stops early.
-    Statement wins =
-        connection_.Prepare("SELECT " + std::string(kRowColumns) +
-                            ", w.record FROM games g LEFT JOIN winning_lines w ON w.game_id = g.id "
-                            "WHERE g.result = 'won' ORDER BY g.moves, g.id");
-    std::set<std::uint16_t> seen;
-    while (rows.size() < count && wins.Step()) {
-      const auto number = static_cast<std::uint16_t>(wins.Integer(1));
-      if (seen.insert(number).second) rows.push_back(ReadRow(wins, true));
+    // One row per game number, kept by a trigger: `count` rows read.
+    Statement wins = connection_.Prepare(
+        "SELECT " + std::string(kRowColumns) +
+        ", w.record FROM best_wins b JOIN games g ON g.id = b.game_id LEFT JOIN winning_lines w "
+        "ON w.game_id = g.id ORDER BY b.moves, b.game_id LIMIT ?1");
+    wins.Bind(1, static_cast<std::int64_t>(count));
+    while (wins.Step()) {
+      if (auto row = ReadRow(wins, true))
+        rows.push_back(std::move(*row));
+      else
+        skipped_.Add(wins.Integer(0));
     }
     return rows;
   });
@@ -302,6 +358,7 @@ std::vector<GameRow> StatisticsStore::BestWins(std::size_t count) {
 
 std::vector<GameRow> StatisticsStore::LastGames(std::size_t count) {
   if (empty_) return {};
+  skipped_ = {};
   return Guarded([&] {
     std::vector<GameRow> rows;
     Statement last =
@@ -309,7 +366,12 @@ std::vector<GameRow> StatisticsStore::LastGames(std::size_t count) {
                             ", w.record FROM games g LEFT JOIN winning_lines w ON w.game_id = g.id "
                             "ORDER BY g.id DESC LIMIT ?1");
     last.Bind(1, static_cast<std::int64_t>(count));
-    while (last.Step()) rows.push_back(ReadRow(last, true));
+    while (last.Step()) {
+      if (auto row = ReadRow(last, true))
+        rows.push_back(std::move(*row));
+      else
+        skipped_.Add(last.Integer(0));
+    }
     return rows;
   });
 }
@@ -323,7 +385,13 @@ StatisticsOverview StatisticsStore::Overview(std::size_t listed) {
   try {
     overview.summary = Summary();
     overview.bestWins = BestWins(listed);
+    SkippedRows skipped = skipped_;
     overview.lastGames = LastGames(listed);
+    // A row in both lists is named once.
+    for (std::int64_t id : skipped_.ids)
+      if (std::find(skipped.ids.begin(), skipped.ids.end(), id) == skipped.ids.end())
+        skipped.Add(id);
+    skipped_ = overview.skipped = skipped;
   } catch (...) {
     sqlite3_exec(connection_.Handle(), "ROLLBACK", nullptr, nullptr, nullptr);
     throw;
@@ -333,11 +401,17 @@ StatisticsOverview StatisticsStore::Overview(std::size_t listed) {
 }
 
 void StatisticsStore::ForEachGame(const std::function<void(const GameRow&)>& visit) {
+  skipped_ = {};
   if (empty_) return;
   Guarded([&] {
     Statement all =
         connection_.Prepare("SELECT " + std::string(kRowColumns) + " FROM games g ORDER BY g.id");
-    while (all.Step()) visit(ReadRow(all, false));
+    while (all.Step()) {
+      if (const auto row = ReadRow(all, false))
+        visit(*row);
+      else
+        skipped_.Add(all.Integer(0));
+    }
   });
 }
 
@@ -345,7 +419,7 @@ void StatisticsStore::Reset() {
   Guarded([&] {
     Transaction transaction(connection_, "BEGIN IMMEDIATE");
     connection_.Execute(
-        "DELETE FROM winning_lines; DELETE FROM games;"
+        "DELETE FROM winning_lines; DELETE FROM best_wins; DELETE FROM games;"
         "UPDATE totals SET played = 0, won = 0, won_moves = 0, current_streak = 0, "
         "longest_streak = 0;");
     transaction.Commit();

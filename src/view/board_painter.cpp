@@ -29,8 +29,17 @@ constexpr int kFrameBottom = CardHeight - 2;  // from FrameTop
 
 }  // namespace
 
+char IndexLetterOf(CardCode code, CardIndices indices) {
+  const char letter = RankLetterOf(code);
+  if (indices == CardIndices::English) {
+    if (letter == 'B') return 'J';
+    if (letter == 'D') return 'Q';
+  }
+  return letter;
+}
+
 void DrawCardPicture(PictureSurface& surface, int x, int y, CardCode code,
-                     const TemplatePictures& pictures) {
+                     const TemplatePictures& pictures, CardIndices indices) {
   if (code == kEmpty) {
     surface.Draw(x, y, *pictures.emptyPlace);
     return;
@@ -43,7 +52,7 @@ void DrawCardPicture(PictureSurface& surface, int x, int y, CardCode code,
   }
   const int rank = RankOf(code);
   if (rank < kTwo || rank > kAce) return;
-  const char letter = RankLetterOf(code);
+  const char letter = IndexLetterOf(code, indices);
   surface.TextOut(x + 14, y + 26, std::string_view(&letter, 1));
   // The white box of "10" covers the single '0' the ten is stored as.
   if (letter == '0') surface.TextOut(x + 6, y + 28, "10");
@@ -76,7 +85,8 @@ void BoardPainter::PaintBoard() {
 
 void BoardPainter::PaintCard(int col, int row) {
   if (!IsOnBoard(col, row)) return;
-  DrawCardPicture(boardPicture_, ColX(col), RowY(row), position_.at(col, row), *pictures_);
+  DrawCardPicture(boardPicture_, ColX(col), RowY(row), position_.at(col, row), *pictures_,
+                  indices_);
 }
 
 void BoardPainter::PaintPart(const PixelRect& part, const FrameSet& frames, Rgb pen,

@@ -37,6 +37,7 @@ class BoardPainter {
   // The template pictures to draw from from now on; they must outlive the
   // painter's use of them.
   void UsePictures(const TemplatePictures& pictures) { pictures_ = &pictures; }
+  void UseIndices(CardIndices indices) { indices_ = indices; }
 
   // The card picture of a cell: its 32 x 54 pixels.
   static PixelRect CardPart(int col, int row);
@@ -52,11 +53,16 @@ class BoardPainter {
   const Board& position_;
   PictureSurface& boardPicture_;
   const TemplatePictures* pictures_;
+  CardIndices indices_ = CardIndices::German;
 };
 
 // Draws the picture of one card (or, for kEmpty, the empty place) with its
 // top-left at (x, y); sets the white box, the blue 15-point letters first.
 void DrawCardPicture(PictureSurface& surface, int x, int y, CardCode code,
-                     const TemplatePictures& pictures);
+                     const TemplatePictures& pictures, CardIndices indices = CardIndices::German);
+
+// The letter drawn on a card: its rank's letter ('0' for the ten), with the
+// jack's and queen's in the language of `indices`.
+char IndexLetterOf(CardCode code, CardIndices indices);
 
 }  // namespace zeilade

@@ -151,11 +151,12 @@ void BoardView::PaintPart(const PixelRect& part) {
   // Before the first deal there is no position to show.
   if (!painted_) return;
   painter_.UsePictures(Pictures());
+  painter_.UseIndices(indices_);
   painter_.PaintPart(part, frames_, pen_, cursor_);
 }
 
 void BoardView::PaintFlyingCard() {
-  DrawCardPicture(flyingCard_.Surface(), 0, 0, flight_.Card(), Pictures());
+  DrawCardPicture(flyingCard_.Surface(), 0, 0, flight_.Card(), Pictures(), indices_);
 }
 
 const TemplatePictures& BoardView::Pictures() const {
@@ -182,6 +183,14 @@ void BoardView::SetScale(int scale) {
 void BoardView::SetCardPack(CardPack pack) {
   if (pack == pack_) return;
   pack_ = pack;
+  if (!painted_) return;
+  PaintPart({0, 0, kBoardPictureWidth, kBoardPictureHeight});
+  if (flight_.Running()) PaintFlyingCard();
+}
+
+void BoardView::SetCardIndices(CardIndices indices) {
+  if (indices == indices_) return;
+  indices_ = indices;
   if (!painted_) return;
   PaintPart({0, 0, kBoardPictureWidth, kBoardPictureHeight});
   if (flight_.Running()) PaintFlyingCard();

@@ -69,6 +69,9 @@ class BoardView final : public FramePainter, public CursorPainter {
   // Paints both pictures anew with the cards of the pack.
   void SetCardPack(CardPack pack);
   CardPack cardPack() const { return pack_; }
+  // Paints both pictures anew with the jacks' and queens' letters.
+  void SetCardIndices(CardIndices indices);
+  CardIndices cardIndices() const { return indices_; }
 
   const CardFlight& Flight() const { return flight_; }
   bool Marked(int col, int row) const { return frames_.Marked(col, row); }
@@ -90,6 +93,7 @@ class BoardView final : public FramePainter, public CursorPainter {
   // change of screen or pack must not fail halfway.
   std::array<TemplatePictures, 4> pictureSets_;
   CardPack pack_ = CardPack::Standard;
+  CardIndices indices_ = CardIndices::German;
 
   // What the board shows. During a flight its target still shows what it
   // showed before; the Board may hold the card there already.

@@ -24,6 +24,11 @@ inline constexpr std::array<int, 4> kBlankSuits = {kClubs, kSpades, kHearts, kDi
 // so that no two suits share a colour.
 enum class CardPack { Standard, FourColour };
 
+// The letters of the jacks and queens, in the player's language: the German
+// pack's B and D, or the English J and Q. Kings and aces read K and A in
+// both.
+enum class CardIndices { German, English };
+
 // The pictures drawn for pixelRatio: the plain ones at 1, the ones drawn at
 // twice the resolution above (a board picture of ratio 3 scales those).
 TemplatePictures LoadTemplatePictures(const PictureLoader& loader, int pixelRatio,

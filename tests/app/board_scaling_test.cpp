@@ -8,10 +8,10 @@
 
 #include "app/board_stage.h"
 #include "app/game_number_panel.h"
-#include "app/selection/pressed_cell.h"
 #include "app/window_fixture.h"
 #include "platform/picture/picture_element.h"
 #include "platform/picture/qt_picture_element.h"
+#include "play/pressed_cell.h"
 #include "view/board_view.h"
 #include "view/geometry.h"
 
@@ -112,6 +112,84 @@ TEST_F(BoardScaling, TheFlyingCardGrowsWithTheBoard) {
   view.LaunchCard(1, 3);
   EXPECT_EQ(shownAt(ColX(5), RowY(3)), onBoard);
   EXPECT_NE(shownAt(ColX(5), RowY(3) + kBoardPictureTop), onBoard);
+}
+
+// Over client sizes from the designed one to far past every screen: the
+// designed area is scaled as one, never below 1 nor above the bound (a
+// window of 100000 pixels would want a picture of gigabytes), as large as
+// fits; the board picture lies inside the client area, and once the window
+// is a tenth larger than designed, in its middle.
+TEST(BoardStagePlacement, IsBoundedInsideAndCentredOnceGrown) {
+  EXPECT_EQ(BoardStage::PlacementFor(QSize(kDesignedClientWidth, kDesignedClientHeight)),
+            Placement{});
+  for (int width = kDesignedClientWidth; width <= 200000; width = width * 5 / 4 + 7) {
+    for (int height = kDesignedClientHeight; height <= 200000; height = height * 5 / 4 + 5) {
+      SCOPED_TRACE(::testing::Message() << width << "x" << height);
+      const Placement at = BoardStage::PlacementFor(QSize(width, height));
+      ASSERT_GE(at.scale, 1.0);
+      ASSERT_LE(at.scale, kLargestBoardScale);
+      const double areaWidth = kDesignedClientWidth * at.scale;
+      const double areaHeight = kDesignedClientHeight * at.scale;
+      ASSERT_LE(areaWidth, width + 1e-6);
+      ASSERT_LE(areaHeight, height + 1e-6);
+      ASSERT_TRUE(at.scale == kLargestBoardScale || std::abs(areaWidth - width) < 1e-6 ||
+                  std::abs(areaHeight - height) < 1e-6);
+      const QRectF board(at.left + kBoardPictureLeft * at.scale,
+                         at.top + kBoardPictureTop * at.scale, kBoardPictureWidth * at.scale,
+                         kBoardPictureHeight * at.scale);
+      ASSERT_GE(board.left(), -1e-6);
+      ASSERT_GE(board.top(), kBoardPictureTop * at.scale - 1e-6);
+      ASSERT_LE(board.right(), width + 1e-6);
+      ASSERT_LE(board.bottom(), height + 1e-6);
+      if (std::max(double(width) / kDesignedClientWidth, double(height) / kDesignedClientHeight) >=
+          1 + kGrowthToCentre) {
+        ASSERT_NEAR(board.center().x(), width / 2.0, 1e-6);
+        ASSERT_NEAR(board.center().y(), height / 2.0, 1e-6);
+      }
+    }
+  }
+}
+
+// Full screen on a screen of 1920 x 1080 and a window grown a little: the
+// board picture stands in the middle (measured on the widget itself), and
+// a press near each corner of every cell, found from where the picture
+// shows, reaches that cell.
+TEST_F(BoardScaling, TheCentredBoardTakesPressesOnItsCells) {
+  for (const QSize size : {QSize(1920, 1050), QSize(900, 660)}) {
+    SCOPED_TRACE(::testing::Message() << "client " << size.width() << "x" << size.height());
+    ResizeClient(size);
+    auto* picture = dynamic_cast<QWidget*>(&window->boardPicture());
+    ASSERT_NE(picture, nullptr);
+    const QRect shown = picture->geometry();
+    const double scale = double(shown.width()) / kBoardPictureWidth;
+    if (size.width() == 1920) {
+      EXPECT_LE(std::abs(shown.center().x() - size.width() / 2), 1) << shown.x();
+      EXPECT_LE(std::abs(shown.center().y() - size.height() / 2), 1) << shown.y();
+    } else {
+      // On its way: right of its designed place, left of the middle.
+      EXPECT_GT(shown.x(), (size.width() - kDesignedClientWidth) / 2);
+      EXPECT_LT(shown.center().x(), size.width() / 2);
+    }
+    std::optional<QPoint> pressed;
+    window->boardPicture().OnPress = [&](MouseButton, int x, int y) { pressed = QPoint(x, y); };
+    for (int col = 1; col <= kColumns; ++col) {
+      for (int row = 1; row <= kRows; ++row) {
+        for (const QPointF inside :
+             {QPointF(2.5, 2.5), QPointF(CardWidth - 2.5, CardHeight - 2.5)}) {
+          const QPointF inPicture = QPointF(col * CardWidth, (row - 1) * CardHeight) + inside;
+          const QPoint at =
+              Client().mapTo(window.get(), shown.topLeft() + (inPicture * scale).toPoint());
+          pressed.reset();
+          QTest::mousePress(window->windowHandle(), Qt::RightButton, {}, at);
+          QTest::mouseRelease(window->windowHandle(), Qt::RightButton, {}, at);
+          ASSERT_TRUE(pressed) << "cell " << col << "," << row;
+          ASSERT_EQ(selection::PressedCell(pressed->x(), pressed->y()),
+                    (selection::PressedCellAt{col, row}))
+              << "cell " << col << "," << row;
+        }
+      }
+    }
+  }
 }
 
 // The panel keeps its size and stays over the same part of the board.

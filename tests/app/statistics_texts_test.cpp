@@ -63,6 +63,15 @@ std::vector<ErrorCase> ErrorCases() {
        kFile + " kann nicht gelesen oder geschrieben werden. Ein Eintrag passt nicht zur Tabelle"},
       {sqlite(SQLITE_ERROR, 0),
        kFile + " kann nicht gelesen oder geschrieben werden. Fehler 1 der Datenbank"},
+      {StatisticsError(StatisticsFault::CannotOpen, kPath, StatisticsReason::System, ELOOP),
+       kFile + " kann nicht geöffnet werden. Die symbolischen Verknüpfungen bilden eine Schleife"},
+      {StatisticsError(StatisticsFault::CannotOpen, kPath, StatisticsReason::NotOrdinaryFile),
+       kFile + " kann nicht geöffnet werden. Das ist keine gewöhnliche Datei"},
+      // Only reading, the command line never says "kann nicht geschrieben werden".
+      {sqlite(SQLITE_READONLY, EACCES).ForReading(),
+       kFile + " kann nicht gelesen werden. Zugriff verweigert"},
+      {sqlite(SQLITE_IOERR_SHMSIZE, ENOSPC).ForReading(),
+       kFile + " kann nicht gelesen werden. Nicht genügend Speicherplatz auf dem Datenträger"},
   };
 }
 
@@ -79,6 +88,18 @@ TEST(StatisticsTexts, ReadTheSameInTheWindowAndOnTheCommandLine) {
     EXPECT_EQ(texts::StatisticsNoticeText(stopped).toStdString(), "Ohne Statistik: " + c.german);
   }
 
+  const std::pair<stats::StatisticsNotice, std::string> notices[] = {
+      {stats::StatisticsResumed{3},
+       "Die Statistik wird wieder geführt; die Spiele seither sind eingetragen"},
+      {stats::RowsSkipped{{1, {17}}},
+       "Ein Eintrag der Statistik ist unlesbar und wird übergangen (Kennung 17)"},
+      {stats::RowsSkipped{{30, {17, 18}}},
+       "30 Einträge der Statistik sind unlesbar und werden übergangen (Kennungen 17, 18, …)"},
+  };
+  for (const auto& [notice, german] : notices) {
+    EXPECT_EQ(cli::StatisticsNoticeText(notice), german);
+    EXPECT_EQ(texts::StatisticsNoticeText(notice).toStdString(), german);
+  }
   const stats::StatisticsNotice moved =
       stats::DamagedFileMovedAside{"/home/anna/%1/statistik-defekt-20261216-161517.sqlite"};
   const std::string movedText =

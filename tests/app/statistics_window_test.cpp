@@ -1,6 +1,8 @@
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTableWidget>
 #include <filesystem>
 #include <fstream>
@@ -8,11 +10,13 @@
 #include <vector>
 
 #include "app/statistics_dialog.h"
-#include "app/statistics_recorder.h"
+#include "app/statistics_notice_bar.h"
+#include "app/verdict_line.h"
 #include "app/window_fixture.h"
 #include "hints/move_evaluator.h"
 #include "hints/solver_attempt.h"
 #include "model/record_text.h"
+#include "play/statistics_recorder.h"
 #include "record/game_record_commands.h"
 #include "stats/statistics_store.h"
 #include "support/dealt_board.h"
@@ -42,6 +46,15 @@ class StatisticsWindow : public testing::WindowTest {
     ASSERT_TRUE(
         session().Play({{first.cardCol, first.cardRow}, {first.gapCol, first.gapRow}}, by).moved);
     timer.RunOut();
+  }
+
+  // The statistics' notice as the status bar shows it; empty when none is.
+  QString NoticeShown() const {
+    auto* notice = window->statusBar()->findChild<StatisticsNoticeBar*>();
+    return notice ? notice->text() : QString();
+  }
+  void ConfirmNotice() {
+    window->statusBar()->findChild<QPushButton*>("statisticsNoticeOk")->click();
   }
 
   StatisticsDialog* OpenDialogFromMenu() {
@@ -227,17 +240,16 @@ TEST_F(StatisticsWindow, AnUnwritableFolderIsToldOnceAndTheGameGoesOn) {
                                                 .statisticsFolder = file / "zeilade"});
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-  QStatusBar* bar = window->statusBar();
-  EXPECT_EQ(bar->currentMessage().toStdString().rfind("Ohne Statistik: Die Statistik \"", 0), 0u)
-      << bar->currentMessage().toStdString();
+  EXPECT_EQ(NoticeShown().toStdString().rfind("Ohne Statistik: Die Statistik \"", 0), 0u)
+      << NoticeShown().toStdString();
   EXPECT_EQ(window->centralWidget()->size(), QSize(863, 629));
 
-  bar->clearMessage();
+  ConfirmNotice();
   PlayByHand();
   window->NewGame();
   PlayByHand();
   window->RestartGame();
-  EXPECT_EQ(bar->currentMessage(), "");
+  EXPECT_EQ(NoticeShown(), "");
   EXPECT_EQ(session().gameNumber(), 1207);
 
   window->ShowStatistics();
@@ -260,13 +272,58 @@ TEST_F(StatisticsWindow, AMovedAsideFileIsToldInTheWindowsLanguage) {
                                                 .statisticsFolder = folder});
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-  const std::string shown = window->statusBar()->currentMessage().toStdString();
+  const std::string shown = NoticeShown().toStdString();
   EXPECT_EQ(shown.rfind("The statistics file was damaged and now lies at \"" +
                             (folder / "statistik-defekt-").string(),
                         0),
             0u)
       << shown;
   EXPECT_TRUE(shown.ends_with(".sqlite\"; a new one was made")) << shown;
+}
+
+// The notice is read in full beside the verdict line: wrapped over as many
+// lines as it takes, the board keeping its size, no status tip of a menu
+// taking it away, until the player confirms it.
+TEST_F(StatisticsWindow, TheNoticeStaysWholeBesideTheVerdictLineUntilConfirmed) {
+  window.reset();
+  const std::string deep(150, 'x');
+  const std::filesystem::path folder = statisticsFolder.path().toStdString() + "/" + deep;
+  std::filesystem::create_directories(folder / "statistik.sqlite-shm");
+  window = std::make_unique<MainWindow>(Desktop{.clock = &clock,
+                                                .dialogs = &dialogs,
+                                                .pump = &pump,
+                                                .flightTimer = &timer,
+                                                .settings = &settings,
+                                                .statisticsFolder = folder});
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  QTest::qWait(50);
+  const QSize board = window->centralWidget()->size();
+  auto* notice = window->statusBar()->findChild<StatisticsNoticeBar*>();
+  ASSERT_NE(notice, nullptr);
+  const QString text = notice->text();
+  EXPECT_TRUE(
+      text.endsWith(QStringLiteral("kann nicht geöffnet werden. Der Name bezeichnet "
+                                   "einen Ordner")))
+      << text.toStdString();
+  auto* label = notice->findChild<QLabel*>("statisticsNoticeText");
+  EXPECT_GE(label->height(), label->heightForWidth(label->width())) << "the text is cut";
+  QLabel* verdict = window->verdictLine().label();
+  EXPECT_TRUE(verdict->isVisible());
+  EXPECT_FALSE(verdict->geometry().intersects(notice->geometry()));
+
+  QStatusTipEvent tip(QStringLiteral("Ein Menüeintrag"));
+  QApplication::sendEvent(window.get(), &tip);
+  QStatusTipEvent none{QString()};
+  QApplication::sendEvent(window.get(), &none);
+  EXPECT_EQ(notice->text(), text);
+  EXPECT_TRUE(notice->isVisible());
+
+  ConfirmNotice();
+  QApplication::processEvents();
+  EXPECT_EQ(NoticeShown(), "");
+  EXPECT_EQ(window->centralWidget()->size(), board);
+  EXPECT_EQ(board, QSize(863, 629));
 }
 
 }  // namespace

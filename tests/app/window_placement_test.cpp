@@ -2,8 +2,10 @@
 // Run on two screens side by side (two_screens.json), so a place can be on
 // the second screen or off both.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
@@ -29,9 +31,10 @@ namespace {
 // a reader of its own, as separate runs of the program would be.
 class KeptWindow : public ::testing::Test {
  protected:
-  MainWindow& Start() {
+  MainWindow& Start(const QString& path = {}) {
     window.reset();
-    settings = std::make_unique<Settings>(folder.filePath(QStringLiteral("zeilade.conf")));
+    settings = std::make_unique<Settings>(
+        path.isEmpty() ? folder.filePath(QStringLiteral("zeilade.conf")) : path);
     window = std::make_unique<MainWindow>(Desktop{&clock, &dialogs, &pump, &timer, settings.get()});
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -117,6 +120,87 @@ TEST_F(KeptWindow, AFarAwayOrDamagedPlaceIsPulledBackOntoAScreen) {
       EXPECT_EQ(second.size(), designed);
     }
     Quit();
+  }
+}
+
+// Sizes no screen has, kept alone or with the window full screen or
+// maximised: Qt's own restoreGeometry() takes them as they stand (a window
+// of 100000 x 100000 pixels wants gigabytes and fails to start). The window
+// starts on a screen and fits it, and leaving full screen or maximised
+// returns to a place that fits it too.
+TEST_F(KeptWindow, ASizeLargerThanTheScreensIsMadeToFitOne) {
+  const struct {
+    const char* what;
+    QRect place;
+    Qt::WindowState state;
+  } cases[] = {
+      {"100000 x 100000", QRect(0, 0, 100000, 100000), Qt::WindowNoState},
+      {"5000 x 5000 full screen", QRect(100, 100, 5000, 5000), Qt::WindowFullScreen},
+      {"100000 x 100000 full screen", QRect(0, 0, 100000, 100000), Qt::WindowFullScreen},
+      {"5000 x 5000 maximised on the second screen", QRect(2000, 100, 5000, 5000),
+       Qt::WindowMaximized},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QByteArray kept;
+    {
+      QWidget shape;  // never shown, so nothing of that size is drawn
+      shape.setGeometry(c.place);
+      shape.setWindowState(c.state);
+      kept = shape.saveGeometry();
+      QWidget qtRestored;
+      ASSERT_TRUE(qtRestored.restoreGeometry(kept));
+      ASSERT_GT(qtRestored.normalGeometry().width(), 1920) << "the fault is in the bytes";
+    }
+    Settings(folder.filePath(QStringLiteral("zeilade.conf"))).SetWindowGeometry(kept);
+    MainWindow& second = Start();
+    EXPECT_EQ(second.isFullScreen(), c.state == Qt::WindowFullScreen);
+    EXPECT_EQ(second.isMaximized(), c.state == Qt::WindowMaximized);
+    const auto fits = [&](const QRect& inside) {
+      return ScreenArea(0).contains(inside) || ScreenArea(1).contains(inside) ||
+             QGuiApplication::screens().at(0)->geometry().contains(inside) ||
+             QGuiApplication::screens().at(1)->geometry().contains(inside);
+    };
+    EXPECT_TRUE(fits(second.geometry()));
+    second.setWindowState(Qt::WindowNoState);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !second.isFullScreen() && !second.isMaximized(); }));
+    EXPECT_TRUE(fits(second.geometry()))
+        << second.geometry().x() << "," << second.geometry().y() << " " << second.geometry().width()
+        << "x" << second.geometry().height();
+    Quit();
+  }
+}
+
+// A choice that cannot be kept is said once in the session: at the first
+// change, or as the window shows when the file is no ordinary one.
+TEST_F(KeptWindow, SettingsThatCannotBeWrittenAreSaidOnce) {
+  const QString underAFile = folder.filePath(QStringLiteral("a file"));
+  const QString pipe = folder.filePath(QStringLiteral("pipe.conf"));
+  {
+    QFile file(underAFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  const struct {
+    const char* what;
+    QString path;
+    bool atStart;
+  } cases[] = {{"its folder is a file", underAFile + QStringLiteral("/zeilade.conf"), false},
+               {"it is a pipe", pipe, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    dialogs.boxes.clear();
+    MainWindow& shown = Start(c.path);
+    QTest::qWait(1);
+    EXPECT_EQ(dialogs.boxes.size(), c.atStart ? 1u : 0u);
+    shown.MenuItem("fourColourPack")->trigger();
+    shown.MenuItem("showVerdict")->trigger();
+    Quit();
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].text, "Die Einstellungen können nicht in der Datei \"" +
+                                         c.path.toStdString() +
+                                         "\" gespeichert werden. Sie gelten bis zum Ende dieser "
+                                         "Sitzung.");
   }
 }
 

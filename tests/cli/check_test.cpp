@@ -12,6 +12,7 @@
 #include "record/game_record_commands.h"
 #include "record/run_command.h"
 #include "record/temp_folder.h"
+#include "support/open_by_dialog.h"
 #include "support/worked_example_record.h"
 
 namespace zeilade {
@@ -146,9 +147,9 @@ TEST_F(CheckCommand, RefusesTheFilesTheGamesLoaderRefuses) {
     FakeDialogs dialogs;
     GameSession session(clock);
     session.StartGame(4242);
-    GameRecordCommands commands(session, dialogs);
+    GameRecordCommands commands(session);
     dialogs.openAnswers.push_back(std::string(c.path));
-    testing::RunCommand(dialogs, [&] { commands.OpenRecord("Zeilade-Files"); });
+    testing::RunCommand(dialogs, [&] { testing::OpenRecordByDialog(commands, dialogs); });
     EXPECT_EQ(session.gameNumber(), 4242);
     EXPECT_EQ(session.record().lastMove, 0);
   }

@@ -11,6 +11,7 @@
 #include "platform/fake/fake_dialogs.h"
 #include "record/game_record_commands.h"
 #include "record/temp_folder.h"
+#include "support/open_by_dialog.h"
 #include "worker/inline_worker.h"
 
 namespace zeilade {
@@ -108,9 +109,9 @@ TEST_F(PlayCommand, TheGameLoadsTheRecordAndReplaysItToTheEnd) {
   FakeClock clock;
   FakeDialogs dialogs;
   GameSession session(clock);
-  GameRecordCommands commands(session, dialogs);
+  GameRecordCommands commands(session);
   dialogs.openAnswers.push_back("NR001.ZLD");
-  commands.OpenRecord("Zeilade-Files");
+  testing::OpenRecordByDialog(commands, dialogs);
   EXPECT_EQ(session.gameNumber(), 1);
   const std::string movesLine = SplitLines(check.out)[1];
   EXPECT_EQ("Züge: " + std::to_string(session.record().lastMove), movesLine);

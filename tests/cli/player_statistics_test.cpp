@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <string>
@@ -7,6 +8,7 @@
 #include "record/temp_folder.h"
 #include "stats/statistics_location.h"
 #include "stats/statistics_store.h"
+#include "stats/stats_fixture.h"
 
 namespace zeilade {
 namespace {
@@ -117,6 +119,49 @@ TEST_F(PlayerStatistics, ErrorsAreOneGermanLineAndTouchNothing) {
   EXPECT_EQ(ReadBytes(DatabasePath()), "kein\x1B[31m Datenbankinhalt, sondern Text");
   EXPECT_EQ(Names(), std::vector<std::string>{"zeilade"});
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(GameFolder()), {}), 1);
+}
+
+// A pipe, or a link to a device, under the file's name is refused at once
+// (opening a pipe would wait for a writer for ever) and left as it is.
+TEST_F(PlayerStatistics, NoOrdinaryFileIsRefusedAtOnce) {
+  std::filesystem::create_directories(GameFolder());
+  for (const bool pipe : {true, false}) {
+    SCOPED_TRACE(pipe);
+    std::filesystem::remove(DatabasePath());
+    if (pipe)
+      ASSERT_EQ(::mkfifo(DatabasePath().c_str(), 0600), 0);
+    else
+      std::filesystem::create_symlink("/dev/null", DatabasePath());
+    const auto run = RunCli({"statistik"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "zeilade-cli statistik: Die Statistik \"" + DatabasePath() +
+                           "\" kann nicht geöffnet werden. Das ist keine gewöhnliche Datei\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(GameFolder()), {}), 1);
+  }
+}
+
+// One row the game would never write is named and left out; the rest reads.
+TEST_F(PlayerStatistics, ABadRowIsSkippedAndNamed) {
+  std::int64_t bad = 0;
+  {
+    stats::StatisticsStore store = stats::StatisticsStore::OpenForPlay(GameFolder());
+    store.Record(Row(1207, stats::GameResult::Won, 150, 1'800'000'000));
+    bad = store.Record(Row(7, stats::GameResult::Unsolvable, 40, 1'800'000'100));
+    store.Record(Row(9, stats::GameResult::Won, 101, 1'800'000'200));
+  }
+  testing::StatsSql(DatabasePath(),
+                    "PRAGMA ignore_check_constraints = 1; UPDATE games SET source = "
+                    "'radio' WHERE id = " +
+                        std::to_string(bad));
+  const auto run = RunCli({"statistik", "--csv", "spiele.csv"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "Ein Eintrag der Statistik ist unlesbar und wird übergangen (Kennung " +
+                         std::to_string(bad) + ")\n");
+  EXPECT_NE(run.out.find("Gespielt: 3\n"), std::string::npos) << run.out;
+  const std::string csv = ReadBytes("spiele.csv");
+  EXPECT_NE(csv.find("\n1207,"), std::string::npos);
+  EXPECT_NE(csv.find("\n9,"), std::string::npos);
+  EXPECT_EQ(csv.find("\n7,"), std::string::npos);
 }
 
 }  // namespace

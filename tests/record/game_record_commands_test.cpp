@@ -18,6 +18,7 @@
 #include "record/run_command.h"
 #include "record/temp_folder.h"
 #include "support/board_text.h"
+#include "support/open_by_dialog.h"
 #include "support/recording_observer.h"
 #include "support/worked_example_record.h"
 
@@ -65,7 +66,7 @@ class RecordCommands : public testing::TempFolder {
   }
   void Load(std::optional<std::string> answer) {
     dialogs.openAnswers.push_back(std::move(answer));
-    testing::RunCommand(dialogs, [this] { commands.OpenRecord("Zeilade-Files"); });
+    testing::RunCommand(dialogs, [this] { testing::OpenRecordByDialog(commands, dialogs); });
   }
 
   GameState State() {
@@ -78,7 +79,7 @@ class RecordCommands : public testing::TempFolder {
   FakeDialogs dialogs;
   testing::RecordingObserver observer;
   GameSession session{clock};
-  GameRecordCommands commands{session, dialogs};
+  GameRecordCommands commands{session};
   Board dealOf1207;
 };
 
@@ -336,14 +337,14 @@ TEST_F(RecordCommands, AWorkingFolderThatRefusesTheFileSendsTheRecordToTheFallba
             .toStdString());
   };
   const std::string answer = testing::AsOrdinaryUser([&] {
-    GameRecordCommands refused(session, dialogs, fallback);
+    GameRecordCommands refused(session, fallback);
     refused.OnFirstFallbackSave = tell;
     std::string seen;
     for (int save = 0; save < 2; ++save) {
       testing::RunCommand(dialogs, [&] { refused.SaveRecord(); });
       seen += std::to_string(dialogs.boxes.size()) + " ";
     }
-    refused.OpenRecord("Zeilade-Files");  // cancelled
+    testing::OpenRecordByDialog(refused, dialogs);  // cancelled
     for (const FakeDialogs::Box& box : dialogs.boxes)
       seen += (box.kind == FakeDialogs::Kind::Notice ? "notice: " : "error: ") + box.text + "\n";
     return seen + "dialog in: " + dialogs.openFolders.back();
@@ -361,13 +362,13 @@ TEST_F(RecordCommands, AWorkingFolderThatRefusesTheFileSendsTheRecordToTheFallba
   // Where the working folder takes the file, the save stays as designed:
   // there, and nothing said.
   ::chmod(".", 0700);
-  GameRecordCommands allowed(session, dialogs, fallback);
+  GameRecordCommands allowed(session, fallback);
   allowed.OnFirstFallbackSave = tell;
   dialogs.boxes.clear();
   allowed.SaveRecord();
   EXPECT_TRUE(dialogs.boxes.empty());
   EXPECT_EQ(ReadBytes("NR001207.ZLD"), kWorkedExample);
-  allowed.OpenRecord("Zeilade-Files");
+  testing::OpenRecordByDialog(allowed, dialogs);
   EXPECT_EQ(dialogs.openFolders.back(), Folder().string());
 }
 

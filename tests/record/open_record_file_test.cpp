@@ -11,6 +11,7 @@
 #include "record/game_record_commands.h"
 #include "record/run_command.h"
 #include "record/temp_folder.h"
+#include "support/open_by_dialog.h"
 #include "support/recording_observer.h"
 #include "support/worked_example_record.h"
 
@@ -29,7 +30,7 @@ struct PlayedGame {
   FakeDialogs dialogs;
   testing::RecordingObserver observer;
   GameSession session{clock};
-  GameRecordCommands commands{session, dialogs};
+  GameRecordCommands commands{session};
 };
 
 using OpenRecordFile = testing::TempFolder;
@@ -51,7 +52,8 @@ TEST_F(OpenRecordFile, EndsWhereTheDialogsOpenEnds) {
     PlayedGame byDialog;
     PlayedGame byPath;
     byDialog.dialogs.openAnswers.push_back(path);
-    testing::RunCommand(byDialog.dialogs, [&] { byDialog.commands.OpenRecord("Zeilade-Files"); });
+    testing::RunCommand(byDialog.dialogs,
+                        [&] { testing::OpenRecordByDialog(byDialog.commands, byDialog.dialogs); });
     testing::RunCommand(byPath.dialogs, [&] { byPath.commands.OpenRecordFile(path); });
 
     EXPECT_EQ(byPath.session.gameNumber(), byDialog.session.gameNumber());

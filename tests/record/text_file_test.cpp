@@ -356,7 +356,7 @@ TEST_F(TextFile, WhatIsNoOrdinaryFileIsWrittenIntoOrRefusedButNeverReplaced) {
   } cases[] = {
       {"to-folder.zld", "Der Name bezeichnet einen Ordner"},
       {"dangling.zld", "Die symbolische Verknüpfung führt zu keiner vorhandenen Datei"},
-      {"loop.zld", "Zu viele symbolische Verknüpfungen"},
+      {"loop.zld", "Die symbolischen Verknüpfungen bilden eine Schleife"},
       {"unread.fifo", "Das Gerät ist nicht bereit oder niemand liest"},
   };
   for (const auto& c : cases) {

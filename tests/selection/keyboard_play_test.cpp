@@ -1,4 +1,4 @@
-#include "app/selection/keyboard_play.h"
+#include "play/keyboard_play.h"
 
 #include <gtest/gtest.h>
 

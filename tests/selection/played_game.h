@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "app/selection/selection_controller.h"
 #include "model/game_session.h"
 #include "platform/fake/fake_clock.h"
 #include "platform/pointer.h"
+#include "play/selection_controller.h"
 #include "selection/recording_frames.h"
 
 namespace zeilade::testing {

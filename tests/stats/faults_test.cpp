@@ -124,12 +124,14 @@ INSTANTIATE_TEST_SUITE_P(
                                  }}),
     [](const auto& kind) { return std::string(kind.param.name); });
 
-TEST_F(Faults, DamageMetInUseIsReportedAndTheFileReplaced) {
+// Damage far from what the lists read is found when the game opens the
+// file, before a game goes in; reading alone reports it.
+TEST_F(Faults, DamageDeepInTheFileIsFoundWhenTheGameOpensIt) {
   {
     StatisticsStore store = StatisticsStore::OpenForPlay(Folder());
     for (int i = 0; i < 200; ++i) store.Record(Won(static_cast<std::uint16_t>(i), 100));
   }
-  // The oldest games' page: far from what opening looks at.
+  // The oldest games' page: far from what the lists look at.
   const long page = std::stol(Sql(DatabasePath(),
                                   "SELECT pageno FROM dbstat WHERE name = 'games' AND "
                                   "pagetype = 'leaf' ORDER BY pageno LIMIT 1"));
@@ -137,19 +139,18 @@ TEST_F(Faults, DamageMetInUseIsReportedAndTheFileReplaced) {
   for (std::size_t i = 0; i < 4096; ++i) bytes[static_cast<std::size_t>(page - 1) * 4096 + i] = 'Z';
   WriteBytes(DatabasePath().string(), bytes);
 
-  std::optional<StatisticsStore> store = StatisticsStore::OpenForPlay(Folder());
   try {
-    store->ForEachGame([](const stats::GameRow&) {});
+    StatisticsStore::OpenForReading(Folder())->ForEachGame([](const stats::GameRow&) {});
     ADD_FAILURE() << "read a damaged page";
   } catch (const StatisticsError& error) {
     EXPECT_EQ(error.fault(), StatisticsFault::Damaged);
   }
-  store.reset();
-  store = StatisticsStore::ReplaceDamaged(Folder());
-  store->Record(Won(1, 10));
-  EXPECT_EQ(store->Summary().played, 1);
+  std::filesystem::path movedAside;
+  StatisticsStore store = StatisticsStore::OpenForPlay(Folder(), &movedAside);
+  store.Record(Won(1, 10));
+  EXPECT_EQ(store.Summary().played, 1);
   ASSERT_EQ(MovedAside().size(), 1u);
-  EXPECT_EQ(ReadBytes((Folder() / MovedAside().front()).string()), bytes);
+  EXPECT_EQ(ReadBytes(movedAside.string()), bytes);
 }
 
 // A second game writing at the same moment: a write waits for it, a read
@@ -329,6 +330,115 @@ TEST_F(Faults, AFullDiskStopsWritingButLosesNoGame) {
   EXPECT_TRUE(stored.count(1) && stored.count(2));
   for (std::int64_t id : reported) EXPECT_TRUE(stored.count(id)) << "lost game " << id;
 }
+
+struct RefusalCase {
+  const char* name;
+  void (*make)(const std::filesystem::path& database);
+  std::string reason;   // as the player reads it
+  const char* refused;  // the tail of the name the message is about
+};
+
+class Refusals : public Faults, public ::testing::WithParamInterface<RefusalCase> {};
+
+// What is no ordinary file under one of the names is refused by playing and
+// by reading alike, with its true reason, and stays as it is: nothing moved
+// aside, no log made beside it (never a "/dev/null-journal").
+TEST_P(Refusals, NoOrdinaryFileIsRefusedWithItsReasonAndLeftAlone) {
+  GetParam().make(DatabasePath());
+  const std::vector<std::string> before = Names();
+  const std::string named = DatabasePath().string() + GetParam().refused;
+  for (const bool forPlay : {true, false}) {
+    SCOPED_TRACE(forPlay);
+    try {
+      if (forPlay)
+        StatisticsStore::OpenForPlay(Folder());
+      else
+        StatisticsStore::OpenForReading(Folder());
+      ADD_FAILURE() << "opened";
+    } catch (const StatisticsError& error) {
+      EXPECT_EQ(cli::StatisticsErrorText(error),
+                "Die Statistik \"" + named + "\" kann nicht geöffnet werden. " + GetParam().reason);
+    }
+    EXPECT_EQ(Names(), before);
+  }
+  for (const char* tail : {"-journal", "-wal", "-shm"})
+    EXPECT_FALSE(std::filesystem::exists(std::string("/dev/null") + tail)) << tail;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, Refusals,
+    ::testing::Values(
+        RefusalCase{"ALinkToADevice",
+                    [](const std::filesystem::path& path) {
+                      std::filesystem::create_symlink("/dev/null", path);
+                    },
+                    "Das ist keine gewöhnliche Datei", ""},
+        RefusalCase{"APipe",
+                    [](const std::filesystem::path& path) { ::mkfifo(path.c_str(), 0600); },
+                    "Das ist keine gewöhnliche Datei", ""},
+        RefusalCase{
+            "AFolder",
+            [](const std::filesystem::path& path) { std::filesystem::create_directory(path); },
+            "Der Name bezeichnet einen Ordner", ""},
+        RefusalCase{"AFolderForTheIndex",
+                    [](const std::filesystem::path& path) {
+                      StatisticsStore::OpenForPlay(path.parent_path()).Record(Won(1, 10));
+                      std::filesystem::create_directory(path.string() + "-shm");
+                    },
+                    "Der Name bezeichnet einen Ordner", "-shm"},
+        RefusalCase{"APipeForTheLog",
+                    [](const std::filesystem::path& path) {
+                      StatisticsStore::OpenForPlay(path.parent_path()).Record(Won(1, 10));
+                      ::mkfifo((path.string() + "-wal").c_str(), 0600);
+                    },
+                    "Das ist keine gewöhnliche Datei", "-wal"},
+        RefusalCase{"ALoopOfLinks",
+                    [](const std::filesystem::path& path) {
+                      std::filesystem::create_symlink(path.string() + "-loop", path);
+                      std::filesystem::create_symlink(path, path.string() + "-loop");
+                    },
+                    "Die symbolischen Verknüpfungen bilden eine Schleife", ""}),
+    [](const auto& kind) { return std::string(kind.param.name); });
+
+struct OldFileCase {
+  const char* name;
+  const char* sql;
+  bool movedAside;
+  const char* reading;  // what the command line says of it, before the game opened it
+};
+
+class OldFiles : public Faults, public ::testing::WithParamInterface<OldFileCase> {};
+
+// A file of ours at version 0 is converted when it holds nothing, and
+// moved aside when it holds tables no version of the game made; either
+// way the game starts with working statistics, at this start and the next.
+TEST_P(OldFiles, AreConvertedOrMovedAsideNeverAFailureAtEveryStart) {
+  ASSERT_EQ(Sql(DatabasePath(), GetParam().sql), "");
+  try {
+    StatisticsStore::OpenForReading(Folder())->Summary();
+    EXPECT_STREQ(GetParam().reading, "");
+  } catch (const StatisticsError& error) {
+    EXPECT_EQ(cli::StatisticsErrorText(error),
+              "Die Statistik \"" + DatabasePath().string() + "\" " + GetParam().reading);
+  }
+  for (int start = 0; start < 2; ++start) {
+    StatisticsStore store = StatisticsStore::OpenForPlay(Folder());
+    store.Record(Won(3, 33));
+    EXPECT_EQ(store.Summary().played, start + 1);
+  }
+  EXPECT_EQ(MovedAside().empty(), !GetParam().movedAside);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, OldFiles,
+    ::testing::Values(OldFileCase{"OursButEmpty", "PRAGMA application_id = 1514946884;", false,
+                                  "hat ein älteres Format; das Spiel wandelt sie beim nächsten "
+                                  "Start um"},
+                      OldFileCase{"OursWithTablesButNoVersion",
+                                  "PRAGMA application_id = 1514946884; CREATE TABLE games(id "
+                                  "INTEGER PRIMARY KEY, moves INTEGER);",
+                                  true, "ist beschädigt"}),
+    [](const auto& kind) { return std::string(kind.param.name); });
 
 }  // namespace
 }  // namespace zeilade

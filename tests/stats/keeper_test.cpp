@@ -70,12 +70,14 @@ TEST_F(Keeper, WithoutItsFolderTheGameGoesOnAndIsToldOnce) {
   EXPECT_EQ(NoticeText(keeper), "");
 }
 
-TEST_F(Keeper, DamageMetWhileRecordingMovesTheFileAsideAndKeepsTheGame) {
+// Damage on a page opening alone would not read is found at the start:
+// the player is told before the first game, and no game goes into the
+// damaged file.
+TEST_F(Keeper, DamageIsFoundAtTheStartBeforeAGameIsWritten) {
   {
     StatisticsStore store = StatisticsStore::OpenForPlay(Folder());
     store.Record(testing::Won(1, 100));
   }
-  // The winning lines' page, which opening does not look at.
   const long page = std::stol(
       Sql(DatabasePath(), "SELECT rootpage FROM sqlite_schema WHERE name = 'winning_lines'"));
   std::string bytes = ReadBytes(DatabasePath().string());
@@ -83,16 +85,19 @@ TEST_F(Keeper, DamageMetWhileRecordingMovesTheFileAsideAndKeepsTheGame) {
   WriteBytes(DatabasePath().string(), bytes);
 
   StatisticsKeeper keeper(Folder());
-  EXPECT_EQ(NoticeText(keeper), "");
+  EXPECT_NE(NoticeText(keeper).find("beschädigt"), std::string::npos);
   PlayTwoGames(keeper);
   EXPECT_TRUE(keeper.Active());
-  EXPECT_NE(NoticeText(keeper).find("beschädigt"), std::string::npos);
+  EXPECT_EQ(NoticeText(keeper), "");
   const std::vector<GameRow> rows = Stored();
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[1].record, "Nr. 1207\n1.2 -> 1.1");
-  std::size_t aside = 0;
-  for (const std::string& name : Names()) aside += name.rfind("statistik-defekt-", 0) == 0;
-  EXPECT_GE(aside, 1u);
+  std::vector<std::string> aside;
+  for (const std::string& name : Names())
+    if (name.rfind("statistik-defekt-", 0) == 0 && name.find(".sqlite") + 7 == name.size())
+      aside.push_back(name);
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(ReadBytes((Folder() / aside.front()).string()), bytes);
 }
 
 }  // namespace

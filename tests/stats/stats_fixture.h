@@ -12,30 +12,35 @@
 
 namespace zeilade::testing {
 
+// Runs SQL on a file with the plain library, past our store: the first
+// column of every row, or "error: " and the library's words.
+inline std::string StatsSql(const std::filesystem::path& path, const std::string& sql) {
+  sqlite3* db = nullptr;
+  sqlite3_open(path.c_str(), &db);
+  std::string answer;
+  char* error = nullptr;
+  sqlite3_exec(
+      db, sql.c_str(),
+      [](void* out, int, char** values, char**) {
+        *static_cast<std::string*>(out) += values[0] ? values[0] : "NULL";
+        return 0;
+      },
+      &answer, &error);
+  if (error) {
+    answer = std::string("error: ") + error;
+    sqlite3_free(error);
+  }
+  sqlite3_close(db);
+  return answer;
+}
+
 // A private folder for one test's statistics file.
 class StatsFolder : public TempFolder {
  protected:
   std::filesystem::path DatabasePath() const { return Folder() / stats::kDatabaseFileName; }
 
-  // Runs SQL on a file with the plain library, past our store.
   static std::string Sql(const std::filesystem::path& path, const std::string& sql) {
-    sqlite3* db = nullptr;
-    sqlite3_open(path.c_str(), &db);
-    std::string answer;
-    char* error = nullptr;
-    sqlite3_exec(
-        db, sql.c_str(),
-        [](void* out, int, char** values, char**) {
-          *static_cast<std::string*>(out) += values[0] ? values[0] : "NULL";
-          return 0;
-        },
-        &answer, &error);
-    if (error) {
-      answer = std::string("error: ") + error;
-      sqlite3_free(error);
-    }
-    sqlite3_close(db);
-    return answer;
+    return StatsSql(path, sql);
   }
 };
 

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "cli/statistics_texts.h"
+#include "stats/schema.h"
 #include "stats/statistics_error.h"
 #include "stats/statistics_store.h"
 #include "stats_fixture.h"
@@ -155,18 +159,26 @@ END;
 INSERT INTO games VALUES (1, 1207, 'file', 100, 200, 'won', 150, 2, 3, 0);
 INSERT INTO winning_lines VALUES (1, 'Nr. 1207');
 INSERT INTO games VALUES (2, 9, 'clock', 300, 400, 'abandoned', 4, 0, 1, 0);
+INSERT INTO games VALUES (3, 9, 'clock', 500, 600, 'won', 900, 0, 0, 0);
+INSERT INTO winning_lines VALUES (3, 'Nr. 9' || printf('%.*c', 100000, 'x'));
 PRAGMA application_id = 1514946884;
 PRAGMA user_version = 1;
 )sql"),
             "wal");
   StatisticsStore store = StatisticsStore::OpenForPlay(Folder());
   const std::vector<GameRow> last = store.LastGames(5);
-  ASSERT_EQ(last.size(), 2u);
-  EXPECT_EQ(last[1].record, "Nr. 1207");
-  EXPECT_EQ(last[1].moves, 150);
-  EXPECT_EQ(last[0].result, GameResult::Abandoned);
+  ASSERT_EQ(last.size(), 3u);
+  EXPECT_EQ(last[2].record, "Nr. 1207");
+  EXPECT_EQ(last[2].moves, 150);
+  EXPECT_EQ(last[1].result, GameResult::Abandoned);
+  // A line no record could be is dropped on conversion, its game kept.
+  EXPECT_EQ(last[0].moves, 900);
+  EXPECT_EQ(last[0].record, "");
   store.Record(Won(9, 60));
-  EXPECT_EQ(store.Summary(), (stats::StatisticsSummary{3, 2, 1, 1, 105.0}));
+  EXPECT_EQ(store.Summary(), (stats::StatisticsSummary{4, 3, 2, 2, 370.0}));
+  std::vector<std::pair<int, int>> best;
+  for (const GameRow& row : store.BestWins(5)) best.emplace_back(row.number, row.moves);
+  EXPECT_EQ(best, (std::vector<std::pair<int, int>>{{9, 60}, {1207, 150}}));
 }
 
 TEST_F(Store, ANewerVersionsFileIsLeftAsItIs) {
@@ -211,7 +223,106 @@ TEST_F(Store, AnEmptyFileReadsAsNoGamesAndBecomesADatabaseForPlay) {
   EXPECT_EQ(StatisticsStore::OpenForReading(Folder())->Overview().summary.played, 0);
   StatisticsStore store = StatisticsStore::OpenForPlay(Folder());
   store.Record(Won(4, 40));
-  EXPECT_EQ(Sql(DatabasePath(), "PRAGMA user_version"), "1");
+  EXPECT_EQ(Sql(DatabasePath(), "PRAGMA user_version"), std::to_string(stats::kSchemaVersion));
+}
+
+// Rows the game never writes (an unknown code, a number out of range) are
+// left out of every list and named, and the file stays in use.
+TEST_F(Store, ABadRowIsSkippedAndNamedNotTheFileMovedAside) {
+  std::vector<std::int64_t> ids;
+  {
+    StatisticsStore store = StatisticsStore::OpenForPlay(Folder());
+    for (int i = 1; i <= 5; ++i) ids.push_back(store.Record(Won(static_cast<std::uint16_t>(i), i)));
+  }
+  Sql(DatabasePath(),
+      "PRAGMA ignore_check_constraints = 1;"
+      "UPDATE games SET source = 'radio' WHERE id = " +
+          std::to_string(ids[1]) +
+          "; UPDATE games SET game_number = 70000 WHERE id = " + std::to_string(ids[3]));
+  StatisticsStore store = StatisticsStore::OpenForPlay(Folder());
+  const stats::StatisticsOverview overview = store.Overview();
+  EXPECT_EQ(overview.skipped.count, 2);
+  EXPECT_EQ(overview.skipped.ids, (std::vector<std::int64_t>{ids[1], ids[3]}));
+  std::vector<int> best, last;
+  for (const GameRow& row : overview.bestWins) best.push_back(row.number);
+  for (const GameRow& row : overview.lastGames) last.push_back(row.number);
+  EXPECT_EQ(best, (std::vector<int>{1, 3, 5}));
+  EXPECT_EQ(last, (std::vector<int>{5, 3, 1}));
+  int all = 0;
+  store.ForEachGame([&](const GameRow&) { ++all; });
+  EXPECT_EQ(all, 3);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"statistik.sqlite", "statistik.sqlite-shm",
+                                               "statistik.sqlite-wal"}));
+}
+
+// A winning line is kept only when it is a record the game could open.
+TEST_F(Store, AWinningLineIsKeptOnlyWhenTheGameCouldOpenIt) {
+  auto moves = [](int count) {
+    std::string text = "Nr. 1207";
+    for (int i = 0; i < count; ++i) text += "\n14.8 -> 14.8";
+    return text;
+  };
+  struct Case {
+    std::string record;
+    bool kept;
+  };
+  const Case cases[] = {
+      {moves(1), true},      {moves(500), true},
+      {moves(501), false},   {"Nr. 70000\n1.2 -> 1.1", false},
+      {"kein Spiel", false}, {moves(3) + "\n" + std::string(70'000, '-'), false},
+  };
+  StatisticsStore store = StatisticsStore::OpenForPlay(Folder());
+  for (const Case& c : cases) {
+    GameRow row = Won(1207, 10);
+    row.record = c.record;
+    const std::int64_t id = store.Record(row);
+    EXPECT_EQ(store.LastGames(1).at(0).id, id);
+    EXPECT_EQ(store.LastGames(1).at(0).record, c.kept ? c.record : "") << c.record.substr(0, 40);
+  }
+  EXPECT_EQ(store.Summary().won, 6) << "the games count either way";
+}
+
+// Per number its fewest moves, the earlier of equals, fewest first: the
+// table the store keeps gives what a walk over every win gives, for any
+// games, recorded as they come or converted from a file of version 1.
+TEST_F(Store, BestWinsEqualAWalkOverEveryWin) {
+  for (const std::uint32_t seed : {1u, 2u, 3u, 4u}) {
+    SCOPED_TRACE(seed);
+    std::filesystem::remove_all(Folder() / "s");
+    std::mt19937 random(seed);
+    std::vector<GameRow> games;
+    {
+      StatisticsStore store = StatisticsStore::OpenForPlay(Folder() / "s");
+      for (int i = 0; i < 300; ++i) {
+        GameRow row = testing::Played(static_cast<std::uint16_t>(random() % 40),
+                                      random() % 3 ? GameResult::Won : GameResult::Abandoned,
+                                      static_cast<int>(random() % 30));
+        row.id = store.Record(row);
+        games.push_back(row);
+      }
+    }
+    if (seed % 2 == 0) {
+      // Back to version 1, as the first release left it: the converting
+      // step fills the table from the games.
+      Sql(Folder() / "s" / "statistik.sqlite",
+          "DROP TRIGGER games_best_win; DROP TABLE best_wins; PRAGMA user_version = 1;");
+    }
+    std::map<int, const GameRow*> bestOf;
+    for (const GameRow& row : games)
+      if (row.result == GameResult::Won &&
+          (!bestOf[row.number] || row.moves < bestOf[row.number]->moves))
+        bestOf[row.number] = &row;
+    std::vector<const GameRow*> expected;
+    for (const auto& [number, row] : bestOf)
+      if (row) expected.push_back(row);
+    std::sort(expected.begin(), expected.end(), [](const GameRow* a, const GameRow* b) {
+      return std::pair(a->moves, a->id) < std::pair(b->moves, b->id);
+    });
+    StatisticsStore store = StatisticsStore::OpenForPlay(Folder() / "s");
+    const std::vector<GameRow> best = store.BestWins(20);
+    ASSERT_EQ(best.size(), std::min<std::size_t>(20, expected.size()));
+    for (std::size_t i = 0; i < best.size(); ++i) EXPECT_EQ(best[i].id, expected[i]->id) << i;
+  }
 }
 
 }  // namespace

@@ -15,13 +15,13 @@
 #include <memory>
 #include <vector>
 
-#include "app/selection/pressed_cell.h"
 #include "assets/blank_clubs_2x.xpm"
 #include "assets/empty_place_2x.xpm"
 #include "model/layout.h"
 #include "platform/fake/fake_timer.h"
 #include "platform/picture/qt_picture_element.h"
 #include "platform/picture/qt_picture_loader.h"
+#include "play/pressed_cell.h"
 #include "view/board_view.h"
 #include "view/colours.h"
 #include "view/geometry.h"

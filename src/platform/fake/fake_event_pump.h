@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "model/ports.h"
+#include "platform/event_pump.h"
 
 namespace zeilade {
 

@@ -3,14 +3,13 @@
 #include <optional>
 
 #include "model/board.h"
+#include "view/geometry.h"
 
-// A namespace of its own: the painting side has its own copy of the cell
-// pitch, and both headers meet in the window.
 namespace zeilade::selection {
 
-// Cell pitch of the board picture in pixels.
-inline constexpr int CardWidth = 44;
-inline constexpr int CardHeight = 60;
+// The board picture's one cell pitch, as the painting lays the cells out.
+using zeilade::CardHeight;
+using zeilade::CardWidth;
 
 struct PressedCellAt {
   int col = 0;

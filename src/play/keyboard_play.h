@@ -3,9 +3,9 @@
 #include <optional>
 #include <vector>
 
-#include "app/selection/selection_controller.h"
 #include "model/cell.h"
 #include "model/game_session.h"
+#include "play/selection_controller.h"
 #include "view/frames.h"
 
 namespace zeilade {
@@ -54,6 +54,8 @@ class KeyboardPlay {
   BoardKeyOutcome OnKey(BoardKey key);
 
   std::optional<Cell> Cursor() const { return cursor_; }
+  // Puts the cursor on the cell, or hides it (a game resumed as it was).
+  void PlaceCursor(std::optional<Cell> cell);
 
   // The cells whose card may fill the gap on this board, in scan order.
   static std::vector<Cell> CardsFitting(const Board& board, Cell gap);

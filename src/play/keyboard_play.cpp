@@ -1,4 +1,4 @@
-#include "app/selection/keyboard_play.h"
+#include "play/keyboard_play.h"
 
 #include <algorithm>
 
@@ -22,6 +22,12 @@ BoardKeyOutcome KeyboardPlay::OnKey(BoardKey key) {
     default:
       return MoveCursor(key);
   }
+}
+
+void KeyboardPlay::PlaceCursor(std::optional<Cell> cell) {
+  cursor_ = cell;
+  lastFill_.reset();
+  painter_.ShowCursor(cell.value_or(Cell{}));
 }
 
 BoardKeyOutcome KeyboardPlay::MoveCursor(BoardKey key) {

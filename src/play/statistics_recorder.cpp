@@ -1,4 +1,4 @@
-#include "app/statistics_recorder.h"
+#include "play/statistics_recorder.h"
 
 #include <optional>
 #include <utility>
@@ -55,6 +55,8 @@ void StatisticsRecorder::OnDealt(const DealResult& deal) {
     case DealKind::Replay:
       source_ =
           solverRunning_ && solverRunning_() ? stats::GameSource::Clock : stats::GameSource::File;
+      if (resumedSource_) source_ = *resumedSource_;
+      resumedSource_.reset();
       break;
     case DealKind::Restart:
       break;  // the same number from the same source

@@ -1,9 +1,9 @@
-#include "app/selection/selection_controller.h"
+#include "play/selection_controller.h"
 
 #include <utility>
 
-#include "app/selection/pressed_cell.h"
 #include "model/move_rule.h"
+#include "play/pressed_cell.h"
 #include "view/colours.h"
 
 namespace zeilade {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "model/game_session.h"
@@ -31,6 +32,11 @@ class StatisticsRecorder final : public SessionObserver {
                      std::function<bool()> solverRunning,
                      std::function<void(const stats::StatisticsNotice&)> onNotice);
 
+  // Where the game under way came from.
+  stats::GameSource source() const { return source_; }
+  // The next replay is a game resumed from a snapshot, whose source it keeps.
+  void ResumeFrom(std::optional<stats::GameSource> source) { resumedSource_ = source; }
+
   // The game under way is known to be lost from its position.
   void OnPositionLost();
   // The window closes: the game under way is left.
@@ -53,6 +59,7 @@ class StatisticsRecorder final : public SessionObserver {
   std::function<bool()> solverRunning_;
   std::function<void(const stats::StatisticsNotice&)> onNotice_;
   stats::GameSource source_ = stats::GameSource::Clock;
+  std::optional<stats::GameSource> resumedSource_;
 };
 
 // The record text of the line that led to the current position: the header

@@ -1,0 +1,22 @@
+// Frame times during a card's flight: the interval between painted frames
+// and the painting itself, over 40 hint moves with the flight on.
+import { OpenPage, Start } from "../tests/harness.mjs";
+
+const site = await Start();
+const page = await OpenPage(site, { fragment: "#1207:", viewport: { width: 1920, height: 1080 }, deviceScaleFactor: 2 });
+const intervals = [], paints = [];
+for (let i = 0; i < 40; i++) {
+  await page.keyboard.press("t");
+  await page.waitForFunction(() => !window.zeilade.board.flightRunning());
+  const { stamps, times } = await page.evaluate(() => ({ stamps: [...window.zeilade.board.frameStamps], times: [...window.zeilade.board.frameTimes] }));
+  for (let k = 1; k < stamps.length; k++) intervals.push(stamps[k] - stamps[k - 1]);
+  paints.push(...times);
+}
+await site.close();
+const report = (name, values) => {
+  values.sort((a, b) => a - b);
+  const at = (q) => values[Math.min(values.length - 1, Math.floor(q * values.length))];
+  console.log(`${name}: n ${values.length}, median ${at(0.5).toFixed(2)} ms, p99 ${at(0.99).toFixed(2)} ms, max ${values.at(-1).toFixed(2)} ms, over 20 ms: ${values.filter((v) => v > 20).length}`);
+};
+report("frame interval", intervals);
+report("paint", paints);

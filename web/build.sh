@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Builds the page into a folder (default: build/web in the repository):
+# the core as WebAssembly with Debian's emscripten, the pictures and the
+# English texts converted from the repository's own sources, the TypeScript
+# compiled by tsc, and the service worker's list of files.
+set -euo pipefail
+web="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+root="$(dirname "$web")"
+out="$(mkdir -p "${1:-$root/build/web}" && cd "${1:-$root/build/web}" && pwd)"
+
+# emcc's link step needs Debian's acorn; node 20's fetch() cannot read the
+# module's file paths, which only the page's own loader would try.
+export NODE_PATH=/usr/share/nodejs
+
+model_sources=(
+  "$root"/src/model/{deal,game_session,layout,position,record_errors,safe_text,record_parse,record_text}.cpp
+  "$root"/src/hints/{hint,move_evaluator}.cpp
+  "$root"/src/app/selection/{keyboard_play,selection_controller}.cpp
+  "$root"/src/view/frame_set.cpp "$root"/src/files/text_lines.cpp
+  "$web"/core/web_game.cpp "$web"/core/snapshot.cpp
+)
+
+# Builds one module from the sources, only when a source or header of the
+# core is newer than the module.
+module() {
+  local name=$1 export_name=$2 target="$out/$1.mjs"
+  shift 2
+  if [[ -f $target ]] && [[ -z $(find "$root/src" "$web/core" "$web/build.sh" -newer "$target" \
+      \( -name '*.cpp' -o -name '*.h' -o -name build.sh \) -print -quit) ]]; then
+    return
+  fi
+  # -O3: -Os/-Oz make the solver five times slower for 2 KB less.
+  # -fwasm-exceptions: the record parser and the search report by throwing,
+  # and a single-threaded module catches typed exceptions with it.
+  emcc -std=c++20 -O3 -fwasm-exceptions -I "$root/src" -I "$root" "$@" \
+    -sMODULARIZE=1 -sEXPORT_ES6=1 -sEXPORT_NAME="$export_name" -sENVIRONMENT=web,worker \
+    -sALLOW_MEMORY_GROWTH=1 -sEXPORTED_FUNCTIONS=_malloc,_free \
+    -sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8 \
+    -o "$target"
+}
+
+# The page's game, and the verdict's search for its Web Worker apart, so
+# the first board does not wait for the solver.
+module zeilade_core ZeiladeCore "${model_sources[@]}" "$web"/core/api.cpp &
+# The solver compiles with emscripten's library once the core has its own
+# stop token; until then the page has no verdict line.
+if [[ -f $root/src/worker/stop_token.cpp ]]; then
+  module zeilade_verdict ZeiladeVerdict "${model_sources[@]}" "$web"/core/verdict_api.cpp \
+    "$root"/src/solver/*.cpp "$root"/src/verdict/*.cpp "$root"/src/worker/stop_token.cpp &
+  wait -n
+else
+  rm -f "$out"/zeilade_verdict.*
+fi
+wait -n
+
+python3 "$web/tools/xpm_to_png.py" "$root/assets" "$out/pictures"
+python3 "$web/tools/ts_to_json.py" "$root/translations/zeilade_en.ts" "$out/en.json"
+
+[[ -x $web/node_modules/.bin/tsc ]] || (cd "$web" && npm ci --no-audit --no-fund)
+"$web/node_modules/.bin/tsc" -p "$web/tsconfig.json" --outDir "$out"
+
+cp "$web/index.html" "$web/style.css" "$web/manifest.webmanifest" "$out/"
+for size in 64 128 256; do cp "$root/assets/icon/zeilade_$size.png" "$out/icon_$size.png"; done
+cp "$root/assets/icon/zeilade.svg" "$out/icon.svg"
+
+python3 - "$out" <<'PY'
+import hashlib, json, pathlib, sys
+out = pathlib.Path(sys.argv[1])
+files = sorted(str(p.relative_to(out)) for p in out.rglob("*") if p.is_file() and p.name != "sw.js")
+digest = hashlib.sha256()
+for name in files:
+    digest.update(name.encode() + b"\0" + (out / name).read_bytes())
+sw = (out / "sw.js").read_text()
+sw = sw.replace("__VERSION__", digest.hexdigest()[:16])
+sw = sw.replace("__FILES__", json.dumps(["./"] + ["./" + f for f in files if f != "index.html"]))
+(out / "sw.js").write_text(sw)
+PY
+echo "$out"

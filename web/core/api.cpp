@@ -1,0 +1,90 @@
+// The game's C interface for the page: a handle, plain numbers and UTF-8
+// text in, JSON text out. Each text answer stays valid until the next call
+// on the same handle.
+#include <emscripten/emscripten.h>
+
+#include <string>
+
+#include "app/selection/pressed_cell.h"
+#include "web/core/web_game.h"
+
+namespace {
+
+struct Handle {
+  zeilade::web::WebGame game;
+  std::string answer;
+};
+
+const char* Answer(Handle* handle, std::string text) {
+  handle->answer = std::move(text);
+  return handle->answer.c_str();
+}
+
+}  // namespace
+
+extern "C" {
+
+// The cell under a pixel of the board picture as column * 16 + row, or 0
+// for the margins, by the same rule as a press in the window.
+EMSCRIPTEN_KEEPALIVE int zl_cell_at(int x, int y) {
+  const auto cell = zeilade::selection::PressedCell(x, y);
+  return cell ? cell->col * 16 + cell->row : 0;
+}
+EMSCRIPTEN_KEEPALIVE Handle* zl_create() {
+  return new Handle;
+}
+EMSCRIPTEN_KEEPALIVE void zl_destroy(Handle* handle) {
+  delete handle;
+}
+EMSCRIPTEN_KEEPALIVE void zl_start(Handle* handle, int number) {
+  handle->game.StartGame(number);
+}
+EMSCRIPTEN_KEEPALIVE void zl_choose_number(Handle* handle, int number) {
+  handle->game.ChooseNumber(number);
+}
+EMSCRIPTEN_KEEPALIVE void zl_command(Handle* handle, int command) {
+  handle->game.Give(static_cast<zeilade::web::Command>(command));
+}
+EMSCRIPTEN_KEEPALIVE void zl_click(Handle* handle, int col, int row) {
+  handle->game.Click({col, row});
+}
+EMSCRIPTEN_KEEPALIVE void zl_drag(Handle* handle, int fromCol, int fromRow, int toCol, int toRow) {
+  handle->game.Drag({fromCol, fromRow}, {toCol, toRow});
+}
+EMSCRIPTEN_KEEPALIVE void zl_play_solution_move(Handle* handle, int fromCol, int fromRow, int toCol,
+                                                int toRow) {
+  handle->game.PlaySolutionMove({{fromCol, fromRow}, {toCol, toRow}});
+}
+EMSCRIPTEN_KEEPALIVE void zl_take_back_to(Handle* handle, int cursor) {
+  handle->game.TakeBackTo(cursor);
+}
+EMSCRIPTEN_KEEPALIVE void zl_right_press(Handle* handle) {
+  handle->game.RightPress();
+}
+EMSCRIPTEN_KEEPALIVE void zl_set_flight_running(Handle* handle, int running) {
+  handle->game.SetFlightRunning(running != 0);
+}
+EMSCRIPTEN_KEEPALIVE const char* zl_state(Handle* handle) {
+  return Answer(handle, handle->game.TakeStateJson());
+}
+EMSCRIPTEN_KEEPALIVE const char* zl_save(Handle* handle) {
+  return Answer(handle, handle->game.SaveRecordJson());
+}
+EMSCRIPTEN_KEEPALIVE const char* zl_open(Handle* handle, const char* bytes, int length) {
+  return Answer(handle, handle->game.OpenRecordJson(
+                            std::string_view(bytes, static_cast<std::size_t>(length))));
+}
+EMSCRIPTEN_KEEPALIVE const char* zl_link(Handle* handle) {
+  return Answer(handle, handle->game.Link());
+}
+EMSCRIPTEN_KEEPALIVE const char* zl_open_link(Handle* handle, const char* link) {
+  return Answer(handle, handle->game.OpenLinkJson(link));
+}
+EMSCRIPTEN_KEEPALIVE const char* zl_snapshot(Handle* handle) {
+  return Answer(handle, handle->game.Snapshot());
+}
+EMSCRIPTEN_KEEPALIVE int zl_resume(Handle* handle, const char* snapshot) {
+  return handle->game.Resume(snapshot) ? 1 : 0;
+}
+
+}  // extern "C"

@@ -1,0 +1,355 @@
+#include "web/core/web_game.h"
+
+#include <chrono>
+#include <ctime>
+
+#include "files/text_lines.h"
+#include "hints/hint.h"
+#include "model/record_errors.h"
+#include "model/record_parse.h"
+#include "model/record_text.h"
+#include "web/core/json_text.h"
+#include "web/core/snapshot.h"
+
+namespace zeilade::web {
+namespace {
+
+std::string ColourName(Rgb colour) {
+  char text[8];
+  std::snprintf(text, sizeof text, "#%02x%02x%02x", colour.r, colour.g, colour.b);
+  return text;
+}
+
+std::string CellJson(Cell cell) {
+  return "[" + std::to_string(cell.col) + "," + std::to_string(cell.row) + "]";
+}
+
+// The error's data for the page, which words it as the window does.
+std::string RecordErrorJson(const RecordError& error) {
+  const char* fault = "";
+  switch (error.fault()) {
+    case RecordError::Fault::NotANumber:
+      fault = "notANumber";
+      break;
+    case RecordError::Fault::GameNumberOutOfRange:
+      fault = "gameNumberOutOfRange";
+      break;
+    case RecordError::Fault::CellOffBoard:
+      fault = "cellOffBoard";
+      break;
+    case RecordError::Fault::TooManyMoves:
+      fault = "tooManyMoves";
+      break;
+  }
+  return std::string("{\"error\":{\"fault\":\"") + fault +
+         "\",\"text\":" + JsonString(error.text()) +
+         ",\"lineNumber\":" + std::to_string(error.lineNumber()) +
+         ",\"line\":" + JsonString(error.line()) + ",\"number\":" + std::to_string(error.number()) +
+         ",\"col\":" + std::to_string(error.col()) + ",\"row\":" + std::to_string(error.row()) +
+         ",\"capacity\":" + std::to_string(MoveRecord::kCapacity) + "}}";
+}
+
+std::string Moves(const MoveRecord& record, int last, const char* between, const char* apart) {
+  std::string text;
+  for (int number = 1; number <= last; ++number) {
+    if (number > 1) text += apart;
+    const PackedCell from = record.moveFrom[static_cast<std::size_t>(number)];
+    const PackedCell to = record.moveTo[static_cast<std::size_t>(number)];
+    text += std::to_string(PackedColumn(from)) + "." + std::to_string(PackedRow(from)) + between +
+            std::to_string(PackedColumn(to)) + "." + std::to_string(PackedRow(to));
+  }
+  return text;
+}
+
+// The fields of a text split at each separator; an empty text has none.
+std::vector<std::string> Split(std::string_view text, char separator) {
+  std::vector<std::string> fields;
+  if (text.empty()) return fields;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t end = text.find(separator, start);
+    fields.emplace_back(text.substr(start, end - start));
+    if (end == std::string_view::npos) return fields;
+    start = end + 1;
+  }
+}
+
+}  // namespace
+
+TimeOfDay SystemClock::LocalTime() {
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  const auto millis =
+      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+  return {local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(millis)};
+}
+
+std::uint64_t SystemClock::HighResolutionCounter() {
+  return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+WebGame::WebGame()
+    : session_(clock_),
+      selection_(session_, *this, [this] { return flightRunning_; }),
+      keyboard_(session_, selection_, *this) {
+  // The page keeps only state, so its place among the observers does not
+  // matter; the selection registered itself already.
+  session_.AddObserver(*this);
+  selection_.onRefusedMove = [this] { events_.push_back("refused"); };
+}
+
+WebGame::~WebGame() {
+  session_.RemoveObserver(*this);
+}
+
+void WebGame::StartGame(int number) {
+  if (number < 1 || number > 9999) {
+    session_.NewGame();
+  } else {
+    session_.StartGame(static_cast<std::uint16_t>(number));
+  }
+}
+
+void WebGame::ChooseNumber(int number) {
+  if (number < 1 || number > 9999) return;
+  session_.ChooseNumber(static_cast<std::uint16_t>(number));
+}
+
+void WebGame::Give(Command command) {
+  auto boardKey = [this](BoardKey key) {
+    if (keyboard_.OnKey(key) == BoardKeyOutcome::NothingFits) events_.push_back("nothingFits");
+  };
+  switch (command) {
+    case Command::Hint: {
+      const HintResult hint = PlayHint(session_);
+      if (hint.outcome == HintOutcome::NoMove) events_.push_back("noMove");
+      if (hint.outcome == HintOutcome::RecordFull) events_.push_back("refused");
+      return;
+    }
+    case Command::Undo:
+      session_.Undo();
+      return;
+    case Command::BarUndo:
+      if (!flightRunning_) session_.Undo();
+      return;
+    case Command::Redo:
+      // The flying card's target must land before the next card can leave.
+      if (!flightRunning_) session_.Redo();
+      return;
+    case Command::Restart:
+      session_.Restart();
+      return;
+    case Command::NewGame:
+      session_.NewGame();
+      return;
+    case Command::CursorLeft:
+      return boardKey(BoardKey::Left);
+    case Command::CursorRight:
+      return boardKey(BoardKey::Right);
+    case Command::CursorUp:
+      return boardKey(BoardKey::Up);
+    case Command::CursorDown:
+      return boardKey(BoardKey::Down);
+    case Command::RowStart:
+      return boardKey(BoardKey::RowStart);
+    case Command::RowEnd:
+      return boardKey(BoardKey::RowEnd);
+    case Command::ColumnTop:
+      return boardKey(BoardKey::ColumnTop);
+    case Command::ColumnBottom:
+      return boardKey(BoardKey::ColumnBottom);
+    case Command::Choose:
+      return boardKey(BoardKey::Choose);
+    case Command::Fill:
+      return boardKey(BoardKey::Fill);
+  }
+}
+
+void WebGame::Click(Cell cell) {
+  if (IsOnBoard(cell)) selection_.ChooseCell(cell);
+}
+
+void WebGame::Drag(Cell from, Cell to) {
+  if (!IsOnBoard(from) || !IsOnBoard(to)) return;
+  selection_.ChooseCell(from);
+  // The press on the first cell may have made the move already (a gap was
+  // chosen before); the drop then chooses afresh, as a click there would.
+  selection_.ChooseCell(to);
+}
+
+void WebGame::RightPress() {
+  selection_.OnBoardPress(MouseButton::Right, 0, 0);
+}
+
+std::string WebGame::SaveRecordJson() const {
+  const std::vector<std::string> lines = RecordLines(session_.gameNumber(), session_.record());
+  return "{\"name\":" + JsonString(RecordFileName(session_.gameNumber())) +
+         ",\"text\":" + JsonString(JoinTextLines(lines) + "\r\n") + "}";
+}
+
+bool WebGame::TakeOverLines(const std::vector<std::string>& lines, std::string& answer) {
+  try {
+    if (!TakeOverRecordLines(session_, lines)) {
+      answer = "{\"error\":{\"fault\":\"notARecord\"}}";
+      return false;
+    }
+  } catch (const RecordError& error) {
+    answer = RecordErrorJson(error);
+    return false;
+  }
+  answer = "{\"ok\":true}";
+  return true;
+}
+
+std::string WebGame::OpenRecordJson(std::string_view bytes) {
+  if (bytes.size() > kRecordFileMaxBytes)
+    return "{\"error\":{\"fault\":\"tooLarge\",\"limit\":" + std::to_string(kRecordFileMaxBytes) +
+           "}}";
+  const std::string text = DecodeTextBytes(bytes);
+  std::string answer;
+  TakeOverLines(SplitTextLines(text, RecordWantsMoreLines), answer);
+  return answer;
+}
+
+std::string WebGame::Link() const {
+  return std::to_string(session_.gameNumber()) + ":" +
+         Moves(session_.record(), session_.history().Cursor() - 1, "-", ",");
+}
+
+std::string WebGame::OpenLinkJson(std::string_view link) {
+  // The link's fields become the lines of a record, so the record's own
+  // parser checks them and a bad link is told as a bad file would be.
+  const std::size_t colon = link.find(':');
+  std::vector<std::string> lines{std::string(kRecordHeader) + std::string(link.substr(0, colon))};
+  if (colon != std::string_view::npos) {
+    for (std::string field : Split(link.substr(colon + 1), ',')) {
+      const std::size_t dash = field.find('-');
+      if (dash != std::string::npos) field.replace(dash, 1, kRecordArrow);
+      lines.push_back(field);
+    }
+  }
+  std::string answer;
+  if (!TakeOverLines(lines, answer)) return answer;
+  while (session_.Redo().moved) {
+  }
+  flights_.clear();
+  return answer;
+}
+
+std::string WebGame::Snapshot() const {
+  return SessionSnapshot(
+      session_, {static_cast<int>(captionKind_), captionGame_, captionNumber_, captionProgress_});
+}
+
+bool WebGame::Resume(std::string_view snapshot) {
+  const std::optional<ShownCaption> caption = ResumeSession(session_, snapshot);
+  if (!caption) return false;
+  captionKind_ = static_cast<CaptionKind>(caption->kind);
+  captionGame_ = caption->game;
+  captionNumber_ = caption->number;
+  captionProgress_ = caption->progress;
+  flights_.clear();
+  events_.clear();
+  return true;
+}
+
+void WebGame::PlaySolutionMove(Move move) {
+  session_.Play(move, MoveBy::Solution);
+}
+
+void WebGame::TakeBackTo(int cursor) {
+  while (session_.history().Cursor() > cursor && session_.Undo().moved) {
+  }
+}
+
+void WebGame::OnDealt(const DealResult& deal) {
+  captionKind_ = CaptionKind::Deal;
+  captionGame_ = deal.gameNumber;
+  frames_.Clear();
+  flights_.clear();
+  events_.push_back("dealt");
+}
+
+void WebGame::OnMoveMade(const MoveResult& move) {
+  flights_.push_back({move.move, session_.board().at(move.move.to.col, move.move.to.row)});
+  captionKind_ = CaptionKind::Move;
+  captionGame_ = move.gameNumber;
+  captionNumber_ = move.number;
+  captionProgress_ = move.progressBefore;
+}
+
+void WebGame::OnUndone(const StepResult& step) {
+  flights_.push_back({step.move, session_.board().at(step.move.to.col, step.move.to.row)});
+  captionKind_ = CaptionKind::Step;
+  captionGame_ = step.gameNumber;
+  captionNumber_ = step.cursor;
+  captionProgress_ = step.progress;
+}
+
+void WebGame::OnRedone(const StepResult& step) {
+  flights_.push_back({step.move, session_.board().at(step.move.to.col, step.move.to.row)});
+}
+
+void WebGame::OnFinished(const MoveResult&) {
+  events_.push_back("finished");
+}
+
+void WebGame::FrameCell(int col, int row) {
+  if (IsOnBoard(col, row)) frames_.Set(col, row, pen_);
+}
+
+void WebGame::ShowCursor(Cell cell) {
+  cursor_ = IsOnBoard(cell) ? std::optional<Cell>(cell) : std::nullopt;
+}
+
+std::string WebGame::TakeStateJson() {
+  std::string json = "{\"game\":" + std::to_string(session_.gameNumber()) + ",\"board\":[";
+  // Column by column from column 1, each column from row 1: cell (c, r) is
+  // entry (c - 1) * 8 + r - 1.
+  for (int col = 1; col <= kColumns; ++col) {
+    for (int row = 1; row <= kRows; ++row) {
+      if (col > 1 || row > 1) json += ',';
+      json += std::to_string(session_.board().at(col, row));
+    }
+  }
+  json += "],\"frames\":[";
+  bool first = true;
+  for (const CellFrame& frame : frames_.InOrder()) {
+    if (!first) json += ',';
+    first = false;
+    const bool chosen =
+        frame.colour == Rgb{255, 0, 0} || (selection_.State() == Selection::GapChosen &&
+                                           selection_.ChosenGap() == Cell{frame.col, frame.row});
+    json += "{\"cell\":" + CellJson({frame.col, frame.row}) + ",\"colour\":\"" +
+            ColourName(frame.colour) + "\",\"chosen\":" + (chosen ? "true" : "false") + "}";
+  }
+  json += "],\"cursor\":" + (cursor_ ? CellJson(*cursor_) : std::string("null"));
+  static constexpr const char* kCaptionKinds[] = {"deal", "move", "step"};
+  json += ",\"caption\":{\"kind\":\"" + std::string(kCaptionKinds[static_cast<int>(captionKind_)]) +
+          "\",\"game\":" + std::to_string(captionGame_) +
+          ",\"number\":" + std::to_string(captionNumber_) +
+          ",\"progress\":" + std::to_string(captionProgress_) + "}";
+  json += ",\"moves\":" + std::to_string(session_.history().Cursor() - 1) +
+          ",\"lastMove\":" + std::to_string(session_.history().Last()) +
+          ",\"progress\":" + std::to_string(session_.progress()) +
+          ",\"finished\":" + (session_.Finished() ? "true" : "false") + ",\"flights\":[";
+  for (std::size_t i = 0; i < flights_.size(); ++i) {
+    if (i > 0) json += ',';
+    json += "{\"from\":" + CellJson(flights_[i].move.from) +
+            ",\"to\":" + CellJson(flights_[i].move.to) +
+            ",\"card\":" + std::to_string(flights_[i].card) + "}";
+  }
+  json += "],\"events\":[";
+  for (std::size_t i = 0; i < events_.size(); ++i) {
+    if (i > 0) json += ',';
+    json += JsonString(events_[i]);
+  }
+  json += "]}";
+  flights_.clear();
+  events_.clear();
+  return json;
+}
+
+}  // namespace zeilade::web

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/selection/keyboard_play.h"
+#include "app/selection/selection_controller.h"
+#include "model/game_session.h"
+#include "model/ports.h"
+#include "view/frame_set.h"
+#include "view/frames.h"
+
+namespace zeilade::web {
+
+// The commands a browser page can give the game, named apart from any key.
+enum class Command {
+  Hint = 1,
+  Undo,
+  Redo,
+  Restart,
+  NewGame,
+  CursorLeft,
+  CursorRight,
+  CursorUp,
+  CursorDown,
+  RowStart,
+  RowEnd,
+  ColumnTop,
+  ColumnBottom,
+  Choose,
+  Fill,
+  // The bar's "<- zurück": refused while a card flies, unlike Z.
+  BarUndo,
+};
+
+// The local time and a counter for the generator's reseeding, read from the
+// standard library, which the browser's runtime backs with its own clock.
+class SystemClock final : public Clock {
+ public:
+  TimeOfDay LocalTime() override;
+  std::uint64_t HighResolutionCounter() override;
+};
+
+// One game as the page sees it: commands in, and after each command its
+// state and what happened, as JSON text. The session, the selection and the
+// keyboard's cursor do the deciding; this class only records what they
+// report so the page can show it.
+class WebGame final : private SessionObserver, private FramePainter, private CursorPainter {
+ public:
+  WebGame();
+  ~WebGame() override;
+  WebGame(const WebGame&) = delete;
+  WebGame& operator=(const WebGame&) = delete;
+
+  void StartGame(int number);
+  void ChooseNumber(int number);
+  void Give(Command command);
+  void Click(Cell cell);
+  // A card or gap carried onto another cell: the two clicks it stands for.
+  void Drag(Cell from, Cell to);
+  void RightPress();
+  void SetFlightRunning(bool running) { flightRunning_ = running; }
+
+  // The record file's name and text, as "Speichern" writes it.
+  std::string SaveRecordJson() const;
+  // A record file's bytes taken over; on a bad file the game stays as it
+  // was and the answer says what was wrong.
+  std::string OpenRecordJson(std::string_view bytes);
+  // The game number and the moves up to the cursor, for a link:
+  // "1207:10.2-1.8,3.4-2.4". Opened again, it replays every move.
+  std::string Link() const;
+  std::string OpenLinkJson(std::string_view link);
+  // A session kept across a reload: the record and the history's cursor.
+  std::string Snapshot() const;
+  bool Resume(std::string_view snapshot);
+  // The next move of the solution the verdict found, played as such.
+  void PlaySolutionMove(Move move);
+  // Takes moves back until the history's cursor is at most `cursor`: the
+  // last winnable position the verdict found.
+  void TakeBackTo(int cursor);
+
+  // The position, frames, cursor and caption, and the events since the last
+  // call (which it clears).
+  std::string TakeStateJson();
+
+ private:
+  struct Flight {
+    Move move;
+    CardCode card = kEmpty;
+  };
+  enum class CaptionKind { Deal, Move, Step };
+
+  bool TakeOverLines(const std::vector<std::string>& lines, std::string& answer);
+
+  // SessionObserver
+  void OnDealt(const DealResult& deal) override;
+  void OnMoveMade(const MoveResult& move) override;
+  void OnUndone(const StepResult& step) override;
+  void OnRedone(const StepResult& step) override;
+  void OnFinished(const MoveResult& move) override;
+  // FramePainter
+  void SetPenColour(Rgb colour) override { pen_ = colour; }
+  void FrameCell(int col, int row) override;
+  void EraseFrames() override { frames_.TakeMarked(); }
+  // CursorPainter
+  void ShowCursor(Cell cell) override;
+
+  SystemClock clock_;
+  GameSession session_;
+  FrameSet frames_;
+  Rgb pen_;
+  std::optional<Cell> cursor_;
+  bool flightRunning_ = false;
+  SelectionController selection_;
+  KeyboardPlay keyboard_;
+
+  CaptionKind captionKind_ = CaptionKind::Deal;
+  int captionGame_ = 0, captionNumber_ = 0, captionProgress_ = 0;
+  std::vector<Flight> flights_;
+  std::vector<std::string> events_;
+};
+
+}  // namespace zeilade::web

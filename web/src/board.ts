@@ -1,0 +1,215 @@
+// Paints the board picture on a canvas from the game's state: the same
+// pictures, places and frames as the window's board, at the screen's pixel
+// ratio times the scale that fits the page, and the moved card's flight.
+import type { Flight, GameState } from "./core.js";
+
+export const CardWidth = 44;
+export const CardHeight = 60;
+export const PictureWidth = 32;
+export const PictureHeight = 54;
+export const BoardWidth = CardWidth * 15 + 8; // 668
+export const BoardHeight = CardHeight * 8 + 8; // 488
+
+export const ColX = (col: number) => col * CardWidth;
+export const RowY = (row: number) => (row - 1) * CardHeight + 8;
+
+const kGreen = "#008000";
+const kCursor = "#ff00ff";
+const kFlightTickMs = 10;
+
+type Pictures = Record<string, HTMLImageElement>;
+const kPictureNames = [
+  "blank_clubs", "blank_spades", "blank_hearts", "blank_diamonds",
+  "four_colour_clubs", "four_colour_diamonds", "crown", "empty_place",
+];
+
+export async function LoadPictures(base: string, double: boolean): Promise<Pictures> {
+  const pictures: Pictures = {};
+  await Promise.all(
+    kPictureNames.map(async (name) => {
+      const image = new Image();
+      image.src = `${base}pictures/${name}${double ? "_2x" : ""}.png`;
+      await image.decode();
+      pictures[name] = image;
+    }),
+  );
+  return pictures;
+}
+
+interface RunningFlight extends Flight {
+  startX: number;
+  startY: number;
+  stepX: number;
+  stepY: number;
+  left: number;
+  top: number;
+  steps: number;
+  started: number;
+}
+
+export class BoardCanvas {
+  fourColours = false;
+  // For the benchmark: the milliseconds each painted frame of the last
+  // flight took, and the frames' times.
+  readonly frameTimes: number[] = [];
+  readonly frameStamps: number[] = [];
+  private state: GameState | null = null;
+  private flight: RunningFlight | null = null;
+  private dragged: { col: number; row: number; x: number; y: number } | null = null;
+  private scale = 1;
+  private ratio = 1;
+  private readonly ctx: CanvasRenderingContext2D;
+
+  constructor(
+    private readonly canvas: HTMLCanvasElement,
+    private pictures: Pictures,
+    private readonly onFlightEnd: () => void,
+  ) {
+    this.ctx = canvas.getContext("2d", { alpha: false })!;
+  }
+
+  setPictures(pictures: Pictures): void {
+    this.pictures = pictures;
+    this.paint();
+  }
+
+  // Sizes the canvas to the CSS scale given, at the device's pixel ratio.
+  resize(scale: number, ratio: number): void {
+    this.scale = scale;
+    this.ratio = ratio;
+    this.canvas.style.width = `${BoardWidth * scale}px`;
+    this.canvas.style.height = `${BoardHeight * scale}px`;
+    this.canvas.width = Math.round(BoardWidth * scale * ratio);
+    this.canvas.height = Math.round(BoardHeight * scale * ratio);
+    this.paint();
+  }
+
+  get cssScale(): number {
+    return this.scale;
+  }
+
+  flightRunning(): boolean {
+    return this.flight !== null;
+  }
+
+  show(state: GameState): void {
+    // A new flight lands the running one at once, as in the window.
+    this.flight = null;
+    this.state = state;
+    // Several changes at once (a replayed link) fly nothing; nor does a
+    // player who asked the system for less motion.
+    const last = state.flights.length === 1 ? state.flights[0] : undefined;
+    if (last && !matchMedia("(prefers-reduced-motion: reduce)").matches) this.launch(last);
+    this.paint();
+  }
+
+  // A card carried under the pointer, in board picture pixels; null ends it.
+  drag(drag: { col: number; row: number; x: number; y: number } | null): void {
+    this.dragged = drag;
+    this.paint();
+  }
+
+  private launch(f: Flight): void {
+    const startX = ColX(f.from[0]), startY = RowY(f.from[1]);
+    const dx = ColX(f.to[0]) - startX, dy = RowY(f.to[1]) - startY;
+    this.frameTimes.length = 0;
+    this.frameStamps.length = 0;
+    this.flight = {
+      ...f, startX, startY, left: startX, top: startY, steps: 0,
+      stepX: Math.trunc(dx / 10), stepY: Math.trunc(dy / 10), started: performance.now(),
+    };
+    requestAnimationFrame((t) => this.tick(t));
+  }
+
+  // Steps of 10 ms, as many as the time since the launch holds; a card
+  // lands once it is within a third of a cell of its place.
+  private tick(now: number): void {
+    const f = this.flight;
+    if (!f) return;
+    const begin = performance.now();
+    this.frameStamps.push(now);
+    const due = Math.floor((now - f.started) / kFlightTickMs);
+    let landed = false;
+    while (f.steps < due && !landed) {
+      f.steps++;
+      f.left += f.stepX;
+      f.top += f.stepY;
+      landed = Math.abs(f.left - ColX(f.to[0])) <= CardWidth / 3 && Math.abs(f.top - RowY(f.to[1])) <= CardHeight / 3;
+    }
+    if (landed) this.flight = null;
+    this.paint();
+    this.frameTimes.push(performance.now() - begin);
+    if (this.flight) requestAnimationFrame((t) => this.tick(t));
+    else this.onFlightEnd();
+  }
+
+  private code(col: number, row: number): number {
+    return this.state ? this.state.board[(col - 1) * 8 + row - 1]! : 0;
+  }
+
+  paint(): void {
+    const ctx = this.ctx;
+    const k = this.scale * this.ratio;
+    ctx.setTransform(k, 0, 0, k, 0, 0);
+    ctx.imageSmoothingEnabled = true;
+    ctx.fillStyle = kGreen;
+    ctx.fillRect(0, 0, BoardWidth, BoardHeight);
+    if (!this.state) return;
+    for (let col = 1; col <= 14; col++) {
+      for (let row = 1; row <= 8; row++) {
+        let code = this.code(col, row);
+        // During a flight the target still shows what it showed before.
+        if (this.flight && this.flight.to[0] === col && this.flight.to[1] === row) code = 0;
+        if (this.dragged && this.dragged.col === col && this.dragged.row === row) code = 0;
+        this.card(ColX(col), RowY(row), code);
+      }
+    }
+    ctx.lineWidth = 3;
+    ctx.lineCap = "square";
+    ctx.lineJoin = "miter";
+    for (const frame of this.state.frames) {
+      ctx.strokeStyle = frame.colour;
+      ctx.strokeRect(ColX(frame.cell[0]) - 4, RowY(frame.cell[1]) - 3, CardWidth - 5, CardHeight - 2);
+    }
+    const cursor = this.state.cursor;
+    if (cursor) {
+      ctx.strokeStyle = kCursor;
+      ctx.strokeRect(ColX(cursor[0]) + 1, RowY(cursor[1]) + 1, PictureWidth - 3, PictureHeight - 3);
+    }
+    if (this.flight) this.card(this.flight.left, this.flight.top, this.flight.card);
+    if (this.dragged) {
+      this.card(this.dragged.x - PictureWidth / 2, this.dragged.y - PictureHeight / 2,
+        this.code(this.dragged.col, this.dragged.row));
+    }
+  }
+
+  private card(x: number, y: number, code: number): void {
+    const ctx = this.ctx;
+    const p = this.pictures;
+    if (code === 0) {
+      ctx.drawImage(p["empty_place"]!, x, y, PictureWidth, PictureHeight);
+      return;
+    }
+    const blanks: [number, string][] = [
+      [0x80, this.fourColours ? "four_colour_clubs" : "blank_clubs"],
+      [0x40, "blank_spades"],
+      [0x20, "blank_hearts"],
+      [0x10, this.fourColours ? "four_colour_diamonds" : "blank_diamonds"],
+    ];
+    for (const [bit, name] of blanks) if (code & bit) ctx.drawImage(p[name]!, x, y, PictureWidth, PictureHeight);
+    const rank = code & 15;
+    if (rank < 2 || rank > 14) return;
+    const letter = " 23456789" + "0BDKA";
+    const shown = rank === 10 ? "10" : letter[rank - 1]!;
+    ctx.font = "20px sans-serif";
+    ctx.textBaseline = "alphabetic";
+    const metrics = ctx.measureText(shown);
+    const ascent = metrics.fontBoundingBoxAscent, height = ascent + metrics.fontBoundingBoxDescent;
+    const tx = rank === 10 ? x + 6 : x + 14, ty = rank === 10 ? y + 28 : y + 26;
+    ctx.fillStyle = "#ffffff";
+    ctx.fillRect(tx, ty, metrics.width, height);
+    ctx.fillStyle = "#0000ff";
+    ctx.fillText(shown, tx, ty + ascent);
+    if (rank === 13) ctx.drawImage(p["crown"]!, x + 13, y + 20, 16, 13);
+  }
+}

@@ -1,0 +1,191 @@
+// The game's core, compiled to WebAssembly, seen from the page: commands in,
+// state out. Nothing here decides anything about the game.
+
+export interface CellAt {
+  col: number;
+  row: number;
+}
+
+export interface Frame {
+  cell: [number, number];
+  colour: string;
+  chosen: boolean;
+}
+
+export interface Flight {
+  from: [number, number];
+  to: [number, number];
+  card: number;
+}
+
+export interface Caption {
+  kind: "deal" | "move" | "step";
+  game: number;
+  number: number;
+  progress: number;
+}
+
+export interface GameState {
+  game: number;
+  // Column by column from column 1, each from row 1: (col - 1) * 8 + row - 1.
+  board: number[];
+  frames: Frame[];
+  cursor: [number, number] | null;
+  caption: Caption;
+  moves: number;
+  lastMove: number;
+  progress: number;
+  finished: boolean;
+  flights: Flight[];
+  events: string[];
+}
+
+export interface RecordFault {
+  fault: string;
+  text?: string;
+  lineNumber?: number;
+  line?: string;
+  number?: number;
+  col?: number;
+  row?: number;
+  capacity?: number;
+  limit?: number;
+}
+
+export type OpenAnswer = { ok: true } | { error: RecordFault };
+
+// The commands, numbered as the core's Command enumeration.
+export const Command = {
+  Hint: 1,
+  Undo: 2,
+  Redo: 3,
+  Restart: 4,
+  NewGame: 5,
+  CursorLeft: 6,
+  CursorRight: 7,
+  CursorUp: 8,
+  CursorDown: 9,
+  RowStart: 10,
+  RowEnd: 11,
+  ColumnTop: 12,
+  ColumnBottom: 13,
+  Choose: 14,
+  Fill: 15,
+  BarUndo: 16,
+} as const;
+export type CommandCode = (typeof Command)[keyof typeof Command];
+
+interface EmscriptenModule {
+  _zl_create(): number;
+  _zl_start(h: number, n: number): void;
+  _zl_choose_number(h: number, n: number): void;
+  _zl_command(h: number, c: number): void;
+  _zl_click(h: number, col: number, row: number): void;
+  _zl_drag(h: number, fc: number, fr: number, tc: number, tr: number): void;
+  _zl_right_press(h: number): void;
+  _zl_play_solution_move(h: number, fc: number, fr: number, tc: number, tr: number): void;
+  _zl_take_back_to(h: number, cursor: number): void;
+  _zl_set_flight_running(h: number, running: number): void;
+  _zl_state(h: number): number;
+  _zl_save(h: number): number;
+  _zl_open(h: number, bytes: number, length: number): number;
+  _zl_link(h: number): number;
+  _zl_open_link(h: number, link: number): number;
+  _zl_snapshot(h: number): number;
+  _zl_resume(h: number, snapshot: number): number;
+  _zl_cell_at(x: number, y: number): number;
+  _malloc(size: number): number;
+  _free(pointer: number): void;
+  HEAPU8: Uint8Array;
+  UTF8ToString(pointer: number): string;
+  stringToUTF8(text: string, pointer: number, size: number): void;
+  lengthBytesUTF8(text: string): number;
+}
+
+type ModuleFactory = (options?: object) => Promise<EmscriptenModule>;
+
+export class Core {
+  private readonly m: EmscriptenModule;
+  private readonly handle: number;
+
+  private constructor(m: EmscriptenModule) {
+    this.m = m;
+    this.handle = m._zl_create();
+  }
+
+  static async Load(base: string): Promise<Core> {
+    const factory = (await import(`${base}zeilade_core.mjs`)).default as ModuleFactory;
+    return new Core(await factory({ locateFile: (name: string) => base + name }));
+  }
+
+  start(number: number): void {
+    this.m._zl_start(this.handle, number);
+  }
+  chooseNumber(number: number): void {
+    this.m._zl_choose_number(this.handle, number);
+  }
+  command(command: CommandCode): void {
+    this.m._zl_command(this.handle, command);
+  }
+  click(col: number, row: number): void {
+    this.m._zl_click(this.handle, col, row);
+  }
+  drag(from: CellAt, to: CellAt): void {
+    this.m._zl_drag(this.handle, from.col, from.row, to.col, to.row);
+  }
+  playSolutionMove(fc: number, fr: number, tc: number, tr: number): void {
+    this.m._zl_play_solution_move(this.handle, fc, fr, tc, tr);
+  }
+  takeBackTo(cursor: number): void {
+    this.m._zl_take_back_to(this.handle, cursor);
+  }
+  rightPress(): void {
+    this.m._zl_right_press(this.handle);
+  }
+  setFlightRunning(running: boolean): void {
+    this.m._zl_set_flight_running(this.handle, running ? 1 : 0);
+  }
+  cellAt(x: number, y: number): CellAt | null {
+    const packed = this.m._zl_cell_at(Math.floor(x), Math.floor(y));
+    return packed === 0 ? null : { col: packed >> 4, row: packed & 15 };
+  }
+  // The state, and the flights and events since the last call.
+  state(): GameState {
+    return JSON.parse(this.m.UTF8ToString(this.m._zl_state(this.handle))) as GameState;
+  }
+  save(): { name: string; text: string } {
+    return JSON.parse(this.m.UTF8ToString(this.m._zl_save(this.handle)));
+  }
+  open(bytes: Uint8Array): OpenAnswer {
+    const pointer = this.m._malloc(Math.max(1, bytes.length));
+    try {
+      this.m.HEAPU8.set(bytes, pointer);
+      return JSON.parse(this.m.UTF8ToString(this.m._zl_open(this.handle, pointer, bytes.length)));
+    } finally {
+      this.m._free(pointer);
+    }
+  }
+  link(): string {
+    return this.m.UTF8ToString(this.m._zl_link(this.handle));
+  }
+  openLink(link: string): OpenAnswer {
+    return this.withText(link, (p) => JSON.parse(this.m.UTF8ToString(this.m._zl_open_link(this.handle, p))));
+  }
+  snapshot(): string {
+    return this.m.UTF8ToString(this.m._zl_snapshot(this.handle));
+  }
+  resume(snapshot: string): boolean {
+    return this.withText(snapshot, (p) => this.m._zl_resume(this.handle, p) === 1);
+  }
+
+  private withText<T>(text: string, use: (pointer: number) => T): T {
+    const size = this.m.lengthBytesUTF8(text) + 1;
+    const pointer = this.m._malloc(size);
+    try {
+      this.m.stringToUTF8(text, pointer, size);
+      return use(pointer);
+    } finally {
+      this.m._free(pointer);
+    }
+  }
+}

@@ -1,0 +1,456 @@
+// The page: loads the core and the pictures, shows the board and the menus,
+// turns pointer, keys and menu items into the core's commands and shows what
+// they changed. Nothing here decides a move.
+import { BoardCanvas, BoardHeight, BoardWidth, ColX, LoadPictures, PictureHeight, PictureWidth, RowY } from "./board.js";
+import { Command, Core, type CommandCode, type GameState } from "./core.js";
+import { LoadSession, LoadSettings, SaveSession, SaveSettings, type Settings } from "./storage.js";
+import { Texts } from "./texts.js";
+import { VerdictLine } from "./verdict_line.js";
+
+const $ = <T extends HTMLElement>(id: string) => document.getElementById(id) as T;
+
+// The address's fragment as text; one that is no valid percent-encoding is
+// taken as it stands, and the core's parser refuses it like any bad link.
+function Fragment(): string {
+  const raw = location.hash.slice(1);
+  try {
+    return decodeURIComponent(raw);
+  } catch {
+    return raw;
+  }
+}
+
+class Page {
+  private state!: GameState;
+  private readonly texts = new Texts();
+  private readonly settings: Settings = LoadSettings();
+  private readonly cells: HTMLElement[] = [];
+  private board!: BoardCanvas;
+  private verdict!: VerdictLine;
+  private double = false;
+  private pointer: { col: number; row: number; x: number; y: number; id: number; dragging: boolean } | null = null;
+
+  constructor(private readonly core: Core) {}
+
+  // Everything the first board needs is asked for at once by Main.
+  start(english: Record<string, Record<string, string>>, pictures: Awaited<ReturnType<typeof LoadPictures>>, double: boolean): void {
+    this.texts.setEnglish(english);
+    this.texts.language = this.settings.language ?? (navigator.language.toLowerCase().startsWith("en") ? "en" : "de");
+    this.double = double;
+    this.board = new BoardCanvas($("board"), pictures, () => {
+      this.core.setFlightRunning(false);
+    });
+    this.board.fourColours = this.settings.fourColours;
+    $("caption").addEventListener("click", () => { $("rules").hidden = true; });
+    this.verdict = new VerdictLine($("verdict"), this.texts, {
+      snapshot: () => this.core.snapshot(),
+      playSolutionMove: ([fc, fr, tc, tr]) => {
+        $("rules").hidden = true;
+        this.core.playSolutionMove(fc, fr, tc, tr);
+        this.refresh();
+      },
+      takeBackTo: (cursor) => {
+        $("rules").hidden = true;
+        this.core.takeBackTo(cursor);
+        this.refresh();
+      },
+      refused: () => Beep(),
+    });
+    this.buildGrid();
+    this.openFirstGame();
+    this.wireMenus();
+    this.wirePointer();
+    this.wireKeys();
+    addEventListener("resize", () => this.fit());
+    addEventListener("hashchange", () => this.openHash());
+    this.fit();
+    this.retranslate();
+    this.refresh();
+    document.body.dataset["ready"] = "1";
+    performance.mark("first-board");
+  }
+
+  // A link's position first, else the session kept from the last visit,
+  // else the game of the clock's time.
+  private openFirstGame(): void {
+    const session = LoadSession();
+    const resumed = session !== null && this.core.resume(session);
+    const hash = Fragment();
+    if (hash && (!resumed || this.core.link() !== hash)) {
+      const answer = this.core.openLink(hash);
+      if ("error" in answer) {
+        if (!resumed) this.core.start(0);
+        this.state = this.core.state();
+        queueMicrotask(() => this.message(this.texts.recordFault(answer.error, hash)));
+      }
+    } else if (!resumed) {
+      this.core.start(0);
+    }
+  }
+
+  private openHash(): void {
+    const hash = Fragment();
+    if (!hash || hash === this.core.link()) return;
+    const answer = this.core.openLink(hash);
+    if ("error" in answer) this.message(this.texts.recordFault(answer.error, hash));
+    this.refresh();
+  }
+
+  // --- what the core changed ---
+
+  private refresh(): void {
+    this.state = this.core.state();
+    this.board.show(this.state);
+    this.core.setFlightRunning(this.board.flightRunning());
+    $("caption").textContent = this.texts.caption(this.state.caption);
+    this.labelCells();
+    for (const event of this.state.events) {
+      if (event === "noMove") this.beepAndTell(this.texts.tr("texts", "Sorry - nichts geht mehr"));
+      if (event === "finished") this.beepAndTell(this.texts.tr("texts", " FERTIG! "));
+      if (event === "nothingFits" || event === "refused") Beep();
+      if (event === "refused") this.verdict.noteRefusedMove();
+    }
+    SaveSession(this.core.snapshot());
+    const link = `#${this.core.link()}`;
+    if (location.hash !== link) history.replaceState(null, "", link);
+    this.verdict.positionChanged(this.core.snapshot(), this.settings.showVerdict);
+  }
+
+  private give(command: CommandCode): void {
+    $("rules").hidden = true;
+    this.core.command(command);
+    this.refresh();
+  }
+
+  // --- the grid of named cells over the canvas ---
+
+  private buildGrid(): void {
+    const grid = $("grid");
+    for (let row = 1; row <= 8; row++) {
+      const line = document.createElement("div");
+      line.setAttribute("role", "row");
+      line.setAttribute("aria-rowindex", String(row));
+      for (let col = 1; col <= 14; col++) {
+        const cell = document.createElement("div");
+        cell.setAttribute("role", "gridcell");
+        cell.setAttribute("aria-colindex", String(col));
+        cell.tabIndex = -1;
+        cell.dataset["col"] = String(col);
+        cell.dataset["row"] = String(row);
+        line.append(cell);
+        this.cells[(col - 1) * 8 + row - 1] = cell;
+      }
+      grid.append(line);
+    }
+  }
+
+  private placeCells(scale: number): void {
+    for (let col = 1; col <= 14; col++) {
+      for (let row = 1; row <= 8; row++) {
+        const style = this.cells[(col - 1) * 8 + row - 1]!.style;
+        style.left = `${ColX(col) * scale}px`;
+        style.top = `${RowY(row) * scale}px`;
+        style.width = `${PictureWidth * scale}px`;
+        style.height = `${PictureHeight * scale}px`;
+      }
+    }
+  }
+
+  private labelCells(): void {
+    const marks = new Map<number, "chosen" | "fits">();
+    for (const f of this.state.frames) marks.set((f.cell[0] - 1) * 8 + f.cell[1] - 1, f.chosen ? "chosen" : "fits");
+    this.cells.forEach((cell, index) => {
+      const col = Math.floor(index / 8) + 1, row = (index % 8) + 1;
+      cell.setAttribute("aria-label", this.texts.cellName(col, row, this.state.board[index]!, marks.get(index) ?? "none"));
+      cell.setAttribute("aria-selected", String(marks.get(index) === "chosen"));
+    });
+    const cursor = this.state.cursor;
+    if (cursor) {
+      const cell = this.cells[(cursor[0] - 1) * 8 + cursor[1] - 1]!;
+      if (document.activeElement !== cell && !document.querySelector("dialog[open]")) cell.focus({ preventScroll: true });
+    }
+  }
+
+  // --- size ---
+
+  private fit(): void {
+    const stage = $("stage");
+    const scale = Math.min(stage.clientWidth / BoardWidth, stage.clientHeight / BoardHeight);
+    const ratio = devicePixelRatio || 1;
+    this.board.resize(scale, ratio);
+    this.placeCells(scale);
+    const wrap = $("boardwrap");
+    wrap.style.width = `${BoardWidth * scale}px`;
+    wrap.style.height = `${BoardHeight * scale}px`;
+    const double = ratio * scale > 1;
+    if (double !== this.double) {
+      this.double = double;
+      void LoadPictures("./", double).then((p) => this.board.setPictures(p));
+    }
+  }
+
+  // --- pointer: click or tap a gap and a card, drag a card, right click ---
+
+  private picturePoint(e: PointerEvent | MouseEvent): { x: number; y: number } {
+    const rect = $("board").getBoundingClientRect();
+    const scale = this.board.cssScale;
+    return { x: (e.clientX - rect.left) / scale, y: (e.clientY - rect.top) / scale };
+  }
+
+  private wirePointer(): void {
+    const wrap = $("boardwrap");
+    wrap.addEventListener("contextmenu", (e) => e.preventDefault());
+    wrap.addEventListener("pointerdown", (e) => {
+      if ($("rules").hidden === false) return;
+      const p = this.picturePoint(e);
+      if (e.button === 2) {
+        this.core.rightPress();
+        this.refresh();
+        return;
+      }
+      if (e.button !== 0) return;
+      const cell = this.core.cellAt(p.x, p.y);
+      if (!cell) return;
+      e.preventDefault();
+      wrap.setPointerCapture(e.pointerId);
+      this.pointer = { ...cell, ...p, id: e.pointerId, dragging: false };
+    });
+    wrap.addEventListener("pointermove", (e) => {
+      const start = this.pointer;
+      if (!start || start.id !== e.pointerId) return;
+      const p = this.picturePoint(e);
+      if (!start.dragging && Math.hypot(p.x - start.x, p.y - start.y) > 8) {
+        start.dragging = this.state.board[(start.col - 1) * 8 + start.row - 1] !== 0;
+      }
+      if (start.dragging) this.board.drag({ col: start.col, row: start.row, ...p });
+    });
+    const end = (e: PointerEvent, cancelled: boolean) => {
+      const start = this.pointer;
+      if (!start || start.id !== e.pointerId) return;
+      this.pointer = null;
+      this.board.drag(null);
+      if (cancelled) return;
+      const p = this.picturePoint(e);
+      const cell = this.core.cellAt(p.x, p.y);
+      if (start.dragging) {
+        if (cell && (cell.col !== start.col || cell.row !== start.row)) this.core.drag(start, cell);
+      } else {
+        this.core.click(start.col, start.row);
+      }
+      this.refresh();
+    };
+    wrap.addEventListener("pointerup", (e) => end(e, false));
+    wrap.addEventListener("pointercancel", (e) => end(e, true));
+  }
+
+  // --- keys ---
+
+  private wireKeys(): void {
+    const keys: Record<string, () => void> = {
+      t: () => this.give(Command.Hint),
+      z: () => this.give(Command.Undo),
+      v: () => this.give(Command.Redo),
+      f: () => this.give(Command.Fill),
+      l: () => this.verdict.solutionMove(),
+      Backspace: () => this.verdict.backToWinnable(),
+      ArrowLeft: () => this.give(Command.CursorLeft),
+      ArrowRight: () => this.give(Command.CursorRight),
+      ArrowUp: () => this.give(Command.CursorUp),
+      ArrowDown: () => this.give(Command.CursorDown),
+      Home: () => this.give(Command.RowStart),
+      End: () => this.give(Command.RowEnd),
+      PageUp: () => this.give(Command.ColumnTop),
+      PageDown: () => this.give(Command.ColumnBottom),
+      Enter: () => this.give(Command.Choose),
+      " ": () => this.give(Command.Choose),
+    };
+    document.addEventListener("keydown", (e) => {
+      if (document.querySelector("dialog[open]") || e.ctrlKey || e.altKey || e.metaKey) return;
+      if (e.target instanceof HTMLButtonElement && (e.key === "Enter" || e.key === " ")) return;
+      const action = keys[e.key.length === 1 ? e.key.toLowerCase() : e.key];
+      if (!action) return;
+      e.preventDefault();
+      this.closeMenus();
+      action();
+    });
+  }
+
+  // --- menus ---
+
+  private closeMenus(): void {
+    for (const menu of document.querySelectorAll<HTMLElement>(".menu")) {
+      menu.classList.remove("open");
+      menu.querySelector<HTMLElement>(".items")!.hidden = true;
+    }
+  }
+
+  private wireMenus(): void {
+    for (const menu of document.querySelectorAll<HTMLElement>(".menu")) {
+      menu.querySelector(".title")!.addEventListener("click", (e) => {
+        e.stopPropagation();
+        const items = menu.querySelector<HTMLElement>(".items")!;
+        const opening = items.hidden;
+        this.closeMenus();
+        items.hidden = !opening;
+        menu.classList.toggle("open", opening);
+      });
+    }
+    document.addEventListener("click", () => this.closeMenus());
+    const items: Record<string, () => void> = {
+      undoMove: () => this.give(Command.Undo),
+      barUndo: () => this.give(Command.BarUndo),
+      redo: () => this.give(Command.Redo),
+      hint: () => this.give(Command.Hint),
+      restartGame: () => this.give(Command.Restart),
+      newGame: () => this.give(Command.NewGame),
+      openRecord: () => $<HTMLInputElement>("openFile").click(),
+      saveRecord: () => this.saveRecord(),
+      chooseGameNumber: () => this.chooseNumber(),
+      info: () => this.message(this.texts.tr("texts", "Große Zeilade für Windows \r\nVersion 2004-07-13"), this.texts.tr("texts", "Informationen")),
+      showRules: () => this.toggleRules(),
+      backToWinnable: () => this.verdict.backToWinnable(),
+      solutionMove: () => this.verdict.solutionMove(),
+      german: () => this.chooseLanguage("de"),
+      english: () => this.chooseLanguage("en"),
+      fourColourPack: () => {
+        this.settings.fourColours = !this.settings.fourColours;
+        this.board.fourColours = this.settings.fourColours;
+        this.board.paint();
+        this.saveSettings();
+      },
+      showVerdict: () => {
+        this.settings.showVerdict = !this.settings.showVerdict;
+        this.saveSettings();
+        this.refresh();
+      },
+    };
+    for (const button of document.querySelectorAll<HTMLElement>("[data-item]")) {
+      button.addEventListener("click", (e) => {
+        e.stopPropagation();
+        this.closeMenus();
+        items[button.dataset["item"]!]?.();
+      });
+    }
+    $<HTMLInputElement>("openFile").addEventListener("change", async (e) => {
+      const input = e.target as HTMLInputElement;
+      const file = input.files?.[0];
+      input.value = "";
+      if (!file) return;
+      const answer = this.core.open(new Uint8Array(await file.arrayBuffer()));
+      if ("error" in answer) this.message(this.texts.recordFault(answer.error, file.name));
+      this.refresh();
+    });
+  }
+
+  private saveSettings(): void {
+    SaveSettings(this.settings);
+    this.retranslate();
+  }
+
+  private chooseLanguage(language: "de" | "en"): void {
+    this.texts.language = language;
+    this.settings.language = language;
+    this.saveSettings();
+    this.refresh();
+  }
+
+  private retranslate(): void {
+    document.documentElement.lang = this.texts.language;
+    for (const element of document.querySelectorAll<HTMLElement>("[data-caption]")) {
+      const caption = this.texts.menu(element.dataset["caption"]!);
+      // The bar's blanks space the window's menu bar; a button needs none.
+      element.textContent = element.closest("#touchbar") ? caption.trim() : caption;
+    }
+    for (const element of document.querySelectorAll<HTMLElement>("[data-text]")) {
+      element.textContent = this.texts.tr("texts", element.dataset["text"]!);
+    }
+    const checks: Record<string, boolean> = {
+      german: this.texts.language === "de",
+      english: this.texts.language === "en",
+      fourColourPack: this.settings.fourColours,
+      showVerdict: this.settings.showVerdict,
+    };
+    for (const [item, checked] of Object.entries(checks)) {
+      document.querySelector(`.items [data-item="${item}"]`)?.setAttribute("aria-checked", String(checked));
+    }
+    $("grid").setAttribute("aria-label", this.texts.tr("texts", "Spielbrett"));
+    const rules = $("rules");
+    rules.textContent = this.texts.rules();
+    if (this.state) $("caption").textContent = this.texts.caption(this.state.caption);
+    this.verdict.retranslate();
+  }
+
+  private toggleRules(): void {
+    const rules = $("rules");
+    rules.hidden = !rules.hidden;
+    if (!rules.hidden) rules.focus();
+  }
+
+  private saveRecord(): void {
+    const record = this.core.save();
+    const url = URL.createObjectURL(new Blob([record.text], { type: "application/octet-stream" }));
+    const a = document.createElement("a");
+    a.href = url;
+    a.download = record.name;
+    a.click();
+    setTimeout(() => URL.revokeObjectURL(url), 1000);
+  }
+
+  private chooseNumber(): void {
+    const panel = $<HTMLDialogElement>("numberPanel");
+    const input = $<HTMLInputElement>("numberInput");
+    input.value = String(this.state.game);
+    panel.onclose = () => {
+      const number = Number(input.value);
+      if (panel.returnValue === "ok" && Number.isInteger(number) && number >= 1 && number <= 9999) {
+        this.core.chooseNumber(number);
+        this.refresh();
+      }
+    };
+    panel.returnValue = "";
+    panel.showModal();
+    input.select();
+  }
+
+  private beepAndTell(text: string): void {
+    Beep();
+    this.message(text);
+  }
+
+  private message(text: string, title?: string): void {
+    const box = $<HTMLDialogElement>("message");
+    $("messageText").textContent = title ? `${title}\n\n${text}` : text;
+    if (!box.open) box.showModal();
+  }
+}
+
+function Beep(): void {
+  try {
+    const audio = new AudioContext();
+    const tone = audio.createOscillator();
+    tone.frequency.value = 880;
+    tone.connect(audio.destination);
+    tone.start();
+    tone.stop(audio.currentTime + 0.08);
+    tone.onended = () => void audio.close();
+  } catch {
+    // No sound here; the message still tells it.
+  }
+}
+
+async function Main(): Promise<void> {
+  if ("serviceWorker" in navigator && location.protocol !== "file:") {
+    navigator.serviceWorker.register("sw.js").catch(() => undefined);
+  }
+  const double = devicePixelRatio > 1;
+  const [core, english, pictures] = await Promise.all([
+    Core.Load("./"),
+    fetch("en.json").then((r) => r.json()),
+    LoadPictures("./", double),
+  ]);
+  const page = new Page(core);
+  page.start(english, pictures, double);
+  (window as unknown as { zeilade: unknown }).zeilade = page;
+}
+
+void Main();

@@ -1,0 +1,164 @@
+// The line below the board that tells whether the position can still be
+// won, and the two commands that use its answer (L, Backspace). The search
+// runs in a Web Worker of its own, so the board never waits for it; a new
+// position while a search runs ends that worker and starts a fresh one.
+import { Texts } from "./texts.js";
+
+export interface Verdict {
+  kind: "off" | "checking" | "winnable" | "lost" | "won" | "undecided";
+  solutionMoves: number;
+  noMove: boolean;
+  lineSearched: boolean;
+  lastWinnable: number;
+  lineExact: boolean;
+  recordFull: boolean;
+}
+
+interface Reply {
+  id: number;
+  type: "position" | "solutionMove" | "takeBack";
+  result: { answer?: string; move?: [number, number, number, number]; cursor?: number; error?: string } & Partial<Verdict>;
+}
+
+export interface VerdictTarget {
+  snapshot(): string;
+  playSolutionMove(move: [number, number, number, number]): void;
+  takeBackTo(cursor: number): void;
+  refused(): void;
+}
+
+export class VerdictLine {
+  private worker: Worker | null = null;
+  private compiled: Promise<WebAssembly.Module | null> | null = null;
+  private busy = false;
+  private posted = "";
+  private verdict: Verdict | null = null;
+  private recordFull = false;
+  private shown = true;
+  // A page built without the solver's module has no verdict to show.
+  private unavailable = false;
+  private nextId = 1;
+  // The snapshot each request was made on: an answer is used only while
+  // the page still shows that position.
+  private readonly requests = new Map<number, string>();
+
+  constructor(
+    private readonly line: HTMLElement,
+    private readonly texts: Texts,
+    private readonly target: VerdictTarget,
+  ) {}
+
+  positionChanged(snapshot: string, shown: boolean): void {
+    this.shown = shown;
+    if (snapshot !== this.posted) {
+      this.posted = snapshot;
+      this.recordFull = false;
+      // A search still running is for a position no longer shown.
+      if (this.busy) this.endWorker();
+      this.busy = true;
+      this.verdict = { kind: "checking", solutionMoves: 0, noMove: false, lineSearched: false, lastWinnable: -1, lineExact: true, recordFull: false };
+      this.post({ type: "position", snapshot });
+    }
+    this.render();
+  }
+
+  noteRefusedMove(): void {
+    this.recordFull = true;
+    this.render();
+  }
+
+  solutionMove(): void {
+    this.post({ type: "solutionMove" });
+  }
+
+  backToWinnable(): void {
+    this.post({ type: "takeBack" });
+  }
+
+  retranslate(): void {
+    this.render();
+  }
+
+  private endWorker(): void {
+    this.worker?.terminate();
+    this.worker = null;
+    this.requests.clear();
+  }
+
+  private post(message: { type: string; snapshot?: string }): void {
+    if (this.unavailable) return;
+    if (!this.worker) this.startWorker();
+    const id = this.nextId++;
+    this.requests.set(id, this.posted);
+    this.worker!.postMessage({ id, ...message });
+  }
+
+  private startWorker(): void {
+    this.compiled ??= WebAssembly.compileStreaming(fetch("zeilade_verdict.wasm")).catch(() => null);
+    const worker = new Worker("verdict_worker.js", { type: "module" });
+    worker.onmessage = (event: MessageEvent<Reply>) => this.answered(event.data);
+    this.worker = worker;
+    void this.compiled.then((module) => {
+      if (this.worker !== worker) return;
+      if (module) {
+        worker.postMessage({ id: 0, type: "init", module });
+        return;
+      }
+      this.unavailable = true;
+      this.endWorker();
+      this.render();
+    });
+  }
+
+  private answered(reply: Reply): void {
+    const madeOn = this.requests.get(reply.id);
+    this.requests.delete(reply.id);
+    if (madeOn === undefined || madeOn !== this.target.snapshot()) return;
+    const result = reply.result;
+    if (reply.type === "position") {
+      this.busy = false;
+      if (!result.error) this.verdict = result as Verdict;
+      this.render();
+      return;
+    }
+    if (result.answer !== "done") {
+      this.target.refused();
+      return;
+    }
+    if (reply.type === "solutionMove" && result.move) this.target.playSolutionMove(result.move);
+    if (reply.type === "takeBack" && result.cursor !== undefined) this.target.takeBackTo(result.cursor);
+  }
+
+  text(): string {
+    const v = this.verdict;
+    if (!v) return "";
+    const t = (s: string) => this.texts.tr("texts", s);
+    let text = "";
+    switch (v.kind) {
+      case "checking": text = t("Prüfe …"); break;
+      case "winnable":
+        text = v.solutionMoves === 1 ? t("Lösbar – Lösung mit 1 Zug gefunden")
+          : Texts.Arg(t("Lösbar – Lösung mit %1 Zügen gefunden"), v.solutionMoves);
+        break;
+      case "lost": {
+        let lost: string;
+        if (!v.lineSearched) lost = t("Nicht mehr lösbar");
+        else if (v.lastWinnable < 0) lost = t("Nicht mehr lösbar – kein Stand dieses Spiels als lösbar erwiesen");
+        else if (!v.lineExact) lost = Texts.Arg(t("Nicht mehr lösbar – sicher lösbar bis Zug %1, danach unentschieden"), v.lastWinnable);
+        else lost = Texts.Arg(t("Nicht mehr lösbar – zuletzt lösbar nach Zug %1"), v.lastWinnable);
+        text = v.noMove ? `${t("Keine Züge mehr möglich")}. ${lost}` : lost;
+        break;
+      }
+      case "won": text = t("Gewonnen"); break;
+      case "undecided": text = t("Unentschieden"); break;
+      case "off": text = ""; break;
+    }
+    if (!this.recordFull && !v.recordFull) return text;
+    return `${Texts.Arg(t("Zug abgelehnt: die Aufzeichnung ist voll (%1 Züge)"), 500)} – ${text}`;
+  }
+
+  private render(): void {
+    this.line.hidden = !this.shown || this.unavailable;
+    this.line.textContent = this.text();
+  }
+}

@@ -1,0 +1,192 @@
+// What the page keeps and reads: the session across a reload, the link,
+// the offline start, the record files and the language.
+import assert from "node:assert/strict";
+import { after, before, describe, test } from "node:test";
+import { Board, CliDeal, CliSolution, HaveCli, OpenPage, Ready, Start, State } from "./harness.mjs";
+
+let site;
+before(async () => { site = await Start(); });
+after(async () => { await site?.close(); });
+
+const Menu = async (page, menu, item) => {
+  await page.click(`#menubar .menu:has([data-item="${item}"]) > .title`);
+  await page.click(`#menubar [data-item="${item}"]`);
+  void menu;
+};
+
+describe("the session", () => {
+  test("a reload resumes the position, and the moves taken back stay for V", async () => {
+    const page = await OpenPage(site, { fragment: "#1207:", reducedMotion: "reduce" });
+    for (const key of ["t", "t", "t", "t", "z"]) await page.keyboard.press(key);
+    const before = await State(page);
+    await page.evaluate(() => { location.hash = ""; });
+    await page.reload();
+    await Ready(page);
+    assert.deepEqual(await State(page), before);
+    await page.keyboard.press("v");
+    assert.equal((await State(page)).moves, 4);
+    await page.context().close();
+  });
+
+  test("a link with the game number and the moves opens that position in another browser", async () => {
+    const page = await OpenPage(site, { fragment: "#1207:", reducedMotion: "reduce" });
+    for (const key of ["t", "t", "t", "t", "t", "z"]) await page.keyboard.press(key);
+    const link = await page.evaluate(() => location.hash);
+    assert.match(link, /^#1207:(\d+\.\d-\d+\.\d,){3}\d+\.\d-\d+\.\d$/);
+    const other = await OpenPage(site, { fragment: link });
+    const there = await State(other), here = await State(page);
+    assert.deepEqual(there.board, here.board);
+    assert.equal(there.moves, 4);
+    await page.context().close();
+    await other.context().close();
+  });
+
+  test("a bad link is told like a bad file and deals nothing of it, also on opening the page", async () => {
+    const links = [
+      ["1207:2.1-15.3", /^Zeile 2 \("2\.1 -> 15\.3"\): Das Feld 15\.3 liegt nicht auf dem Spielbrett/],
+      ["%E0%A4%A", /^''%E0%A4%A'' ist kein gültiger Integer-Wert$/],
+      ["1207:3.2-1.5,4.1-1.x", /^''x'' ist kein gültiger Integer-Wert$/],
+    ];
+    const page = await OpenPage(site, { fragment: "#1207:" });
+    const before = await State(page);
+    for (const [link, message] of links) {
+      await page.evaluate((l) => { location.hash = l; }, link);
+      await page.waitForSelector("#message[open]");
+      assert.match(await page.textContent("#messageText"), message, link);
+      await page.click("#message button");
+      assert.deepEqual((await State(page)).board, before.board, link);
+    }
+    // Opened with a bad link, the page still starts, with a game of its own.
+    const fresh = await OpenPage(site, { fragment: "#%E0%A4%A" });
+    await fresh.waitForSelector("#message[open]");
+    assert.deepEqual(fresh.errors, []);
+    await page.context().close();
+    await fresh.context().close();
+  });
+
+  test("after one visit the page starts and plays with the network off", async () => {
+    const page = await OpenPage(site, { fragment: "#1207:", reducedMotion: "reduce" });
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.context().setOffline(true);
+    await page.reload();
+    await Ready(page);
+    assert.equal((await State(page)).game, 1207);
+    await page.keyboard.press("t");
+    assert.equal((await State(page)).moves, 1);
+    // A new game, still offline, with its address's fragment changed.
+    await page.goto(page.url().replace(/#.*/, "#62:"));
+    await page.waitForFunction(() => window.zeilade.state.game === 62);
+    await page.context().close();
+  });
+});
+
+describe("record files", { skip: !HaveCli() && "zeilade-cli not built" }, () => {
+  test("Speichern downloads NR00<n>.ZLD and Oeffnen reads it back for V to replay", async () => {
+    const page = await OpenPage(site, { fragment: "#62:", reducedMotion: "reduce" });
+    for (const key of ["t", "t", "t"]) await page.keyboard.press(key);
+    const [download] = await Promise.all([page.waitForEvent("download"), Menu(page, "gameMenu", "saveRecord")]);
+    assert.equal(download.suggestedFilename(), "NR0062.ZLD");
+    const text = await (await download.createReadStream()).toArray().then((c) => Buffer.concat(c).toString());
+    assert.match(text, /^Nr\. 62\r\n(\d+\.\d -> \d+\.\d\r\n){3}$/);
+    const played = await State(page);
+
+    await page.keyboard.press("z");
+    await page.evaluate(() => { location.hash = "5:"; });
+    await page.waitForFunction(() => window.zeilade.state.game === 5);
+    await page.setInputFiles("#openFile", { name: "NR0062.ZLD", mimeType: "application/octet-stream", buffer: Buffer.from(text) });
+    await page.waitForFunction(() => window.zeilade.state.game === 62);
+    assert.deepEqual(await Board(page), CliDeal(62));
+    for (const key of ["v", "v", "v"]) await page.keyboard.press(key);
+    assert.deepEqual((await State(page)).board, played.board);
+    await page.context().close();
+  });
+
+  test("a hostile record is refused with the German message and changes nothing", async () => {
+    const page = await OpenPage(site, { fragment: "#1207:", reducedMotion: "reduce" });
+    await page.keyboard.press("t");
+    const before = await State(page);
+    const solution = CliSolution(1207).map(([a, b, c, d]) => `${a}.${b} -> ${c}.${d}`);
+    const files = [
+      ["kein Kopf", "Spiel 1207\r\n3.2 -> 1.5\r\n",
+        /^Die Datei "kein Kopf" ist keine Spielaufzeichnung: die erste Zeile beginnt nicht mit "Nr\. "$/],
+      ["Spielnummer", "Nr. 70000\r\n", /^Zeile 1 \("Nr\. 70000"\): Die Spielnummer 70000 liegt nicht zwischen 0 und 65535$/],
+      ["keine Zahl", "Nr. 12a\r\n", /^''12a'' ist kein gültiger Integer-Wert$/],
+      ["Steuerzeichen", "Nr. 1207\r\n3.2 -> 1.\x1b[31m5\r\n", /^''\\x1B\[31m5'' ist kein gültiger Integer-Wert$/],
+      ["neben dem Brett", "Nr. 1207\r\n3.2 -> 1.9\r\n", /^Zeile 2 \("3\.2 -> 1\.9"\): Das Feld 1\.9 liegt nicht auf dem Spielbrett/],
+      ["zu viele", ["Nr. 1207", ...Array(501).fill("2.1 -> 3.1")].join("\r\n"),
+        /^Zeile 502: Eine Aufzeichnung fasst höchstens 500 Züge$/],
+      ["riesig", `Nr. 1207\r\n${"1".repeat(2 << 20)}`, /^Die Datei "riesig" kann nicht gelesen werden\. Sie ist größer als 1 MiB und damit zu groß$/],
+    ];
+    for (const [name, text, message] of files) {
+      await page.setInputFiles("#openFile", { name, mimeType: "application/octet-stream", buffer: Buffer.from(text, "latin1") });
+      await page.waitForSelector("#message[open]");
+      assert.match(await page.textContent("#messageText"), message, name);
+      await page.click("#message button");
+      assert.deepEqual(await State(page), before, name);
+    }
+    // The same parser takes a good record with UTF-16 text.
+    const good = "\ufeff" + ["Nr. 1207", ...solution.slice(0, 2)].join("\r\n");
+    await page.setInputFiles("#openFile", { name: "gut", mimeType: "application/octet-stream", buffer: Buffer.from(good, "utf16le") });
+    await page.waitForFunction(() => window.zeilade.state.moves === 0 && window.zeilade.state.lastMove === 2);
+    await page.context().close();
+  });
+});
+
+describe("languages", () => {
+  test("English by the browser's language or by choice, and back to German, kept across a reload", async () => {
+    const page = await OpenPage(site, { fragment: "#1207:", locale: "en-GB" });
+    const texts = () => page.evaluate(() => ({
+      menu: [...document.querySelectorAll("#menubar > .menu > .title")].map((e) => e.textContent),
+      caption: document.getElementById("caption").textContent.trim(),
+      cell: document.querySelector('[data-col="2"][data-row="1"]').getAttribute("aria-label"),
+      lang: document.documentElement.lang,
+    }));
+    const english = await texts();
+    assert.deepEqual(english.menu, ["Game", "Help", "Options"]);
+    assert.equal(english.caption, "Game No. 1207");
+    assert.match(english.cell, /^Row 1, place 1: /);
+    await Menu(page, "optionsMenu", "german");
+    const german = await texts();
+    assert.deepEqual(german.menu, ["Spiel", "Hilfe", "Optionen"]);
+    assert.equal(german.caption, "Spiel-Nr. 1207");
+    assert.match(german.cell, /^Reihe 1, Platz 1: /);
+    assert.equal(german.lang, "de");
+    await page.reload();
+    await Ready(page);
+    assert.deepEqual(await texts(), german);
+    await Menu(page, "optionsMenu", "english");
+    assert.deepEqual(await texts(), english);
+    await page.context().close();
+  });
+});
+
+describe("the four-colour pack", () => {
+  test("clubs turn green and diamonds blue on the canvas, kept across a reload, and back", async () => {
+    const page = await OpenPage(site, { fragment: "#1207:", deviceScaleFactor: 1 });
+    // Pixels near the pack's club green and diamond blue over the canvas.
+    const count = () => page.evaluate(() => {
+      const canvas = document.getElementById("board");
+      const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+      const near = (i, r, g, b) => Math.abs(data[i] - r) + Math.abs(data[i + 1] - g) + Math.abs(data[i + 2] - b) < 30;
+      let green = 0, blue = 0;
+      for (let i = 0; i < data.length; i += 4) {
+        if (near(i, 0, 158, 115)) green++;
+        // The rank letters are of the same blue: the diamonds show as more.
+        if (near(i, 0, 0, 255)) blue++;
+      }
+      return { green, blue };
+    });
+    const usual = await count();
+    assert.equal(usual.green, 0);
+    await Menu(page, "optionsMenu", "fourColourPack");
+    const four = await count();
+    assert.ok(four.green > 1000, `club green pixels: ${four.green}`);
+    assert.ok(four.blue > usual.blue + 1000, `more blue: ${usual.blue} -> ${four.blue}`);
+    await page.reload();
+    await Ready(page);
+    assert.deepEqual(await count(), four);
+    await Menu(page, "optionsMenu", "fourColourPack");
+    assert.deepEqual(await count(), usual);
+    await page.context().close();
+  });
+});
