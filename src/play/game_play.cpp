@@ -6,7 +6,7 @@
 #include "files/text_lines.h"
 #include "hints/hint.h"
 #include "model/record_parse.h"
-#include "stats/statistics_keeper.h"
+#include "stats/statistics_sink.h"
 
 namespace zeilade {
 

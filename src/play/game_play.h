@@ -20,7 +20,7 @@
 namespace zeilade {
 
 namespace stats {
-class StatisticsKeeper;
+class StatisticsSink;
 }
 
 // What the game needs from the machine it runs on. The workers run the
@@ -30,7 +30,7 @@ struct PlayPorts {
   Clock& clock;
   Worker& solverWorker;
   Worker& verdictWorker;
-  stats::StatisticsKeeper& statistics;
+  stats::StatisticsSink& statistics;
   VerdictOptions verdictOptions = {};
   // Takes the records the working folder refuses; empty: none.
   std::string recordFallbackFolder = {};
