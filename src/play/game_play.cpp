@@ -80,7 +80,7 @@ void GamePlay::Attach(FramePainter& frames, CursorPainter& cursor,
                       std::function<bool()> flightRunning) {
   flightRunning_ = std::move(flightRunning);
   selection_ = std::make_unique<SelectionController>(*session_, frames, flightRunning_);
-  selection_->onRefusedMove = [this] { watch_->NoteRefusedMove(); };
+  selection_->onRefusedMove = [this] { NoteRecordFull(); };
   keyboard_ = std::make_unique<KeyboardPlay>(*session_, *selection_, cursor);
 }
 
@@ -204,7 +204,12 @@ void GamePlay::PlayHint() {
     Tell(NoticeKind::Beep);
     Tell(NoticeKind::NoMoveLeft);
   }
-  if (hint.outcome == HintOutcome::RecordFull) watch_->NoteRefusedMove();
+  if (hint.outcome == HintOutcome::RecordFull) NoteRecordFull();
+}
+
+void GamePlay::NoteRecordFull() {
+  watch_->NoteRefusedMove();
+  if (onRecordFull) onRecordFull();
 }
 
 Reply GamePlay::OnTypedKey(char32_t key) {

@@ -70,6 +70,10 @@ class GamePlay final : private SessionObserver {
   std::function<void(const Notice&)> onNotice;
   // Receives every verdict the watch shows.
   std::function<void(const Verdict&)> onVerdict;
+  // Told when a move (the player's or the hint's) was refused because the
+  // record is full, after the verdict noted it: for a front end whose
+  // verdict runs apart from this game.
+  std::function<void()> onRecordFull;
 
   // Runs one command. Errors (a record or number that cannot be used, a file
   // that cannot be read or written) are thrown, and the game is as before.
@@ -117,6 +121,7 @@ class GamePlay final : private SessionObserver {
   void Tell(NoticeKind kind);
   void Tell(Notice notice);
   void PlayHint();
+  void NoteRecordFull();
 
   // SessionObserver: the front end's place among the observers.
   void OnDealt(const DealResult& deal) override;

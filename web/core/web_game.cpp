@@ -97,12 +97,8 @@ WebGame::WebGame()
   play_.Attach(*this, *this, [this] { return flightRunning_; });
   play_.onNotice = [this](const Notice& notice) { OnNotice(notice); };
   // The page's verdict line runs in a worker of its own, which learns of a
-  // move the record refused from the page.
-  auto refused = std::move(play_.selection().onRefusedMove);
-  play_.selection().onRefusedMove = [this, refused] {
-    if (refused) refused();
-    events_.push_back("refused");
-  };
+  // move the full record refused from the page.
+  play_.onRecordFull = [this] { events_.push_back("refused"); };
 }
 
 WebGame::~WebGame() = default;
