@@ -23,7 +23,10 @@ struct VerdictHandle {
   InlineWorker solverWorker;
   InlineWorker worker;
   web::NoStatistics statistics;
-  GamePlay play{PlayPorts{clock, solverWorker, worker, statistics}};
+  // One thread (the module has no other) and the first search only: a
+  // longer thought would hold the worker, as the search runs inside the call.
+  GamePlay play{PlayPorts{clock, solverWorker, worker, statistics,
+                          VerdictOptions{.thinking = {0.0, 0}, .threads = 1}}};
   GameSession& session = play.session();
   VerdictWatch& watch = play.verdict();
   std::string snapshot;
@@ -36,10 +39,28 @@ const char* Answer(VerdictHandle* handle, std::string text) {
   return handle->answer.c_str();
 }
 
+// By name, not by place: a kind added to the verdict must not shift the others.
+const char* KindName(VerdictKind kind) {
+  switch (kind) {
+    case VerdictKind::Off:
+      return "off";
+    case VerdictKind::Checking:
+    case VerdictKind::Thinking:  // still searching, as far as the page is concerned
+      return "checking";
+    case VerdictKind::Winnable:
+      return "winnable";
+    case VerdictKind::Lost:
+      return "lost";
+    case VerdictKind::Won:
+      return "won";
+    case VerdictKind::Undecided:
+      break;
+  }
+  return "undecided";
+}
+
 std::string VerdictJson(const Verdict& v) {
-  static constexpr const char* kKinds[] = {"off",  "checking", "winnable",
-                                           "lost", "won",      "undecided"};
-  return std::string("{\"kind\":\"") + kKinds[static_cast<int>(v.kind)] +
+  return std::string("{\"kind\":\"") + KindName(v.kind) +
          "\",\"solutionMoves\":" + std::to_string(v.solutionMoves) +
          ",\"noMove\":" + (v.noMove ? "true" : "false") +
          ",\"lineSearched\":" + (v.lineSearched ? "true" : "false") +
