@@ -12,12 +12,13 @@ out="$(mkdir -p "${1:-$root/build/web}" && cd "${1:-$root/build/web}" && pwd)"
 # module's file paths, which only the page's own loader would try.
 export NODE_PATH=/usr/share/nodejs
 
-model_sources=(
-  "$root"/src/model/{deal,game_session,layout,position,record_errors,safe_text,record_parse,record_text}.cpp
-  "$root"/src/hints/{hint,move_evaluator}.cpp
-  "$root"/src/play/{keyboard_play,selection_controller}.cpp
-  "$root"/src/view/frame_set.cpp "$root"/src/files/text_lines.cpp
-  "$web"/core/web_game.cpp "$web"/core/snapshot.cpp
+# The play core and everything it stands on: the page's game and the
+# verdict's worker are both games of the play core.
+core_sources=(
+  "$root"/src/model/*.cpp "$root"/src/hints/*.cpp "$root"/src/play/*.cpp
+  "$root"/src/record/*.cpp "$root"/src/files/*.cpp "$root"/src/stats/game_tally.cpp
+  "$root"/src/solver/*.cpp "$root"/src/verdict/*.cpp "$root"/src/worker/stop_token.cpp
+  "$root"/src/view/frame_set.cpp "$web"/core/web_game.cpp
 )
 
 # Builds one module from the sources, only when a source or header of the
@@ -40,17 +41,10 @@ module() {
 }
 
 # The page's game, and the verdict's search for its Web Worker apart, so
-# the first board does not wait for the solver.
-module zeilade_core ZeiladeCore "${model_sources[@]}" "$web"/core/api.cpp &
-# The solver compiles with emscripten's library once the core has its own
-# stop token; until then the page has no verdict line.
-if [[ -f $root/src/worker/stop_token.cpp ]]; then
-  module zeilade_verdict ZeiladeVerdict "${model_sources[@]}" "$web"/core/verdict_api.cpp \
-    "$root"/src/solver/*.cpp "$root"/src/verdict/*.cpp "$root"/src/worker/stop_token.cpp &
-  wait -n
-else
-  rm -f "$out"/zeilade_verdict.*
-fi
+# a search is stopped by ending that worker.
+module zeilade_core ZeiladeCore "${core_sources[@]}" "$web"/core/api.cpp &
+module zeilade_verdict ZeiladeVerdict "${core_sources[@]}" "$web"/core/verdict_api.cpp &
+wait -n
 wait -n
 
 python3 "$web/tools/xpm_to_png.py" "$root/assets" "$out/pictures"

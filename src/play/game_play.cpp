@@ -8,7 +8,7 @@
 #include "hints/hint.h"
 #include "model/record_parse.h"
 #include "play/pressed_cell.h"
-#include "stats/statistics_keeper.h"
+#include "stats/statistics_sink.h"
 
 namespace zeilade {
 
@@ -92,7 +92,7 @@ void GamePlay::Attach(FramePainter& frames, CursorPainter& cursor,
                       std::function<bool()> flightRunning) {
   flightRunning_ = std::move(flightRunning);
   selection_ = std::make_unique<SelectionController>(*session_, frames, flightRunning_);
-  selection_->onRefusedMove = [this] { watch_->NoteRefusedMove(); };
+  selection_->onRefusedMove = [this] { NoteRecordFull(); };
   keyboard_ = std::make_unique<KeyboardPlay>(*session_, *selection_, cursor);
   drag_ = std::make_unique<CardDrag>(*session_, *selection_, flightRunning_);
 }
@@ -238,7 +238,12 @@ void GamePlay::PlayHint() {
     Tell(NoticeKind::Beep);
     Tell(NoticeKind::NoMoveLeft);
   }
-  if (hint.outcome == HintOutcome::RecordFull) watch_->NoteRefusedMove();
+  if (hint.outcome == HintOutcome::RecordFull) NoteRecordFull();
+}
+
+void GamePlay::NoteRecordFull() {
+  watch_->NoteRefusedMove();
+  if (onRecordFull) onRecordFull();
 }
 
 Reply GamePlay::OnTypedKey(char32_t key) {

@@ -21,7 +21,7 @@
 namespace zeilade {
 
 namespace stats {
-class StatisticsKeeper;
+class StatisticsSink;
 }
 
 // What the game needs from the machine it runs on. The workers run the
@@ -31,7 +31,7 @@ struct PlayPorts {
   Clock& clock;
   Worker& solverWorker;
   Worker& verdictWorker;
-  stats::StatisticsKeeper& statistics;
+  stats::StatisticsSink& statistics;
   VerdictOptions verdictOptions = {};
   // Takes the records the working folder refuses; empty: none.
   std::string recordFallbackFolder = {};
@@ -77,6 +77,10 @@ class GamePlay final : private SessionObserver {
   std::function<void(const Notice&)> onNotice;
   // Receives every verdict the watch shows.
   std::function<void(const Verdict&)> onVerdict;
+  // Told when a move (the player's or the hint's) was refused because the
+  // record is full, after the verdict noted it: for a front end whose
+  // verdict runs apart from this game.
+  std::function<void()> onRecordFull;
 
   // Runs one command. Errors (a record or number that cannot be used, a file
   // that cannot be read or written) are thrown, and the game is as before.
@@ -131,6 +135,7 @@ class GamePlay final : private SessionObserver {
   void Tell(NoticeKind kind);
   void Tell(Notice notice);
   void PlayHint();
+  void NoteRecordFull();
 
   // SessionObserver: the front end's place among the observers.
   void OnDealt(const DealResult& deal) override;

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "model/record_text.h"
-#include "stats/statistics_keeper.h"
+#include "stats/statistics_sink.h"
 
 namespace zeilade {
 namespace {
@@ -35,7 +35,7 @@ std::string WinningLineText(const GameSession& session) {
   return text;
 }
 
-StatisticsRecorder::StatisticsRecorder(const GameSession& session, stats::StatisticsKeeper& keeper,
+StatisticsRecorder::StatisticsRecorder(const GameSession& session, stats::StatisticsSink& keeper,
                                        Clock& clock, std::function<bool()> solverRunning,
                                        std::function<void(const stats::StatisticsNotice&)> onNotice)
     : session_(session),

@@ -11,7 +11,7 @@
 namespace zeilade {
 
 namespace stats {
-class StatisticsKeeper;
+class StatisticsSink;
 }
 
 // Keeps the player's statistics from what the game session reports: every
@@ -28,7 +28,7 @@ class StatisticsRecorder final : public SessionObserver {
  public:
   // `solverRunning` says whether a deal is the solver run's last attempt.
   // `onNotice` receives the keeper's notice once, when there is one.
-  StatisticsRecorder(const GameSession& session, stats::StatisticsKeeper& keeper, Clock& clock,
+  StatisticsRecorder(const GameSession& session, stats::StatisticsSink& keeper, Clock& clock,
                      std::function<bool()> solverRunning,
                      std::function<void(const stats::StatisticsNotice&)> onNotice);
 
@@ -54,7 +54,7 @@ class StatisticsRecorder final : public SessionObserver {
   void PassNotice();
 
   const GameSession& session_;
-  stats::StatisticsKeeper& keeper_;
+  stats::StatisticsSink& keeper_;
   Clock& clock_;
   std::function<bool()> solverRunning_;
   std::function<void(const stats::StatisticsNotice&)> onNotice_;

@@ -14,6 +14,7 @@
 #include "stats/game_tally.h"
 #include "stats/statistics_error.h"
 #include "stats/statistics_notice.h"
+#include "stats/statistics_sink.h"
 #include "stats/statistics_store.h"
 
 namespace zeilade::stats {
@@ -40,7 +41,7 @@ inline constexpr int kDialogBusyMilliseconds = 50;
 // waiting, and the player is told once when the statistics stop and once
 // when they come back. Damage is looked for when the file is opened, before
 // a game goes in: a damaged file is moved aside and a new one made.
-class StatisticsKeeper {
+class StatisticsKeeper final : public StatisticsSink {
  public:
   // Opens (or makes) the statistics in `folder` for play: at once, or on
   // the keeper's thread.
@@ -49,16 +50,16 @@ class StatisticsKeeper {
                             KeeperThread thread = KeeperThread::Caller,
                             int busyMilliseconds = kWriterBusyMilliseconds);
   // Tries once more to write what waits, then ends the thread.
-  ~StatisticsKeeper();
+  ~StatisticsKeeper() override;
   StatisticsKeeper(const StatisticsKeeper&) = delete;
   StatisticsKeeper& operator=(const StatisticsKeeper&) = delete;
 
-  void Start(std::uint16_t number, GameSource source, Seconds now);
-  void Move(MoveKind kind, Seconds now);
-  void Undo() { tally_.Undo(); }
-  void JudgeUnsolvable() { tally_.JudgeUnsolvable(); }
-  void Win(std::string record, Seconds now);
-  void Leave(Seconds now);
+  void Start(std::uint16_t number, GameSource source, Seconds now) override;
+  void Move(MoveKind kind, Seconds now) override;
+  void Undo() override { tally_.Undo(); }
+  void JudgeUnsolvable() override { tally_.JudgeUnsolvable(); }
+  void Win(std::string record, Seconds now) override;
+  void Leave(Seconds now) override;
 
   // False while the statistics cannot be written.
   bool Active() const;
@@ -66,7 +67,7 @@ class StatisticsKeeper {
   std::size_t Waiting() const;
   // What to tell the player, each once, oldest first; nothing when all
   // were taken.
-  std::optional<StatisticsNotice> TakeNotice();
+  std::optional<StatisticsNotice> TakeNotice() override;
   // Called (on the keeper's thread) whenever a notice comes up. Set an
   // empty one before the listener goes.
   void SetNoticeListener(std::function<void()> listener);

@@ -181,6 +181,8 @@ TEST_F(Game, AHintRefusedByTheFullRecordIsNoted) {
   for (int row = 1; !play.session().history().Full(); row = 3 - row)
     ASSERT_TRUE(play.session().Play({{1, row}, {1, 3 - row}}).moved);
   ASSERT_TRUE(play.session().history().Full());
+  int told = 0;
+  play.onRecordFull = [&told] { ++told; };
   verdicts.clear();
   notices.clear();
   Do(CommandKind::Hint);
@@ -188,6 +190,12 @@ TEST_F(Game, AHintRefusedByTheFullRecordIsNoted) {
       << "no beep and no box: the line tells";
   ASSERT_FALSE(verdicts.empty());
   EXPECT_TRUE(verdicts.back().recordFull);
+  EXPECT_EQ(told, 1);
+  // The player's own move into the gap is refused alike, and told alike.
+  const int gapRow = play.session().board().at(1, 1) == kEmpty ? 1 : 2;
+  play.selection().ChooseCell({1, gapRow});
+  play.selection().ChooseCell({1, 3 - gapRow});
+  EXPECT_EQ(told, 2);
 }
 
 // The solver run pauses the verdict and the verdict resumes on the game the

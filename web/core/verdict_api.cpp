@@ -1,6 +1,6 @@
-// The verdict's C interface for its Web Worker: a session of its own,
-// brought to the page's position by the page's snapshot, and the verdict
-// watch over it on an inline worker, so a search runs to its end inside the
+// The verdict's C interface for its Web Worker: a game of its own on the
+// play core, brought to the page's position by the page's snapshot, and its
+// verdict watch on an inline worker, so a search runs to its end inside the
 // call. The page stops a search by ending the Web Worker.
 #include <emscripten/emscripten.h>
 
@@ -11,7 +11,6 @@
 #include "solver/portfolio.h"
 #include "verdict/verdict_watch.h"
 #include "web/core/json_text.h"
-#include "web/core/snapshot.h"
 #include "web/core/web_game.h"
 #include "worker/inline_worker.h"
 
@@ -21,9 +20,15 @@ using namespace zeilade;
 
 struct VerdictHandle {
   web::SystemClock clock;
-  GameSession session{clock};
+  InlineWorker solverWorker;
   InlineWorker worker;
-  VerdictWatch watch{session, worker};
+  web::NoStatistics statistics;
+  // One thread (the module has no other) and the first search only: a
+  // longer thought would hold the worker, as the search runs inside the call.
+  GamePlay play{PlayPorts{clock, solverWorker, worker, statistics,
+                          VerdictOptions{.thinking = {0.0, 0}, .threads = 1}}};
+  GameSession& session = play.session();
+  VerdictWatch& watch = play.verdict();
   std::string snapshot;
   std::string answer;
   std::unique_ptr<Portfolio> bench;
@@ -34,10 +39,28 @@ const char* Answer(VerdictHandle* handle, std::string text) {
   return handle->answer.c_str();
 }
 
+// By name, not by place: a kind added to the verdict must not shift the others.
+const char* KindName(VerdictKind kind) {
+  switch (kind) {
+    case VerdictKind::Off:
+      return "off";
+    case VerdictKind::Checking:
+    case VerdictKind::Thinking:  // still searching, as far as the page is concerned
+      return "checking";
+    case VerdictKind::Winnable:
+      return "winnable";
+    case VerdictKind::Lost:
+      return "lost";
+    case VerdictKind::Won:
+      return "won";
+    case VerdictKind::Undecided:
+      break;
+  }
+  return "undecided";
+}
+
 std::string VerdictJson(const Verdict& v) {
-  static constexpr const char* kKinds[] = {"off",  "checking", "winnable",
-                                           "lost", "won",      "undecided"};
-  return std::string("{\"kind\":\"") + kKinds[static_cast<int>(v.kind)] +
+  return std::string("{\"kind\":\"") + KindName(v.kind) +
          "\",\"solutionMoves\":" + std::to_string(v.solutionMoves) +
          ",\"noMove\":" + (v.noMove ? "true" : "false") +
          ",\"lineSearched\":" + (v.lineSearched ? "true" : "false") +
@@ -63,8 +86,13 @@ EMSCRIPTEN_KEEPALIVE VerdictHandle* zv_create() {
 // The verdict for the snapshot's position, searched now unless known.
 EMSCRIPTEN_KEEPALIVE const char* zv_position(VerdictHandle* handle, const char* snapshot) {
   if (handle->snapshot != snapshot) {
-    if (!web::ResumeSession(handle->session, snapshot))
+    const std::optional<std::string_view> text = web::WebGame::PlaySnapshot(snapshot);
+    try {
+      if (!text) throw SnapshotError(SnapshotProblem::NotASnapshot, 0);
+      handle->play.Resume(*text);
+    } catch (const SnapshotError&) {
       return Answer(handle, "{\"error\":\"snapshot\"}");
+    }
     handle->snapshot = snapshot;
   }
   // The watch is no observer of its session: the replay must not search

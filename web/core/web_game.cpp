@@ -3,13 +3,13 @@
 #include <chrono>
 #include <ctime>
 
+#include "files/file_error.h"
 #include "files/text_lines.h"
 #include "hints/hint.h"
 #include "model/record_errors.h"
 #include "model/record_parse.h"
 #include "model/record_text.h"
 #include "web/core/json_text.h"
-#include "web/core/snapshot.h"
 
 namespace zeilade::web {
 namespace {
@@ -91,59 +91,59 @@ std::uint64_t SystemClock::HighResolutionCounter() {
 }
 
 WebGame::WebGame()
-    : session_(clock_),
-      selection_(session_, *this, [this] { return flightRunning_; }),
-      keyboard_(session_, selection_, *this) {
-  // The page keeps only state, so its place among the observers does not
-  // matter; the selection registered itself already.
-  session_.AddObserver(*this);
-  selection_.onRefusedMove = [this] { events_.push_back("refused"); };
+    : play_(PlayPorts{clock_, solverWorker_, verdictWorker_, statistics_}),
+      session_(play_.session()) {
+  play_.SetFrontEnd(this);
+  play_.Attach(*this, *this, [this] { return flightRunning_; });
+  play_.onNotice = [this](const Notice& notice) { OnNotice(notice); };
+  // The page's verdict line runs in a worker of its own, which learns of a
+  // move the full record refused from the page.
+  play_.onRecordFull = [this] { events_.push_back("refused"); };
 }
 
-WebGame::~WebGame() {
-  session_.RemoveObserver(*this);
+WebGame::~WebGame() = default;
+
+void WebGame::OnNotice(const Notice& notice) {
+  // The page sounds the warning itself with the event that asks for it.
+  if (notice.kind == NoticeKind::NoMoveLeft) events_.push_back("noMove");
+  if (notice.kind == NoticeKind::Finished) events_.push_back("finished");
 }
 
 void WebGame::StartGame(int number) {
   if (number < 1 || number > 9999) {
-    session_.NewGame();
+    play_.Do({.kind = zeilade::CommandKind::NewGame});
   } else {
     session_.StartGame(static_cast<std::uint16_t>(number));
   }
 }
 
 void WebGame::ChooseNumber(int number) {
-  if (number < 1 || number > 9999) return;
-  session_.ChooseNumber(static_cast<std::uint16_t>(number));
+  try {
+    play_.Do({.kind = zeilade::CommandKind::ChooseNumber, .text = std::to_string(number)});
+  } catch (const RecordError&) {
+  }
 }
 
 void WebGame::Give(Command command) {
+  using zeilade::CommandKind;
+  auto run = [this](CommandKind kind) { play_.Do({.kind = kind}); };
   auto boardKey = [this](BoardKey key) {
-    if (keyboard_.OnKey(key) == BoardKeyOutcome::NothingFits) events_.push_back("nothingFits");
+    const Reply reply = play_.Do({.kind = CommandKind::BoardKey, .key = key});
+    if (reply.boardKey == BoardKeyOutcome::NothingFits) events_.push_back("nothingFits");
   };
   switch (command) {
-    case Command::Hint: {
-      const HintResult hint = PlayHint(session_);
-      if (hint.outcome == HintOutcome::NoMove) events_.push_back("noMove");
-      if (hint.outcome == HintOutcome::RecordFull) events_.push_back("refused");
-      return;
-    }
+    case Command::Hint:
+      return run(CommandKind::Hint);
     case Command::Undo:
-      session_.Undo();
-      return;
+      return run(CommandKind::Undo);
     case Command::BarUndo:
-      if (!flightRunning_) session_.Undo();
-      return;
+      return run(CommandKind::UndoUnlessFlying);
     case Command::Redo:
-      // The flying card's target must land before the next card can leave.
-      if (!flightRunning_) session_.Redo();
-      return;
+      return run(CommandKind::Redo);
     case Command::Restart:
-      session_.Restart();
-      return;
+      return run(CommandKind::Restart);
     case Command::NewGame:
-      session_.NewGame();
-      return;
+      return run(CommandKind::NewGame);
     case Command::CursorLeft:
       return boardKey(BoardKey::Left);
     case Command::CursorRight:
@@ -168,19 +168,19 @@ void WebGame::Give(Command command) {
 }
 
 void WebGame::Click(Cell cell) {
-  if (IsOnBoard(cell)) selection_.ChooseCell(cell);
+  if (IsOnBoard(cell)) play_.selection().ChooseCell(cell);
 }
 
 void WebGame::Drag(Cell from, Cell to) {
   if (!IsOnBoard(from) || !IsOnBoard(to)) return;
-  selection_.ChooseCell(from);
+  play_.selection().ChooseCell(from);
   // The press on the first cell may have made the move already (a gap was
   // chosen before); the drop then chooses afresh, as a click there would.
-  selection_.ChooseCell(to);
+  play_.selection().ChooseCell(to);
 }
 
 void WebGame::RightPress() {
-  selection_.OnBoardPress(MouseButton::Right, 0, 0);
+  play_.Do({.kind = zeilade::CommandKind::Press, .button = MouseButton::Right});
 }
 
 std::string WebGame::SaveRecordJson() const {
@@ -189,28 +189,25 @@ std::string WebGame::SaveRecordJson() const {
          ",\"text\":" + JsonString(JoinTextLines(lines) + "\r\n") + "}";
 }
 
-bool WebGame::TakeOverLines(const std::vector<std::string>& lines, std::string& answer) {
+std::string WebGame::OpenJson(const zeilade::Command& command) {
+  const int deals = deals_;
   try {
-    if (!TakeOverRecordLines(session_, lines)) {
-      answer = "{\"error\":{\"fault\":\"notARecord\"}}";
-      return false;
-    }
+    play_.Do(command);
   } catch (const RecordError& error) {
-    answer = RecordErrorJson(error);
-    return false;
+    return RecordErrorJson(error);
+  } catch (const FileError& error) {
+    if (error.problem() == FileProblem::TooLarge)
+      return "{\"error\":{\"fault\":\"tooLarge\",\"limit\":" + std::to_string(kRecordFileMaxBytes) +
+             "}}";
+    return "{\"error\":{\"fault\":\"notARecord\"}}";
   }
-  answer = "{\"ok\":true}";
-  return true;
+  // Text that is no record is passed over: nothing was dealt.
+  if (deals_ == deals) return "{\"error\":{\"fault\":\"notARecord\"}}";
+  return "{\"ok\":true}";
 }
 
 std::string WebGame::OpenRecordJson(std::string_view bytes) {
-  if (bytes.size() > kRecordFileMaxBytes)
-    return "{\"error\":{\"fault\":\"tooLarge\",\"limit\":" + std::to_string(kRecordFileMaxBytes) +
-           "}}";
-  const std::string text = DecodeTextBytes(bytes);
-  std::string answer;
-  TakeOverLines(SplitTextLines(text, RecordWantsMoreLines), answer);
-  return answer;
+  return OpenJson({.kind = zeilade::CommandKind::OpenText, .text = std::string(bytes)});
 }
 
 std::string WebGame::Link() const {
@@ -230,26 +227,48 @@ std::string WebGame::OpenLinkJson(std::string_view link) {
       lines.push_back(field);
     }
   }
-  std::string answer;
-  if (!TakeOverLines(lines, answer)) return answer;
+  const std::string answer = OpenJson({.kind = zeilade::CommandKind::OpenLines, .lines = lines});
+  if (answer != "{\"ok\":true}") return answer;
   while (session_.Redo().moved) {
   }
   flights_.clear();
   return answer;
 }
 
-std::string WebGame::Snapshot() const {
-  return SessionSnapshot(
-      session_, {static_cast<int>(captionKind_), captionGame_, captionNumber_, captionProgress_});
+std::string WebGame::Snapshot() {
+  return std::to_string(static_cast<int>(captionKind_)) + " " + std::to_string(captionGame_) + " " +
+         std::to_string(captionNumber_) + " " + std::to_string(captionProgress_) + "\n" +
+         play_.TakeSnapshot();
+}
+
+std::optional<std::string_view> WebGame::PlaySnapshot(std::string_view kept) {
+  const std::size_t end = kept.find('\n');
+  if (end == std::string_view::npos) return std::nullopt;
+  return kept.substr(end + 1);
 }
 
 bool WebGame::Resume(std::string_view snapshot) {
-  const std::optional<ShownCaption> caption = ResumeSession(session_, snapshot);
-  if (!caption) return false;
-  captionKind_ = static_cast<CaptionKind>(caption->kind);
-  captionGame_ = caption->game;
-  captionNumber_ = caption->number;
-  captionProgress_ = caption->progress;
+  const std::size_t end = snapshot.find('\n');
+  if (end == std::string_view::npos) return false;
+  int numbers[4] = {};
+  std::string_view head = snapshot.substr(0, end);
+  try {
+    for (int& number : numbers) {
+      const std::size_t blank = head.find(' ');
+      number = StrToInt(head.substr(0, blank));
+      head = blank == std::string_view::npos ? std::string_view() : head.substr(blank + 1);
+    }
+    if (!head.empty() || numbers[0] < 0 || numbers[0] > 2) return false;
+    play_.Resume(snapshot.substr(end + 1));
+  } catch (const RecordError&) {
+    return false;
+  } catch (const SnapshotError&) {
+    return false;
+  }
+  captionKind_ = static_cast<CaptionKind>(numbers[0]);
+  captionGame_ = numbers[1];
+  captionNumber_ = numbers[2];
+  captionProgress_ = numbers[3];
   flights_.clear();
   events_.clear();
   return true;
@@ -265,6 +284,7 @@ void WebGame::TakeBackTo(int cursor) {
 }
 
 void WebGame::OnDealt(const DealResult& deal) {
+  ++deals_;
   captionKind_ = CaptionKind::Deal;
   captionGame_ = deal.gameNumber;
   frames_.Clear();
@@ -292,9 +312,7 @@ void WebGame::OnRedone(const StepResult& step) {
   flights_.push_back({step.move, session_.board().at(step.move.to.col, step.move.to.row)});
 }
 
-void WebGame::OnFinished(const MoveResult&) {
-  events_.push_back("finished");
-}
+void WebGame::OnFinished(const MoveResult&) {}
 
 void WebGame::FrameCell(int col, int row) {
   if (IsOnBoard(col, row)) frames_.Set(col, row, pen_);
@@ -319,9 +337,10 @@ std::string WebGame::TakeStateJson() {
   for (const CellFrame& frame : frames_.InOrder()) {
     if (!first) json += ',';
     first = false;
+    const SelectionController& selection = play_.selection();
     const bool chosen =
-        frame.colour == Rgb{255, 0, 0} || (selection_.State() == Selection::GapChosen &&
-                                           selection_.ChosenGap() == Cell{frame.col, frame.row});
+        frame.colour == Rgb{255, 0, 0} || (selection.State() == Selection::GapChosen &&
+                                           selection.ChosenGap() == Cell{frame.col, frame.row});
     json += "{\"cell\":" + CellJson({frame.col, frame.row}) + ",\"colour\":\"" +
             ColourName(frame.colour) + "\",\"chosen\":" + (chosen ? "true" : "false") + "}";
   }

@@ -6,12 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "play/keyboard_play.h"
-#include "play/selection_controller.h"
 #include "model/game_session.h"
 #include "model/ports.h"
+#include "play/game_play.h"
+#include "stats/statistics_sink.h"
 #include "view/frame_set.h"
 #include "view/frames.h"
+#include "worker/inline_worker.h"
 
 namespace zeilade::web {
 
@@ -44,10 +45,22 @@ class SystemClock final : public Clock {
   std::uint64_t HighResolutionCounter() override;
 };
 
+// The page keeps no statistics file yet: the games' tally goes nowhere.
+class NoStatistics final : public stats::StatisticsSink {
+ public:
+  void Start(std::uint16_t, stats::GameSource, stats::Seconds) override {}
+  void Move(stats::MoveKind, stats::Seconds) override {}
+  void Undo() override {}
+  void JudgeUnsolvable() override {}
+  void Win(std::string, stats::Seconds) override {}
+  void Leave(stats::Seconds) override {}
+  std::optional<stats::StatisticsNotice> TakeNotice() override { return std::nullopt; }
+};
+
 // One game as the page sees it: commands in, and after each command its
-// state and what happened, as JSON text. The session, the selection and the
-// keyboard's cursor do the deciding; this class only records what they
-// report so the page can show it.
+// state and what happened, as JSON text. The play core decides; this class
+// hands the page's commands on to it and records what it reports so the
+// page can show it.
 class WebGame final : private SessionObserver, private FramePainter, private CursorPainter {
  public:
   WebGame();
@@ -73,9 +86,13 @@ class WebGame final : private SessionObserver, private FramePainter, private Cur
   // "1207:10.2-1.8,3.4-2.4". Opened again, it replays every move.
   std::string Link() const;
   std::string OpenLinkJson(std::string_view link);
-  // A session kept across a reload: the record and the history's cursor.
-  std::string Snapshot() const;
+  // A session kept across a reload: the caption as shown on the first line,
+  // then the play core's snapshot.
+  std::string Snapshot();
   bool Resume(std::string_view snapshot);
+  // The play core's snapshot in a kept session's text; nothing when the
+  // text has no caption line.
+  static std::optional<std::string_view> PlaySnapshot(std::string_view kept);
   // The next move of the solution the verdict found, played as such.
   void PlaySolutionMove(Move move);
   // Takes moves back until the history's cursor is at most `cursor`: the
@@ -93,7 +110,10 @@ class WebGame final : private SessionObserver, private FramePainter, private Cur
   };
   enum class CaptionKind { Deal, Move, Step };
 
-  bool TakeOverLines(const std::vector<std::string>& lines, std::string& answer);
+  // Runs a command that opens a record: the answer says whether it was
+  // taken, or why not.
+  std::string OpenJson(const zeilade::Command& command);
+  void OnNotice(const Notice& notice);
 
   // SessionObserver
   void OnDealt(const DealResult& deal) override;
@@ -109,13 +129,16 @@ class WebGame final : private SessionObserver, private FramePainter, private Cur
   void ShowCursor(Cell cell) override;
 
   SystemClock clock_;
-  GameSession session_;
+  InlineWorker solverWorker_;
+  InlineWorker verdictWorker_;
+  NoStatistics statistics_;
+  GamePlay play_;
+  GameSession& session_;
   FrameSet frames_;
   Rgb pen_;
   std::optional<Cell> cursor_;
   bool flightRunning_ = false;
-  SelectionController selection_;
-  KeyboardPlay keyboard_;
+  int deals_ = 0;
 
   CaptionKind captionKind_ = CaptionKind::Deal;
   int captionGame_ = 0, captionNumber_ = 0, captionProgress_ = 0;

@@ -28,6 +28,48 @@ describe("the session", () => {
     await page.context().close();
   });
 
+  test("the keyboard's cursor comes back where it stood after a reload", async () => {
+    const page = await OpenPage(site, { fragment: "#1207:", reducedMotion: "reduce" });
+    for (const key of ["ArrowRight", "ArrowRight", "ArrowDown"]) await page.keyboard.press(key);
+    const cursor = await page.evaluate(() => window.zeilade.state.cursor);
+    assert.notEqual(cursor, null);
+    await page.reload();
+    await Ready(page);
+    assert.deepEqual(await page.evaluate(() => window.zeilade.state.cursor), cursor);
+    await page.context().close();
+  });
+
+  test("a kept session the game cannot use gives the link's deal, and the page plays on", async () => {
+    const page = await OpenPage(site, { fragment: "#1207:", reducedMotion: "reduce" });
+    const fresh = await State(page);
+    await page.keyboard.press("t");
+    const kept = await page.evaluate(() => localStorage.getItem("zeilade.session"));
+    // The hint's move turned round: from the deal's gap, which the rule refuses.
+    const moveLine = kept.split("\n").find((line) => /^\d+\.\d+ \d+\.\d+$/.test(line));
+    const refusedMove = kept.replace(moveLine, moveLine.split(" ").reverse().join(" "));
+    const cases = {
+      "a move the rule refuses": refusedMove,
+      "an older page's record lines": "1 0 1207 0 0\nGROSSE ZEILADE Spiel-Nr: 1207\n",
+      "no snapshot at all": "\u0000<script>",
+    };
+    await page.context().close();
+    for (const [name, text] of Object.entries(cases)) {
+      // Kept before the page's first script runs, as a closed tab leaves it.
+      const context = await site.browser.newContext({ viewport: { width: 1000, height: 760 }, locale: "de-DE", reducedMotion: "reduce" });
+      await context.addInitScript((value) => localStorage.setItem("zeilade.session", value), text);
+      const opened = await context.newPage();
+      const errors = [];
+      opened.on("pageerror", (error) => errors.push(error));
+      await opened.goto(site.url + "#1207:");
+      await Ready(opened);
+      assert.deepEqual(await State(opened), fresh, name);
+      await opened.keyboard.press("t");
+      assert.equal((await State(opened)).moves, 1, name);
+      assert.deepEqual(errors, [], name);
+      await context.close();
+    }
+  });
+
   test("a link with the game number and the moves opens that position in another browser", async () => {
     const page = await OpenPage(site, { fragment: "#1207:", reducedMotion: "reduce" });
     for (const key of ["t", "t", "t", "t", "t", "z"]) await page.keyboard.press(key);
