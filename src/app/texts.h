@@ -14,6 +14,10 @@
 // the menu items and belong to the text.
 namespace zeilade::texts {
 
+// The catalogue's texts in the program's language: Qt Linguist's lookup,
+// handed to the catalogue (catalogue/translation.h) as its translation.
+std::string Translated(const char* context, const char* source);
+
 QString WindowTitle();
 // The caption of the menu or menu entry with the object name `item`, in the
 // program's language; a null string for a name that has none.
