@@ -29,8 +29,8 @@ QString MoveCaption(int blanks, std::uint16_t gameNumber, int number, int progre
 
 }  // namespace
 
-std::string Translated(const char* context, const char* source) {
-  return QCoreApplication::translate(context, source).toStdString();
+std::string Translated(const char* context, const char* source, const char* disambiguation) {
+  return QCoreApplication::translate(context, source, disambiguation).toStdString();
 }
 
 QString MenuCaption(const char* item) {

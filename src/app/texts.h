@@ -16,7 +16,7 @@ namespace zeilade::texts {
 
 // The catalogue's texts in the program's language: Qt Linguist's lookup,
 // handed to the catalogue (catalogue/translation.h) as its translation.
-std::string Translated(const char* context, const char* source);
+std::string Translated(const char* context, const char* source, const char* disambiguation);
 
 QString WindowTitle();
 // The caption of the menu or menu entry with the object name `item`, in the

@@ -4,8 +4,12 @@
 
 namespace zeilade::catalogue {
 
-std::string German(const char* /*context*/, const char* source) {
+std::string German(const char* /*context*/, const char* source, const char* /*disambiguation*/) {
   return source;
+}
+
+std::string Text(Translate inLanguage, const char* source) {
+  return inLanguage("texts", source, nullptr);
 }
 
 std::string Fill(const std::string& pattern, std::initializer_list<std::string> arguments) {

@@ -9,7 +9,7 @@ namespace zeilade::catalogue {
 namespace {
 
 // A translation that shows which texts went through it.
-std::string Bracketed(const char* context, const char* source) {
+std::string Bracketed(const char* context, const char* source, const char* /*disambiguation*/) {
   return std::string(context) + "[" + source + "]";
 }
 
