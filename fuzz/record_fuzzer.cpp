@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/record_error_texts.h"
 #include "cli/failure_text.h"
-#include "cli/record_error_text.h"
 #include "files/file_error.h"
 #include "files/text_file.h"
 #include "files/text_lines.h"
@@ -94,7 +94,7 @@ std::string Load(GameRecordCommands& commands, FakeDialogs& dialogs,
     testing::OpenRecordByDialog(commands, dialogs);
   } catch (const RecordError& error) {
     // In the words of the command line, which match the window's.
-    return cli::RecordErrorText(error);
+    return catalogue::RecordErrorText(error);
   } catch (const FileError& error) {
     return cli::FileErrorText(error);
   } catch (const std::runtime_error& error) {
@@ -128,7 +128,7 @@ std::string ParseOutcome(const std::vector<std::string>& lines) {
     return std::to_string(parsed->gameNumber) + ":" +
            JoinTextLines(RecordLines(parsed->gameNumber, parsed->record));
   } catch (const RecordError& error) {
-    return cli::RecordErrorText(error);
+    return catalogue::RecordErrorText(error);
   } catch (const std::runtime_error& error) {
     return error.what();
   }

@@ -11,4 +11,4 @@ ts="$(realpath -m "${1:-$root/translations/zeilade_en.ts}")"
 lupdate="${LUPDATE:-/usr/lib/qt6/bin/lupdate}"
 cd "$root"
 "$lupdate" -silent -locations none -no-obsolete -source-language de -target-language en \
-  -I src -extensions cpp,h src/app src/platform src/view src/files/system_reason.cpp -ts "$ts"
+  -I src -extensions cpp,h src/app src/catalogue src/platform src/view src/files/system_reason.cpp -ts "$ts"

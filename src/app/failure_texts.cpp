@@ -9,7 +9,7 @@
 
 #include "app/statistics_texts.h"
 #include "app/texts.h"
-#include "files/system_reason.h"
+#include "catalogue/system_reason_texts.h"
 #include "model/safe_text.h"
 
 namespace zeilade::texts {
@@ -96,11 +96,7 @@ QString CurrentFailure() {
 }  // namespace
 
 QString SystemReason(int errorNumber) {
-  if (const char* words = SystemReasonWords(errorNumber))
-    return QCoreApplication::translate("texts", words);
-  // The rest is rare enough to be told by number; the system's own words
-  // would be English.
-  return QCoreApplication::translate("texts", "Unbekannter Systemfehler Nr. %1").arg(errorNumber);
+  return FromUtf8(catalogue::SystemReason(errorNumber, Translated));
 }
 
 QString FileErrorText(const FileError& error) {

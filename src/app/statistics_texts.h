@@ -6,9 +6,8 @@
 #include "stats/statistics_error.h"
 #include "stats/statistics_notice.h"
 
-// The window's words for what the statistics report: their failures, the
-// one-time notice and the source and result of a listed game. The command
-// line words the same data in German (cli/statistics_texts.h).
+// The window's words for what the statistics report, in the program's
+// language: the catalogue's texts (catalogue/statistics_texts.h) as QString.
 namespace zeilade::texts {
 
 // "Die Statistik "…/statistik.sqlite" kann nicht geschrieben werden.

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <cstring>
 
+#include "catalogue/record_error_texts.h"
 #include "files/file_error.h"
 #include "model/board.h"
 #include "model/move_record.h"
@@ -10,6 +11,10 @@
 
 namespace zeilade::texts {
 namespace {
+
+QString FromUtf8(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 QString Blanks(int count) {
   return QString(count, QLatin1Char(' '));
@@ -23,6 +28,10 @@ QString MoveCaption(int blanks, std::uint16_t gameNumber, int number, int progre
 }
 
 }  // namespace
+
+std::string Translated(const char* context, const char* source, const char* disambiguation) {
+  return QCoreApplication::translate(context, source, disambiguation).toStdString();
+}
 
 QString MenuCaption(const char* item) {
   struct Caption {
@@ -228,42 +237,8 @@ QString OkButton() {
   return QCoreApplication::translate("texts", "OK");
 }
 
-namespace {
-
-QString FromUtf8(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// The refused line, to find it in the file: its number and an excerpt.
-QString LineLabel(const RecordError& error) {
-  return QCoreApplication::translate("texts", "Zeile %1 (\"%2\")")
-      .arg(QString::number(error.lineNumber()), FromUtf8(error.line()));
-}
-
-}  // namespace
-
 QString RecordErrorText(const RecordError& error) {
-  // Several arguments in one arg() call: a quoted "%2" is never replaced.
-  switch (error.fault()) {
-    case RecordError::Fault::NotANumber:
-      return QCoreApplication::translate("texts", "''%1'' ist kein gültiger Integer-Wert")
-          .arg(FromUtf8(error.text()));
-    case RecordError::Fault::GameNumberOutOfRange:
-      return QCoreApplication::translate("texts",
-                                         "%1: Die Spielnummer %2 liegt nicht zwischen 0 und 65535")
-          .arg(LineLabel(error), QString::number(error.number()));
-    case RecordError::Fault::CellOffBoard:
-      return QCoreApplication::translate(
-                 "texts",
-                 "%1: Das Feld %2.%3 liegt nicht auf dem Spielbrett (Spalte 1 bis 14, Reihe 1 bis "
-                 "8)")
-          .arg(LineLabel(error), QString::number(error.col()), QString::number(error.row()));
-    case RecordError::Fault::TooManyMoves:
-      return QCoreApplication::translate("texts",
-                                         "Zeile %1: Eine Aufzeichnung fasst höchstens %2 Züge")
-          .arg(QString::number(error.lineNumber()), QString::number(MoveRecord::kCapacity));
-  }
-  return {};
+  return FromUtf8(catalogue::RecordErrorText(error, Translated));
 }
 
 QString BoardName() {

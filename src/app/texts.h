@@ -16,6 +16,10 @@
 // the menu items and belong to the text.
 namespace zeilade::texts {
 
+// The catalogue's texts in the program's language: Qt Linguist's lookup,
+// handed to the catalogue (catalogue/translation.h) as its translation.
+std::string Translated(const char* context, const char* source, const char* disambiguation);
+
 QString WindowTitle();
 // The title while the game of that day is on the board:
 // "   GROSSE ZEILADE – Spiel des Tages 31.12.2026".

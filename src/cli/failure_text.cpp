@@ -5,8 +5,9 @@
 #include <new>
 #include <system_error>
 
+#include "catalogue/statistics_texts.h"
+#include "catalogue/system_reason_texts.h"
 #include "cli/german_error.h"
-#include "cli/statistics_texts.h"
 #include "files/system_reason.h"
 #include "model/safe_text.h"
 
@@ -61,8 +62,7 @@ std::string ReasonAndExistingFile(const FileError& error) {
 }  // namespace
 
 std::string SystemReason(int errorNumber) {
-  if (const char* words = SystemReasonWords(errorNumber)) return words;
-  return "Unbekannter Systemfehler Nr. " + std::to_string(errorNumber);
+  return catalogue::SystemReason(errorNumber);
 }
 
 std::string FileErrorText(const FileError& error) {
@@ -88,7 +88,7 @@ std::string CurrentFailureText() {
   } catch (const FileError& error) {
     return FileErrorText(error);
   } catch (const stats::StatisticsError& error) {
-    return StatisticsErrorText(error);
+    return catalogue::StatisticsErrorText(error);
   } catch (const GermanError& error) {
     return error.what();
   } catch (const std::bad_alloc&) {

@@ -1,7 +1,7 @@
 #include "cli/game_setup.h"
 
+#include "catalogue/record_error_texts.h"
 #include "cli/card_names.h"
-#include "cli/record_error_text.h"
 #include "cli/usage_error.h"
 #include "files/file_error.h"
 #include "files/text_file.h"
@@ -22,19 +22,19 @@ std::string CellText(int col, int row) {
 // error's own text quotes the bad field, and for a missing field that is an
 // empty quote; the line says more.
 std::string ConversionProblem(const std::vector<std::string>& lines, const RecordError& error) {
-  if (error.fault() != RecordError::Fault::NotANumber) return RecordErrorText(error);
+  if (error.fault() != RecordError::Fault::NotANumber) return catalogue::RecordErrorText(error);
   for (std::size_t count = 1; count <= lines.size(); ++count) {
     try {
       ParseRecordLines({lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(count)});
     } catch (const RecordError&) {
       const std::string label =
           "Zeile " + std::to_string(count) + " (\"" + QuotedExcerpt(lines[count - 1]) + "\"): ";
-      if (!error.text().empty()) return label + RecordErrorText(error);
+      if (!error.text().empty()) return label + catalogue::RecordErrorText(error);
       if (count == 1) return label + "die Spielnummer fehlt";
       return label + "ein Feld fehlt oder ist leer (erwartet: Spalte.Reihe -> Spalte.Reihe)";
     }
   }
-  return RecordErrorText(error);
+  return catalogue::RecordErrorText(error);
 }
 
 }  // namespace

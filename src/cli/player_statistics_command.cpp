@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/statistics_texts.h"
 #include "cli/arguments.h"
 #include "cli/commands.h"
 #include "cli/progress_bar.h"
-#include "cli/statistics_texts.h"
 #include "cli/usage_error.h"
 #include "files/file_error.h"
 #include "files/text_file.h"
@@ -48,10 +48,10 @@ std::vector<std::string> CsvLines(std::optional<stats::StatisticsStore>& store) 
       "nr,quelle,beginn,ende,ergebnis,zuege,tipps,zurueck,loesungszuege"};
   if (!store) return lines;
   store->ForEachGame([&](const stats::GameRow& row) {
-    lines.push_back(std::to_string(row.number) + "," + std::string(GameSourceName(row.source)) +
-                    "," + UtcTime(row.startedAt) + "," + UtcTime(row.endedAt) + "," +
-                    std::string(GameResultName(row.result)) + "," + std::to_string(row.moves) +
-                    "," + std::to_string(row.hints) + "," + std::to_string(row.undos) + "," +
+    lines.push_back(std::to_string(row.number) + "," + catalogue::GameSourceName(row.source) + "," +
+                    UtcTime(row.startedAt) + "," + UtcTime(row.endedAt) + "," +
+                    catalogue::GameResultName(row.result) + "," + std::to_string(row.moves) + "," +
+                    std::to_string(row.hints) + "," + std::to_string(row.undos) + "," +
                     std::to_string(row.solutionMoves));
   });
   return lines;
@@ -86,7 +86,8 @@ int RunPlayerStatistics(Words words, Console& console) {
               << "Züge je gewonnenem Spiel im Mittel: "
               << (summary.won > 0 ? Decimal(summary.meanMovesWon, 1) : "-") << '\n';
   if (csvPath) console.out << "Tabelle: " << EscapeControlCharacters(*csvPath) << '\n';
-  if (store && store->Skipped().count > 0) console.err << SkippedRowsText(store->Skipped()) << '\n';
+  if (store && store->Skipped().count > 0)
+    console.err << catalogue::SkippedRowsText(store->Skipped()) << '\n';
   return kExitOk;
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/record_error_text.h"
+#include "catalogue/record_error_texts.h"
 #include "files/text_lines.h"
 #include "model/record_errors.h"
 #include "model/record_parse.h"
@@ -66,18 +66,18 @@ TEST(StrToInt, RefusesEverythingElseNamingTheText) {
       ADD_FAILURE() << "accepted '" << text << "'";
     } catch (const RecordError& error) {
       EXPECT_EQ(error.fault(), RecordError::Fault::NotANumber);
-      EXPECT_EQ(cli::RecordErrorText(error),
+      EXPECT_EQ(catalogue::RecordErrorText(error),
                 "''" + std::string(text) + "'' ist kein gültiger Integer-Wert");
     }
   }
 }
 
 TEST(StrToInt, TheRefusalQuotesThroughTheExcerpt) {
-  EXPECT_EQ(cli::RecordErrorText(RecordError::NotANumber("abc")),
+  EXPECT_EQ(catalogue::RecordErrorText(RecordError::NotANumber("abc")),
             "''abc'' ist kein gültiger Integer-Wert");
-  EXPECT_EQ(cli::RecordErrorText(RecordError::NotANumber("1\x1B[2J")),
+  EXPECT_EQ(catalogue::RecordErrorText(RecordError::NotANumber("1\x1B[2J")),
             "''1\\x1B[2J'' ist kein gültiger Integer-Wert");
-  EXPECT_EQ(cli::RecordErrorText(RecordError::NotANumber(std::string(1 << 20, '7'))),
+  EXPECT_EQ(catalogue::RecordErrorText(RecordError::NotANumber(std::string(1 << 20, '7'))),
             "''" + std::string(40, '7') + "\u2026'' ist kein gültiger Integer-Wert");
 }
 
@@ -166,7 +166,7 @@ TEST(RecordParse, BadNumberFieldNamesItsText) {
       ParseRecordLines(c.lines);
       ADD_FAILURE() << "accepted " << c.lines.back();
     } catch (const RecordError& error) {
-      EXPECT_EQ(cli::RecordErrorText(error),
+      EXPECT_EQ(catalogue::RecordErrorText(error),
                 "''" + std::string(c.offending) + "'' ist kein gültiger Integer-Wert");
     }
   }
@@ -205,7 +205,7 @@ TEST(RecordParse, RefusesWhatCannotBeReplayedNamingTheLine) {
       ParseRecordLines(c.lines);
       ADD_FAILURE() << "accepted " << c.lines.back();
     } catch (const RecordError& error) {
-      EXPECT_EQ(cli::RecordErrorText(error), c.message);
+      EXPECT_EQ(catalogue::RecordErrorText(error), c.message);
     }
   }
 }
@@ -224,7 +224,8 @@ TEST(RecordParse, HoldsFiveHundredMovesAndRefusesTheNext) {
     ADD_FAILURE() << "accepted 501 moves";
   } catch (const RecordError& error) {
     EXPECT_EQ(error.fault(), RecordError::Fault::TooManyMoves);
-    EXPECT_EQ(cli::RecordErrorText(error), "Zeile 502: Eine Aufzeichnung fasst höchstens 500 Züge");
+    EXPECT_EQ(catalogue::RecordErrorText(error),
+              "Zeile 502: Eine Aufzeichnung fasst höchstens 500 Züge");
   }
 }
 

@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "cli/statistics_texts.h"
+#include "catalogue/statistics_texts.h"
 #include "record/ordinary_user.h"
 #include "stats/statistics_error.h"
 #include "stats/statistics_store.h"
@@ -201,13 +201,13 @@ TEST_F(Faults, AReadOnlyFolderRefusesWritingButStillReads) {
       seen = "opened for play; ";
     } catch (const StatisticsError& error) {
       seen = std::string(error.fault() == StatisticsFault::ReadOnly ? "read-only: " : "other: ") +
-             cli::StatisticsErrorText(error) + "; ";
+             catalogue::StatisticsErrorText(error) + "; ";
     }
     try {
       seen +=
           "played " + std::to_string(StatisticsStore::OpenForReading(Folder())->Summary().played);
     } catch (const StatisticsError& error) {
-      seen += cli::StatisticsErrorText(error);
+      seen += catalogue::StatisticsErrorText(error);
     }
     return seen;
   });
@@ -224,7 +224,7 @@ TEST_F(Faults, AFolderThatCannotBeMadeIsTold) {
   } catch (const StatisticsError& error) {
     EXPECT_EQ(error.fault(), StatisticsFault::CannotOpen);
     EXPECT_EQ(error.systemError(), ENOTDIR);
-    EXPECT_NE(cli::StatisticsErrorText(error).find("Ein Teil des Pfades ist kein Ordner"),
+    EXPECT_NE(catalogue::StatisticsErrorText(error).find("Ein Teil des Pfades ist kein Ordner"),
               std::string::npos)
         << error.what();
   }
@@ -259,7 +259,7 @@ std::set<std::int64_t> WriteInAChild(const std::filesystem::path& folder, rlim_t
         if (::write(channel[1], line.data(), line.size()) < 0) ::_exit(3);
       }
     } catch (const StatisticsError& error) {
-      message += cli::StatisticsErrorText(error);
+      message += catalogue::StatisticsErrorText(error);
     } catch (...) {
       message += "(not a StatisticsError)";
     }
@@ -356,7 +356,7 @@ TEST_P(Refusals, NoOrdinaryFileIsRefusedWithItsReasonAndLeftAlone) {
         StatisticsStore::OpenForReading(Folder());
       ADD_FAILURE() << "opened";
     } catch (const StatisticsError& error) {
-      EXPECT_EQ(cli::StatisticsErrorText(error),
+      EXPECT_EQ(catalogue::StatisticsErrorText(error),
                 "Die Statistik \"" + named + "\" kann nicht geöffnet werden. " + GetParam().reason);
     }
     EXPECT_EQ(Names(), before);
@@ -418,7 +418,7 @@ TEST_P(OldFiles, AreConvertedOrMovedAsideNeverAFailureAtEveryStart) {
     StatisticsStore::OpenForReading(Folder())->Summary();
     EXPECT_STREQ(GetParam().reading, "");
   } catch (const StatisticsError& error) {
-    EXPECT_EQ(cli::StatisticsErrorText(error),
+    EXPECT_EQ(catalogue::StatisticsErrorText(error),
               "Die Statistik \"" + DatabasePath().string() + "\" " + GetParam().reading);
   }
   for (int start = 0; start < 2; ++start) {

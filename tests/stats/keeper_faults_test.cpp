@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/statistics_texts.h"
+#include "catalogue/statistics_texts.h"
 #include "stats/statistics_keeper.h"
 #include "stats_fixture.h"
 
@@ -88,7 +88,7 @@ class KeeperFaults : public testing::StatsFolder {
   static std::vector<std::string> Notices(StatisticsKeeper& keeper) {
     std::vector<std::string> texts;
     while (const auto notice = keeper.TakeNotice())
-      texts.push_back(cli::StatisticsNoticeText(*notice));
+      texts.push_back(catalogue::StatisticsNoticeText(*notice));
     return texts;
   }
 
@@ -283,7 +283,7 @@ TEST_F(KeeperFaults, AFullDiskWithTheLogLeftBehindIsStillRead) {
     try {
       seen += "played " + std::to_string(StatisticsStore::OpenForReading(disk)->Summary().played);
     } catch (const stats::StatisticsError& error) {
-      seen += cli::StatisticsErrorText(error);
+      seen += catalogue::StatisticsErrorText(error);
     }
     return seen;
   });

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/statistics_texts.h"
+#include "catalogue/statistics_texts.h"
 #include "stats/statistics_keeper.h"
 #include "stats_fixture.h"
 
@@ -37,7 +37,7 @@ class Keeper : public testing::StatsFolder {
   // The notice as the command line words it; empty when there is none.
   static std::string NoticeText(StatisticsKeeper& keeper) {
     const auto notice = keeper.TakeNotice();
-    return notice ? cli::StatisticsNoticeText(*notice) : std::string();
+    return notice ? catalogue::StatisticsNoticeText(*notice) : std::string();
   }
 };
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/statistics_texts.h"
+#include "catalogue/statistics_texts.h"
 #include "stats/schema.h"
 #include "stats/statistics_error.h"
 #include "stats/statistics_store.h"
@@ -195,7 +195,7 @@ TEST_F(Store, ANewerVersionsFileIsLeftAsItIs) {
       ADD_FAILURE() << "opened";
     } catch (const stats::StatisticsError& error) {
       EXPECT_EQ(error.fault(), stats::StatisticsFault::NewerSchema);
-      EXPECT_NE(cli::StatisticsErrorText(error).find("neueren Version"), std::string::npos);
+      EXPECT_NE(catalogue::StatisticsErrorText(error).find("neueren Version"), std::string::npos);
     }
   }
   EXPECT_EQ(ReadBytes(DatabasePath().string()), before);

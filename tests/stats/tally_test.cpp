@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "cli/statistics_texts.h"
+#include "catalogue/statistics_texts.h"
 #include "stats/game_tally.h"
 #include "stats/statistics_location.h"
 
@@ -18,7 +18,7 @@ struct TallyCase {
 };
 
 std::string Describe(const GameRow& row) {
-  return std::to_string(row.number) + " " + std::string(cli::GameResultName(row.result)) + " " +
+  return std::to_string(row.number) + " " + catalogue::GameResultName(row.result) + " " +
          std::to_string(row.moves) + "/" + std::to_string(row.hints) + "/" +
          std::to_string(row.undos) + "/" + std::to_string(row.solutionMoves) + " " +
          std::to_string(row.startedAt) + "-" + std::to_string(row.endedAt) +
