@@ -404,6 +404,10 @@ Version 2004-07-13</translation>
         <translation>Checking …</translation>
     </message>
     <message>
+        <source>Prüfe weiter …</source>
+        <translation>Still checking …</translation>
+    </message>
+    <message>
         <source>Lösbar – Lösung mit 1 Zug gefunden</source>
         <translation>Winnable – solution with 1 move found</translation>
     </message>

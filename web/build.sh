@@ -15,7 +15,7 @@ export NODE_PATH=/usr/share/nodejs
 model_sources=(
   "$root"/src/model/{deal,game_session,layout,position,record_errors,safe_text,record_parse,record_text}.cpp
   "$root"/src/hints/{hint,move_evaluator}.cpp
-  "$root"/src/app/selection/{keyboard_play,selection_controller}.cpp
+  "$root"/src/play/{keyboard_play,selection_controller}.cpp
   "$root"/src/view/frame_set.cpp "$root"/src/files/text_lines.cpp
   "$web"/core/web_game.cpp "$web"/core/snapshot.cpp
 )

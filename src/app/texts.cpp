@@ -145,6 +145,8 @@ QString VerdictText(const Verdict& verdict) {
       return {};
     case VerdictKind::Checking:
       return QCoreApplication::translate("texts", "Prüfe …");
+    case VerdictKind::Thinking:
+      return QCoreApplication::translate("texts", "Prüfe weiter …");
     case VerdictKind::Winnable:
       if (verdict.solutionMoves == 1)
         return QCoreApplication::translate("texts", "Lösbar – Lösung mit 1 Zug gefunden");

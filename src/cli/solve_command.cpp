@@ -45,7 +45,9 @@ constexpr std::string_view kHelp =
     "                   offen), zuege, stellungen, millisekunden\n"
     "  --jobs J         J Threads, 1 bis 256 (Vorgabe: alle Kerne), nie mehr als\n"
     "                   Spiele; jeder belegt 16 MB für seine Tabelle\n"
-    "  --sekunden S     höchstens S Sekunden je Spiel, 1 bis 86400 (Vorgabe 5)\n"
+    "  --sekunden S     höchstens S Sekunden je Spiel, 1 bis 86400 (Vorgabe 5);\n"
+    "                   eine DATEI wird geprüft wie im Spiel unter dem Brett,\n"
+    "                   mit S Sekunden Weiterprüfen auf denselben Kernen\n"
     "  --knoten K       höchstens K Stellungen je Spiel, 1 bis 2000000000, ohne\n"
     "                   Zeitgrenze: das Ergebnis ist auf jedem Rechner dasselbe\n"
     "\n"
@@ -95,14 +97,19 @@ void RefuseFor(const Arguments& arguments, std::string_view option, std::string_
     throw UsageError("Die Option " + std::string(option) + " " + std::string(why));
 }
 
-int SolveOne(const SolveStart& start, const SearchBudget& budget, const std::string& outPath,
-             Console& console) {
+int SolveOne(const SolveStart& start, const SearchBudget& budget, bool asTheWindow,
+             const std::string& outPath, Console& console) {
   // Checked before the search: a file that cannot be written is said at once.
   std::optional<TextFileOutput> out;
   if (!outPath.empty()) out.emplace(outPath);
-  Portfolio portfolio;
   MoveRecord record;
-  const SolvedGame game = SolveFrom(portfolio, start, budget, DefaultJobs(), &record);
+  SolvedGame game;
+  if (asTheWindow) {
+    game = ThinkFrom(start, budget.seconds, &record);
+  } else {
+    Portfolio portfolio;
+    game = SolveFrom(portfolio, start, budget, DefaultJobs(), &record);
+  }
   // The report waits until the record is written: when it cannot be, the
   // error line is all the command prints.
   std::ostringstream report;
@@ -197,9 +204,11 @@ int RunSolve(Words words, Console& console) {
   for (const std::string_view option : {"--ordner", "--csv", "--jobs"})
     RefuseFor(arguments, option, "gilt nur für einen Bereich A-B");
   const std::string outPath = NamedPath(arguments, "--out");
-  const SolveStart start =
-      LooksLikeNumber(what) ? DealtStart(ParseGameNumber(what)) : RecordStart(what);
-  return SolveOne(start, budget, outPath, console);
+  const bool file = !LooksLikeNumber(what);
+  const SolveStart start = file ? RecordStart(what) : DealtStart(ParseGameNumber(what));
+  // A position from a file within a time: the answer the game's verdict line
+  // reaches after as long.
+  return SolveOne(start, budget, file && budget.positions == 0, outPath, console);
 }
 
 }  // namespace zeilade::cli

@@ -16,6 +16,8 @@
 #include "model/game_session.h"
 #include "model/layout.h"
 #include "model/record_text.h"
+#include "verdict/thinking.h"
+#include "verdict/verdict_watch.h"
 
 namespace zeilade::cli {
 namespace {
@@ -48,16 +50,13 @@ SolveStart DealtStart(std::uint16_t gameNumber) {
   return start;
 }
 
-SolvedGame SolveFrom(Portfolio& portfolio, const SolveStart& start, const SearchBudget& budget,
-                     int threads, MoveRecord* solvedRecord, StopToken stop) {
+namespace {
+
+// What a search of start came to; a solution is checked as the whole record
+// from the deal.
+SolvedGame GameOf(const SolveStart& start, const SearchResult& result,
+                  std::chrono::steady_clock::time_point began, MoveRecord* solvedRecord) {
   const int prior = start.record.lastMove;
-  const auto began = std::chrono::steady_clock::now();
-  DecideOptions options;
-  options.budget = budget;
-  options.threads = threads;
-  options.maxMoves = MoveRecord::kCapacity - prior;
-  options.continuing = prior > 0;
-  const SearchResult result = portfolio.Decide(start.board, options, std::move(stop));
   SolvedGame game;
   game.number = start.gameNumber;
   game.outcome = result.outcome;
@@ -82,6 +81,32 @@ SolvedGame SolveFrom(Portfolio& portfolio, const SolveStart& start, const Search
   }
   game.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   return game;
+}
+
+}  // namespace
+
+SolvedGame SolveFrom(Portfolio& portfolio, const SolveStart& start, const SearchBudget& budget,
+                     int threads, MoveRecord* solvedRecord, StopToken stop) {
+  const int prior = start.record.lastMove;
+  const auto began = std::chrono::steady_clock::now();
+  DecideOptions options;
+  options.budget = budget;
+  options.threads = threads;
+  options.maxMoves = MoveRecord::kCapacity - prior;
+  options.continuing = prior > 0;
+  return GameOf(start, portfolio.Decide(start.board, options, std::move(stop)), began,
+                solvedRecord);
+}
+
+SolvedGame ThinkFrom(const SolveStart& start, double seconds, MoveRecord* solvedRecord,
+                     StopToken stop) {
+  const auto began = std::chrono::steady_clock::now();
+  VerdictOptions window;
+  window.thinking = {seconds, 0};
+  Portfolio portfolio(window.proverBits);
+  const Thought thought =
+      Think(portfolio, start.board, start.record.lastMove, window.Thinking(), std::move(stop));
+  return GameOf(start, thought.result, began, solvedRecord);
 }
 
 SolvedRange SolveRange(const SolveRangeOptions& options, const SolveProgress& progress) {

@@ -42,6 +42,12 @@ struct SolvedGame {
 SolvedGame SolveFrom(Portfolio& portfolio, const SolveStart& start, const SearchBudget& budget,
                      int threads, MoveRecord* solvedRecord, StopToken stop = {});
 
+// The position as the window's verdict line thinks about it, on the same
+// cores: its first search, then rounds of growing budgets for `seconds`
+// more (the window thinks for a minute), until one decides.
+SolvedGame ThinkFrom(const SolveStart& start, double seconds, MoveRecord* solvedRecord,
+                     StopToken stop = {});
+
 struct SolveRangeOptions {
   GameRange range;
   SearchBudget budget;

@@ -6,6 +6,7 @@ namespace zeilade {
 enum class VerdictKind {
   Off,        // the player switched the verdict off
   Checking,   // the search runs
+  Thinking,   // the first search left it open; the search goes on
   Winnable,   // a solution was found
   Lost,       // proven lost
   Won,        // the board is finished

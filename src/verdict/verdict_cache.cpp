@@ -69,9 +69,13 @@ const PositionVerdict& VerdictCache::Put(const Board& board, PositionVerdict ver
   return it->verdict;
 }
 
-const PositionVerdict& VerdictCache::Store(const Board& board, const SearchResult& result) {
+const PositionVerdict& VerdictCache::Store(const Board& board, const SearchResult& result,
+                                           int rounds) {
   if (result.outcome != SearchOutcome::Solved)
-    return Put(board, {result.outcome, {}, result.proof == SearchProof::NoMove});
+    return Put(board, {result.outcome,
+                       {},
+                       result.proof == SearchProof::NoMove,
+                       result.outcome == SearchOutcome::Undecided ? rounds : 0});
   std::vector<Board> along{board};
   along.reserve(result.moves.size() + 1);
   for (const SolutionMove& move : result.moves) {
@@ -91,6 +95,14 @@ const PositionVerdict& VerdictCache::Store(const Board& board, const SearchResul
 
 const PositionVerdict& VerdictCache::StoreLost(const Board& board, bool noMove) {
   return Put(board, {SearchOutcome::Unwinnable, {}, noMove});
+}
+
+const PositionVerdict& VerdictCache::StoreSolved(const Board& board,
+                                                 std::vector<SolutionMove> moves) {
+  SearchResult result;
+  result.outcome = SearchOutcome::Solved;
+  result.moves = std::move(moves);
+  return Store(board, result);
 }
 
 void VerdictCache::Keep(const std::vector<Board>& line) {

@@ -17,6 +17,7 @@ struct PositionVerdict {
   SearchOutcome outcome = SearchOutcome::Undecided;
   std::vector<SolutionMove> moves;  // Solved: the solution from this position
   bool noMove = false;              // Unwinnable: not a single move is possible
+  int rounds = 0;                   // Undecided: the thinking rounds spent on it
 
   friend bool operator==(const PositionVerdict&, const PositionVerdict&) = default;
 };
@@ -44,7 +45,9 @@ class VerdictCache {
   // Stores the answer; for a solution also every position along it, each
   // with the rest of the moves, so that the solution's moves answer at once.
   // Returns the board's own entry, valid until the next store.
-  const PositionVerdict& Store(const Board& board, const SearchResult& result);
+  const PositionVerdict& Store(const Board& board, const SearchResult& result, int rounds = 1);
+  // Stores a solution found by other means than a search of this board.
+  const PositionVerdict& StoreSolved(const Board& board, std::vector<SolutionMove> moves);
   const PositionVerdict& StoreLost(const Board& board, bool noMove = false);
   // The positions the line of play on screen needs: every position of the
   // line and, when the last one is known solved, every position along its

@@ -6,6 +6,7 @@
 
 #include "model/move_rule.h"
 #include "solver/portfolio.h"
+#include "solver/solution_shortening.h"
 
 namespace zeilade {
 namespace {
@@ -87,11 +88,18 @@ void VerdictWatch::Refresh() {
     return;
   }
   std::vector<Board> line = LineOfPlay(session_.board(), session_.history());
+  int fromRound = 0;
   try {
     cache_.Keep(line);
     const PositionVerdict* known = cache_.Find(line.back());
     if (!known && !AnyMoveLeft(line.back())) known = &cache_.StoreLost(line.back(), true);
-    if (known) {
+    if (!known) known = FromLine(line);
+    if (known && known->outcome == SearchOutcome::Undecided &&
+        RoundBudget(options_.Thinking(), known->rounds)) {
+      // Thought about before and left open: on from where that stopped.
+      fromRound = known->rounds;
+      Show({VerdictKind::Thinking});
+    } else if (known) {
       Show(VerdictOf(*known));
       if (known->outcome != SearchOutcome::Unwinnable || LineEndFromCache(line)) return;
     } else {
@@ -102,7 +110,39 @@ void VerdictWatch::Refresh() {
     Show({VerdictKind::Undecided});
     return;
   }
-  Search(std::move(line));
+  Search(std::move(line), fromRound);
+}
+
+const PositionVerdict* VerdictWatch::FromLine(const std::vector<Board>& line) {
+  const History& history = session_.history();
+  const int played = static_cast<int>(line.size()) - 1;
+  if (played >= 1) {
+    const PositionVerdict* before = cache_.Find(line[static_cast<std::size_t>(played) - 1]);
+    // Every position after a lost one is lost.
+    if (before && before->outcome == SearchOutcome::Unwinnable)
+      return &cache_.StoreLost(line.back());
+    // The move played is the solution's next: the rest of it solves this one.
+    const Move move = history.At(played);
+    if (before && before->outcome == SearchOutcome::Solved && !before->moves.empty() &&
+        before->moves.front() == SolutionMove{PackCell(move.from), PackCell(move.to)})
+      return &cache_.StoreSolved(line.back(), {before->moves.begin() + 1, before->moves.end()});
+  }
+  // A later position of the line (moves taken back) solved: the moves played
+  // to it and its solution solve this one, when they fit the record.
+  Position position(line.back());
+  std::vector<SolutionMove> moves;
+  for (int number = played + 1; number <= history.Last(); ++number) {
+    const Move move = history.At(number);
+    if (!ApplyMove(position, move)) break;
+    moves.push_back({PackCell(move.from), PackCell(move.to)});
+    const PositionVerdict* later = cache_.Find(position.board());
+    if (!later || later->outcome != SearchOutcome::Solved) continue;
+    moves.insert(moves.end(), later->moves.begin(), later->moves.end());
+    moves = ShortenSolution(line.back(), std::move(moves));
+    if (static_cast<int>(moves.size()) > History::kCapacity - played) return nullptr;
+    return &cache_.StoreSolved(line.back(), std::move(moves));
+  }
+  return nullptr;
 }
 
 bool VerdictWatch::LineEndFromCache(const std::vector<Board>& line) {
@@ -118,7 +158,7 @@ bool VerdictWatch::LineEndFromCache(const std::vector<Board>& line) {
   return true;
 }
 
-void VerdictWatch::Search(std::vector<Board> line) {
+void VerdictWatch::Search(std::vector<Board> line, int fromRound) {
   if (starting_) {
     // Inside a report of an inline job: that job ends first.
     worker_.Stop();
@@ -128,32 +168,36 @@ void VerdictWatch::Search(std::vector<Board> line) {
   if (!portfolio_) portfolio_ = std::make_shared<Portfolio>(options_.proverBits);
   // The position on screen first; only once it is known lost, its line.
   std::vector<std::optional<SearchOutcome>> known(line.size());
-  if (cache_.Find(line.back())) {
+  if (fromRound == 0 && cache_.Find(line.back())) {
     for (std::size_t index = 0; index < line.size(); ++index)
       if (const PositionVerdict* verdict = cache_.Find(line[index]))
         known[index] = verdict->outcome;
   }
 
-  Worker::Job job = [this, portfolio = portfolio_, budget = options_.budget, line = std::move(line),
-                     known = std::move(known)](StopToken stop,
-                                               const Worker::Report& report) mutable {
+  Worker::Job job = [this, portfolio = portfolio_, thinking = options_.Thinking(), fromRound,
+                     line = std::move(line), known = std::move(known)](
+                        StopToken stop, const Worker::Report& report) mutable {
+    const int last = static_cast<int>(line.size()) - 1;
+    // A position of the line behind the one on screen gets the first search
+    // only: the bisection asks about several.
+    ThinkingOptions firstOnly = thinking;
+    firstOnly.thinking = {};
     const auto decide = [&](int index) {
       auto& answer = known[static_cast<std::size_t>(index)];
       if (answer) return *answer;
       const Board& board = line[static_cast<std::size_t>(index)];
-      DecideOptions options;
-      options.budget = budget;
-      options.continuing = index > 0;
-      // A solution must fit the record behind the moves played so far.
-      options.maxMoves = History::kCapacity - index;
-      const SearchResult result = portfolio->Decide(board, options, stop);
+      const bool onScreen = index == last;
+      const Thought thought = Think(
+          *portfolio, board, index, onScreen ? thinking : firstOnly, stop, onScreen ? fromRound : 0,
+          [&](int rounds) { report([this, board, rounds] { StillThinking(board, rounds); }); });
       if (stop.stop_requested()) throw Stopped{};
-      answer = result.outcome;
-      report([this, board, result] { Stored(board, result); });
-      return result.outcome;
+      answer = thought.result.outcome;
+      report([this, board, result = thought.result, rounds = thought.rounds] {
+        Stored(board, result, rounds);
+      });
+      return thought.result.outcome;
     };
     try {
-      const int last = static_cast<int>(line.size()) - 1;
       if (!known[static_cast<std::size_t>(last)]) {
         decide(last);
         return;
@@ -165,7 +209,8 @@ void VerdictWatch::Search(std::vector<Board> line) {
   };
   starting_ = true;
   worker_.Start(std::move(job), [this](std::exception_ptr) {
-    if (verdict_.kind == VerdictKind::Checking) Show({VerdictKind::Undecided});
+    if (verdict_.kind == VerdictKind::Checking || verdict_.kind == VerdictKind::Thinking)
+      Show({VerdictKind::Undecided});
   });
   starting_ = false;
   if (searchAgain_) {
@@ -174,9 +219,19 @@ void VerdictWatch::Search(std::vector<Board> line) {
   }
 }
 
-void VerdictWatch::Stored(const Board& board, const SearchResult& result) {
-  const Verdict verdict = VerdictOf(cache_.Store(board, result));
-  if (board != session_.board() || verdict_.kind != VerdictKind::Checking) return;
+void VerdictWatch::StillThinking(const Board& board, int rounds) {
+  // Kept, so that coming back to the position goes on from here.
+  SearchResult open;
+  cache_.Store(board, open, rounds);
+  if (board == session_.board() && verdict_.kind == VerdictKind::Checking)
+    Show({VerdictKind::Thinking});
+}
+
+void VerdictWatch::Stored(const Board& board, const SearchResult& result, int rounds) {
+  const Verdict verdict = VerdictOf(cache_.Store(board, result, rounds));
+  if (board != session_.board() ||
+      (verdict_.kind != VerdictKind::Checking && verdict_.kind != VerdictKind::Thinking))
+    return;
   std::vector<Board> line = LineOfPlay(session_.board(), session_.history());
   // A solution just found for the position on screen is kept with the line.
   cache_.Keep(line);

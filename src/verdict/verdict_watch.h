@@ -8,6 +8,7 @@
 #include "model/game_session.h"
 #include "solver/solution_search.h"
 #include "verdict/line_of_play.h"
+#include "verdict/thinking.h"
 #include "verdict/verdict.h"
 #include "verdict/verdict_cache.h"
 #include "worker/worker.h"
@@ -17,20 +18,34 @@ namespace zeilade {
 class Portfolio;
 
 struct VerdictOptions {
-  // Per position: what the portfolio may spend before the verdict reads
-  // undecided.
+  // Per position: what the portfolio may spend before the line says it is
+  // still thinking (or, without thinking, undecided).
   SearchBudget budget{2.0, 300000};
+  // Then, for the position on screen, rounds of growing budgets in the
+  // background until this much more is spent (see ThinkingOptions); zero:
+  // undecided at once.
+  SearchBudget thinking{60.0, 0};
+  // The threads of those rounds.
+  int threads = ThinkingThreads();
   // The prover's table grows to at most 2^proverBits entries of 16 bytes.
   int proverBits = 20;
   // The answers kept per position (see VerdictCache).
   std::size_t cacheCapacity = VerdictCache::kDefaultCapacity;
+
+  ThinkingOptions Thinking() const { return {budget, thinking, threads}; }
 };
 
 // Watches a game session and says whether the position can still be won:
 // each new position is searched on the worker (the previous search is
 // stopped first), and the answers are kept per position, so a position seen
-// before answers at once. A lost position's line of play is then searched
-// for its last winnable position. Every member runs on the session's thread.
+// before answers at once. What the line of play knows answers before any
+// search: a position after a lost one is lost, one before a solved one on
+// the line (undo) is solved by the moves played and that solution. A
+// position the first search leaves undecided is thought about on in the
+// background until it is decided, the position changes or the thinking is
+// spent; coming back to it goes on where that left off. A lost position's
+// line of play is then searched for its last winnable position. Every
+// member runs on the session's thread.
 class VerdictWatch final : public SessionObserver {
  public:
   VerdictWatch(GameSession& session, Worker& worker, VerdictOptions options = {});
@@ -78,8 +93,12 @@ class VerdictWatch final : public SessionObserver {
   // The line's last winnable position from the cache alone, when it holds
   // every position the bisection asks for.
   bool LineEndFromCache(const std::vector<Board>& line);
-  void Search(std::vector<Board> line);
-  void Stored(const Board& board, const SearchResult& result);
+  // What the line of play knows about its last position, or null.
+  const PositionVerdict* FromLine(const std::vector<Board>& line);
+  // fromRound > 0: the position on screen is thought about on from there.
+  void Search(std::vector<Board> line, int fromRound = 0);
+  void Stored(const Board& board, const SearchResult& result, int rounds);
+  void StillThinking(const Board& board, int rounds);
   void LineSearched(std::vector<Board> line, LineEnd end);
   void AnswerRequest();
   Answer DoRequest(Request request);

@@ -22,6 +22,7 @@ class ThreadedVerdict : public ::testing::Test {
   ThreadedVerdict() {
     clock.SetTime(12, 7);
     options.budget = {0, 300000};
+    options.thinking = {};
     options.proverBits = 18;
     window = std::make_unique<MainWindow>(
         Desktop{&clock, &dialogs, nullptr, &timer, nullptr, nullptr, &options});

@@ -33,6 +33,7 @@ class VerdictWindow : public ::testing::Test {
   VerdictWindow() {
     clock.SetTime(12, 7, 30);
     options.budget = {0, 200000};
+    options.thinking = {};
     options.proverBits = 18;
     Open();
   }

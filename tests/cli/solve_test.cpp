@@ -66,6 +66,27 @@ TEST_F(SolveCommand, ARecordIsContinuedWithItsOwnMovesKept) {
   EXPECT_EQ(RunCli({"check", "solved.zld"}).status, 0);
 }
 
+// Within a time, a record's position is searched as the game's verdict line
+// does (its first search, then thinking on): the same record, the same
+// answers, the moves played kept.
+TEST_F(SolveCommand, ARecordWithinSecondsIsThoughtAboutAsTheWindowDoes) {
+  ASSERT_EQ(RunCli({"play", "1207", "--seed", "1", "--versuche", "1", "--out", "dead.zld"}).status,
+            1);
+  WriteCutBack("dead.zld", "start.zld", 30);
+  const auto dead = RunCli({"solve", "dead.zld", "--sekunden", "1"});
+  EXPECT_EQ(dead.status, 1) << dead.out << dead.err;
+  EXPECT_NE(dead.out.find(": nicht lösbar"), std::string::npos) << dead.out;
+  const auto run = RunCli({"solve", "start.zld", "--sekunden", "2", "--out", "solved.zld"});
+  ASSERT_EQ(run.status, 0) << run.out << run.err;
+  EXPECT_EQ(run.out.rfind("Spiel 1207 nach 30 Zügen der Aufzeichnung: gelöst in ", 0), 0u)
+      << run.out;
+  const auto start = SplitLines(ReadBytes("start.zld"));
+  const auto solved = SplitLines(ReadBytes("solved.zld"));
+  ASSERT_GT(solved.size(), start.size());
+  for (std::size_t i = 0; i < start.size(); ++i) EXPECT_EQ(solved[i], start[i]) << i;
+  EXPECT_EQ(RunCli({"check", "solved.zld"}).status, 0);
+}
+
 TEST_F(SolveCommand, ARangeSummarisesWritesItsFilesAndTellsUndecidedApart) {
   std::filesystem::create_directory("records");
   const auto run = RunCli({"solve", "1-3", "--knoten", "300000", "--jobs", "2", "--csv", "t.csv",

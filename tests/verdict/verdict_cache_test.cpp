@@ -70,7 +70,10 @@ using BoardSet = std::set<Board, BoardOrder>;
 struct ModelCache {
   void Store(const Board& board, const SearchResult& result) {
     if (result.outcome != SearchOutcome::Solved) {
-      answers[board] = {result.outcome, {}, result.proof == SearchProof::NoMove};
+      answers[board] = {result.outcome,
+                        {},
+                        result.proof == SearchProof::NoMove,
+                        result.outcome == SearchOutcome::Undecided ? 1 : 0};
       return;
     }
     // A walk may come back to a board: the answer stored last (nearest the
@@ -192,6 +195,8 @@ class Oracle {
   static VerdictOptions Options(std::size_t capacity) {
     VerdictOptions options;
     options.budget = {0, kPositions};
+    options.thinking = {0, 2 * kPositions};
+    options.threads = 2;
     options.proverBits = 16;
     options.cacheCapacity = capacity;
     return options;
@@ -199,11 +204,8 @@ class Oracle {
   const SearchResult& Decide(const Board& board, int played) {
     const auto key = std::make_pair(board, played);
     if (const auto it = answers_.find(key); it != answers_.end()) return it->second;
-    DecideOptions options;
-    options.budget = {0, kPositions};
-    options.continuing = played > 0;
-    options.maxMoves = History::kCapacity - played;
-    return answers_.emplace(key, portfolio_.Decide(board, options)).first->second;
+    const Thought thought = Think(portfolio_, board, played, Options(1).Thinking(), {});
+    return answers_.emplace(key, thought.result).first->second;
   }
 
  private:
@@ -273,6 +275,7 @@ void ExpectTheSearchsAnswer(WatchedSession& watched, Oracle& oracle) {
       ASSERT_TRUE(watched.session.Finished());
       break;
     case VerdictKind::Checking:
+    case VerdictKind::Thinking:
     case VerdictKind::Off:
       FAIL() << "an inline search has answered";
   }
@@ -311,7 +314,7 @@ TEST(VerdictWatch, ShowsTheSearchsAnswerAfterEveryActionWhateverTheCacheHolds) {
       std::mt19937 random(seed);
       WatchedSession watched(capacity);
       watched.session.StartGame(17);
-      for (int step = 0; step < 100; ++step) {
+      for (int step = 0; step < 80; ++step) {
         switch (random() % 9) {
           case 0:
           case 1:

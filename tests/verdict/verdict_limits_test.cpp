@@ -35,6 +35,7 @@ TEST(VerdictLimits, AFullProverTableIsNeverTakenForAProof) {
   InlineWorker worker;
   VerdictOptions options;
   options.budget = {0, 200000};
+  options.thinking = {};
   options.proverBits = 6;  // 48 positions
   VerdictWatch watch(session, worker, options);
   session.AddObserver(watch);
@@ -75,6 +76,7 @@ TEST(VerdictLimits, TheFullRecordLeavesNoSolutionThatCannotBeRecorded) {
   InlineWorker worker;
   VerdictOptions options;
   options.budget = {0, 50000};
+  options.thinking = {0, 100000};
   options.proverBits = 16;
   VerdictWatch watch(session, worker, options);
   session.AddObserver(watch);

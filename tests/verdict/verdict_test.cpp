@@ -72,6 +72,7 @@ constexpr std::uint64_t kTestPositions = 200000;
 VerdictOptions TestOptions(std::uint64_t positions = kTestPositions) {
   VerdictOptions options;
   options.budget = {0, positions};
+  options.thinking = {};
   options.proverBits = 18;
   return options;
 }

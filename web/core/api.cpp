@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/selection/pressed_cell.h"
+#include "play/pressed_cell.h"
 #include "web/core/web_game.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/selection/keyboard_play.h"
-#include "app/selection/selection_controller.h"
+#include "play/keyboard_play.h"
+#include "play/selection_controller.h"
 #include "model/game_session.h"
 #include "model/ports.h"
 #include "view/frame_set.h"
