@@ -31,7 +31,7 @@ one() {  # one start of $1 with a fresh home; prints "ms kib_at_map kib_settled"
   mkdir -p "$home/config" "$home/data" "$home/cache" "$home/runtime"
   chmod 700 "$home/runtime"
   HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data \
-    XDG_CACHE_HOME=$home/cache XDG_RUNTIME_DIR=$home/runtime LANGUAGE= LANG=C.UTF-8 \
+    XDG_CACHE_HOME=$home/cache XDG_RUNTIME_DIR=$home/runtime LANGUAGE='' LANG=C.UTF-8 \
     QT_QPA_PLATFORM=xcb "$out/startup_watch" "$settle" "$1"
 }
 # One start of each first, unmeasured, so both find the libraries in the page cache.
