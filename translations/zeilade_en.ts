@@ -95,6 +95,18 @@
         <source>&amp;Lösbarkeit anzeigen</source>
         <translation>&amp;Show whether it can be won</translation>
     </message>
+    <message>
+        <source>&amp;Züge anzeigen</source>
+        <translation>Show &amp;moves</translation>
+    </message>
+    <message>
+        <source>S&amp;pielzeit anzeigen</source>
+        <translation>Show &amp;playing time</translation>
+    </message>
+    <message>
+        <source>Spiel des T&amp;ages</source>
+        <translation>Game of the &amp;day</translation>
+    </message>
 </context>
 <context>
     <name>rules</name>
@@ -722,6 +734,14 @@ Version 2004-07-13</translation>
         <translation>won</translation>
     </message>
     <message>
+        <source>Züge: %1</source>
+        <translation>Moves: %1</translation>
+    </message>
+    <message>
+        <source>Zeit: %1</source>
+        <translation>Time: %1</translation>
+    </message>
+    <message>
         <source>Die Einstellungen können nicht in der Datei &quot;%1&quot; gespeichert werden. Sie gelten bis zum Ende dieser Sitzung.</source>
         <translation>The settings cannot be saved in the file &quot;%1&quot;. They apply until the end of this session.</translation>
     </message>
@@ -744,6 +764,10 @@ Version 2004-07-13</translation>
     <message>
         <source>Die symbolischen Verknüpfungen bilden eine Schleife</source>
         <translation>The symbolic links form a loop</translation>
+    </message>
+    <message>
+        <source>Spiel des Tages %1</source>
+        <translation>Game of the day %1</translation>
     </message>
 </context>
 <context>

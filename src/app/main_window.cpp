@@ -127,6 +127,16 @@ MainWindow::MainWindow(Desktop desktop) : owned_(std::make_unique<Owned>()), des
     Do({.kind = CommandKind::Press, .button = button, .x = x, .y = y});
   };
   boardPicture_->OnClick = [this] { Do({.kind = CommandKind::Click}); };
+  boardPicture_->OnMove = [this](int x, int y) {
+    Do({.kind = CommandKind::PointerMove, .x = x, .y = y});
+  };
+  boardPicture_->OnRelease = [this](int x, int y) {
+    Do({.kind = CommandKind::Release, .x = x, .y = y});
+  };
+  boardPicture_->OnDoubleClick = [this](int x, int y) {
+    Do({.kind = CommandKind::DoubleClick, .x = x, .y = y});
+  };
+  play_->SetDragPainter(view_.get());
 
   rulesText_ = new QPlainTextEdit(client_);
   rulesText_->setObjectName(QStringLiteral("rulesText"));

@@ -34,6 +34,7 @@ namespace stats {
 class StatisticsKeeper;
 }
 class VerdictLine;
+class MovesAndTimeLine;
 
 // The platform services a window uses. Null means the real desktop ones;
 // tests pass fakes. Without a pump the solver run plays its attempts on a
@@ -79,6 +80,7 @@ class MainWindow final : public QMainWindow, private SessionObserver {
   // is lost goes to its OnPositionLost.
   StatisticsRecorder& statisticsRecorder() { return play_->statisticsRecorder(); }
   VerdictLine& verdictLine() { return *verdictLine_; }
+  MovesAndTimeLine& movesAndTime() { return *movesAndTime_; }
 
   // Menu and window handlers.
   void OnKeyTyped(QChar key);
@@ -111,6 +113,8 @@ class MainWindow final : public QMainWindow, private SessionObserver {
   void RunSolver();
   void RestartGame();
   void NewGame();
+  // Spiel des Tages: the game of the local date.
+  void DealDailyGame();
   void SaveRecord();
   void OpenRecord();
   // Opens the record at `path` as "Oeffnen" would, with its error box.
@@ -120,6 +124,8 @@ class MainWindow final : public QMainWindow, private SessionObserver {
   void PlaySolutionMove();
   void BackToLastWinnable();
   void ToggleVerdict();
+  // The moves and the time below the board, each shown or hidden.
+  void ToggleMovesAndTime();
 
   // The parts, for the window's own wiring and for tests.
   QAction* MenuItem(const char* name) const;
@@ -133,6 +139,8 @@ class MainWindow final : public QMainWindow, private SessionObserver {
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // A minimised window stops the time played.
+  void changeEvent(QEvent* event) override;
 
  private:
   void BuildMenu();
@@ -149,6 +157,7 @@ class MainWindow final : public QMainWindow, private SessionObserver {
   void ShowCardIndices();
   // The status line under the board, its worker and its menu entries.
   void BuildVerdictLine();
+  void RefreshMovesAndTime();
   void AddVerdictMenu();
   // Runs one command; an error it raises ends it and shows the error box.
   void Run(const std::function<void()>& command);
@@ -188,6 +197,7 @@ class MainWindow final : public QMainWindow, private SessionObserver {
   std::unique_ptr<BoardView> view_;
   std::unique_ptr<KeyboardAccess> keyboard_;
   std::unique_ptr<VerdictLine> verdictLine_;
+  MovesAndTimeLine* movesAndTime_ = nullptr;
 
   ClientArea* client_ = nullptr;
   QPlainTextEdit* rulesText_ = nullptr;

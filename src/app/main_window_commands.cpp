@@ -1,6 +1,7 @@
 // The game's commands as the menus and keys give them: each is handed to
 // the game, and the window shows what it did as the session's observer and
 // from the notices.
+#include <QDate>
 #include <QPlainTextEdit>
 
 #include "app/main_window.h"
@@ -40,6 +41,11 @@ void MainWindow::OpenRecord() {
 }
 void MainWindow::OpenRecordFile(const std::string& path) {
   Do({.kind = CommandKind::OpenPath, .path = path});
+}
+
+void MainWindow::DealDailyGame() {
+  const QDate today = QDate::currentDate();
+  Do({.kind = CommandKind::DailyGame, .date = {today.year(), today.month(), today.day()}});
 }
 
 }  // namespace zeilade

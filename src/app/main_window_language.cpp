@@ -6,8 +6,10 @@
 #include "app/game_number_panel.h"
 #include "app/language.h"
 #include "app/main_window.h"
+#include "app/moves_and_time_line.h"
 #include "app/rules_text.h"
 #include "app/settings.h"
+#include "app/texts.h"
 #include "app/verdict_line.h"
 #include "view/board_view.h"
 
@@ -30,6 +32,8 @@ void MainWindow::Retranslate() {
   if (captionText_) ShowCaption(captionText_);
   FillRulesText();
   numberPanel_->Retranslate();
+  movesAndTime_->Refresh();
+  setWindowTitle(texts::WindowTitle(play_->dailyDate()));
   verdictLine_->Retranslate();
   ShowCardIndices();
 }

@@ -51,6 +51,8 @@ void MainWindow::BuildMenu() {
   AddLanguageMenu();
   AddItem(optionsMenu_, "fourColourPack", nullptr);
   AddItem(optionsMenu_, "showStatistics", &MainWindow::ShowStatistics);
+  // Beside the designed Spiel menu, which keeps its entries.
+  AddItem(optionsMenu_, "dailyGame", &MainWindow::DealDailyGame);
   AddVerdictMenu();
   AddItem(bar, "spacer", nullptr);
   AddItem(bar, "barUndo", &MainWindow::UndoFromMenuBar);

@@ -6,6 +6,7 @@
 
 #include "app/board_accessible.h"
 #include "app/main_window.h"
+#include "app/moves_and_time_line.h"
 #include "app/statistics_texts.h"
 #include "app/texts.h"
 #include "app/verdict_line.h"
@@ -18,6 +19,8 @@ void MainWindow::OnDealt(const DealResult& deal) {
   ShowCaption([number = deal.gameNumber] { return texts::CaptionAfterDeal(number); });
   view_->ResetView();
   view_->PaintBoard();
+  RefreshMovesAndTime();
+  setWindowTitle(texts::WindowTitle(play_->dailyDate()));
 }
 
 void MainWindow::OnMoveMade(const MoveResult& move) {
@@ -25,6 +28,7 @@ void MainWindow::OnMoveMade(const MoveResult& move) {
   ShowCaption([game = move.gameNumber, number = move.number, progress = move.progressBefore] {
     return texts::CaptionAfterMove(game, number, progress);
   });
+  RefreshMovesAndTime();
 }
 
 void MainWindow::OnUndone(const StepResult& step) {
@@ -32,10 +36,17 @@ void MainWindow::OnUndone(const StepResult& step) {
   ShowCaption([game = step.gameNumber, cursor = step.cursor, progress = step.progress] {
     return texts::CaptionAfterUndo(game, cursor, progress);
   });
+  RefreshMovesAndTime();
 }
 
 void MainWindow::OnRedone(const StepResult& step) {
   FlyCard(step.move);
+  RefreshMovesAndTime();
+}
+
+void MainWindow::RefreshMovesAndTime() {
+  // The line is made after the first deal.
+  if (movesAndTime_) movesAndTime_->Refresh();
 }
 
 void MainWindow::Show(const Notice& notice) {

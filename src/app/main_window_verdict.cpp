@@ -1,10 +1,13 @@
 // The verdict under the board: whether the position can still be won, the
 // way back to the last winnable position, and the solution's next move.
 #include <QAction>
+#include <QEvent>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <utility>
 
 #include "app/main_window.h"
+#include "app/moves_and_time_line.h"
 #include "app/settings.h"
 #include "app/shown_key.h"
 #include "app/verdict_line.h"
@@ -16,6 +19,8 @@ void MainWindow::BuildVerdictLine() {
   play_->onVerdict = [this](const Verdict& verdict) { verdictLine_->Show(verdict); };
   play_->WatchVerdict();
   verdictLine_->SetShown(desktop_.settings->showVerdict());
+  movesAndTime_ = new MovesAndTimeLine(*this, play_->playTime());
+  movesAndTime_->SetShown(desktop_.settings->showMoves(), desktop_.settings->showPlayTime());
 }
 
 void MainWindow::AddVerdictMenu() {
@@ -28,6 +33,25 @@ void MainWindow::AddVerdictMenu() {
   QAction* show = AddItem(optionsMenu_, "showVerdict", &MainWindow::ToggleVerdict);
   show->setCheckable(true);
   show->setChecked(desktop_.settings->showVerdict());
+  for (const auto& [name, on] : {std::pair{"showMoves", desktop_.settings->showMoves()},
+                                 std::pair{"showPlayTime", desktop_.settings->showPlayTime()}}) {
+    QAction* item = AddItem(optionsMenu_, name, &MainWindow::ToggleMovesAndTime);
+    item->setCheckable(true);
+    item->setChecked(on);
+  }
+}
+
+void MainWindow::ToggleMovesAndTime() {
+  const bool moves = MenuItem("showMoves")->isChecked();
+  const bool time = MenuItem("showPlayTime")->isChecked();
+  desktop_.settings->SetShowMoves(moves);
+  desktop_.settings->SetShowPlayTime(time);
+  movesAndTime_->SetShown(moves, time);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::WindowStateChange) play_->playTime().SetPaused(isMinimized());
+  QMainWindow::changeEvent(event);
 }
 
 void MainWindow::PlaySolutionMove() {

@@ -12,6 +12,8 @@ constexpr char kLanguage[] = "language";
 constexpr char kFourColourPack[] = "cards/fourColourPack";
 constexpr char kShowVerdict[] = "verdict/show";
 constexpr char kWindowGeometry[] = "window/geometry";
+constexpr char kShowMoves[] = "line/moves";
+constexpr char kShowPlayTime[] = "line/time";
 
 // saveGeometry() writes 66 bytes; anything much longer is no geometry.
 constexpr qsizetype kLongestGeometry = 1024;
@@ -113,6 +115,22 @@ bool Settings::showVerdict() const {
 
 void Settings::SetShowVerdict(bool on) {
   Write(kShowVerdict, on);
+}
+
+bool Settings::showMoves() const {
+  return Flag(kShowMoves, false);
+}
+
+void Settings::SetShowMoves(bool on) {
+  Write(kShowMoves, on);
+}
+
+bool Settings::showPlayTime() const {
+  return Flag(kShowPlayTime, false);
+}
+
+void Settings::SetShowPlayTime(bool on) {
+  Write(kShowPlayTime, on);
 }
 
 QByteArray Settings::windowGeometry() const {

@@ -38,6 +38,13 @@ class Settings {
   bool showVerdict() const;
   void SetShowVerdict(bool on);
 
+  // Whether the line below the board shows the moves on the board and the
+  // time played.
+  bool showMoves() const;
+  void SetShowMoves(bool on);
+  bool showPlayTime() const;
+  void SetShowPlayTime(bool on);
+
   // QWidget::saveGeometry()'s bytes; empty when none was kept. Only their
   // form is checked here: the window fits the place to its screens.
   QByteArray windowGeometry() const;

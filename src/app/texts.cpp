@@ -37,6 +37,7 @@ QString MenuCaption(const char* item) {
       {"restartGame", QT_TRANSLATE_NOOP("menu", "Zurück zum Spiel&anfang")},
       {"newGame", QT_TRANSLATE_NOOP("menu", "&Neues Spiel")},
       {"chooseGameNumber", QT_TRANSLATE_NOOP("menu", "Spiel-Nr. aus&wählen")},
+      {"dailyGame", QT_TRANSLATE_NOOP("menu", "Spiel des T&ages")},
       {"quit", QT_TRANSLATE_NOOP("menu", "Be&enden")},
       {"info", QT_TRANSLATE_NOOP("menu", "&Info")},
       {"helpMenu", QT_TRANSLATE_NOOP("menu", "&Hilfe")},
@@ -47,6 +48,8 @@ QString MenuCaption(const char* item) {
       {"showVerdict", QT_TRANSLATE_NOOP("menu", "&Lösbarkeit anzeigen")},
       {"optionsMenu", QT_TRANSLATE_NOOP("menu", "&Optionen")},
       {"fourColourPack", QT_TRANSLATE_NOOP("menu", "&Vierfarbiges Blatt")},
+      {"showMoves", QT_TRANSLATE_NOOP("menu", "&Züge anzeigen")},
+      {"showPlayTime", QT_TRANSLATE_NOOP("menu", "S&pielzeit anzeigen")},
       {"showStatistics", QT_TRANSLATE_NOOP("menu", "S&tatistik")},
       {"spacer", QT_TRANSLATE_NOOP("menu", "  ")},
       {"barUndo", QT_TRANSLATE_NOOP("menu", "<- &zurück")},
@@ -65,6 +68,16 @@ QString MenuCaption(const char* item) {
 
 QString WindowTitle() {
   return QStringLiteral("   GROSSE ZEILADE");
+}
+
+QString WindowTitle(std::optional<CalendarDate> daily) {
+  if (!daily) return WindowTitle();
+  return WindowTitle() + QStringLiteral(" – ") +
+         QCoreApplication::translate("texts", "Spiel des Tages %1")
+             .arg(QStringLiteral("%1.%2.%3")
+                      .arg(daily->day, 2, 10, QLatin1Char('0'))
+                      .arg(daily->month, 2, 10, QLatin1Char('0'))
+                      .arg(daily->year));
 }
 
 QString CaptionAfterDeal(std::uint16_t gameNumber) {
@@ -166,6 +179,22 @@ QString VerdictText(const Verdict& verdict) {
 }
 
 }  // namespace
+
+QString MovesAndTime(std::optional<int> moves, std::optional<std::int64_t> seconds) {
+  QStringList parts;
+  if (moves) parts << QCoreApplication::translate("texts", "Züge: %1").arg(*moves);
+  if (seconds) {
+    const std::int64_t s = std::max<std::int64_t>(0, *seconds);
+    const QString clock =
+        s >= 3600 ? QStringLiteral("%1:%2:%3")
+                        .arg(s / 3600)
+                        .arg(s / 60 % 60, 2, 10, QLatin1Char('0'))
+                        .arg(s % 60, 2, 10, QLatin1Char('0'))
+                  : QStringLiteral("%1:%2").arg(s / 60).arg(s % 60, 2, 10, QLatin1Char('0'));
+    parts << QCoreApplication::translate("texts", "Zeit: %1").arg(clock);
+  }
+  return parts.join(QStringLiteral("   "));
+}
 
 QString VerdictLineText(const Verdict& verdict) {
   const QString text = VerdictText(verdict);

@@ -2,10 +2,12 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "files/file_error.h"
 #include "model/card.h"
+#include "model/daily_deal.h"
 #include "model/record_errors.h"
 #include "verdict/verdict.h"
 
@@ -15,6 +17,9 @@
 namespace zeilade::texts {
 
 QString WindowTitle();
+// The title while the game of that day is on the board:
+// "   GROSSE ZEILADE – Spiel des Tages 31.12.2026".
+QString WindowTitle(std::optional<CalendarDate> daily);
 // The caption of the menu or menu entry with the object name `item`, in the
 // program's language; a null string for a name that has none.
 QString MenuCaption(const char* item);
@@ -47,6 +52,9 @@ QString SettingsNotKept(const QString& path);
 // Lösung mit 131 Zügen gefunden", "Nicht mehr lösbar – zuletzt lösbar nach
 // Zug 12", ...; empty when switched off.
 QString VerdictLineText(const Verdict& verdict);
+// The line beside the verdict: "Züge: 12   Zeit: 3:05", either part left
+// out when it is not shown; hours as "1:02:05".
+QString MovesAndTime(std::optional<int> moves, std::optional<std::int64_t> seconds);
 QString InfoTitle();
 QString InfoText();
 // The game-number panel: its caption, the field's label and the buttons.

@@ -1,11 +1,13 @@
 #include "play/game_play.h"
 
+#include <chrono>
 #include <utility>
 
 #include "files/file_error.h"
 #include "files/text_lines.h"
 #include "hints/hint.h"
 #include "model/record_parse.h"
+#include "play/pressed_cell.h"
 #include "stats/statistics_keeper.h"
 
 namespace zeilade {
@@ -39,6 +41,14 @@ GamePlay::GamePlay(PlayPorts ports) : ports_(std::move(ports)) {
       });
   session_->AddObserver(*recorder_);
   session_->AddObserver(*this);
+  auto now = ports_.steadyMilliseconds;
+  if (!now)
+    now = [] {
+      return std::chrono::duration_cast<std::chrono::milliseconds>(
+                 std::chrono::steady_clock::now().time_since_epoch())
+          .count();
+    };
+  playTime_ = std::make_unique<PlayTime>(*session_, std::move(now));
   recordFile_ = std::make_unique<GameRecordCommands>(*session_, ports_.recordFallbackFolder);
   recordFile_->OnFirstFallbackSave = [this](const FallbackSave& save) {
     Notice notice;
@@ -70,6 +80,8 @@ GamePlay::GamePlay(PlayPorts ports) : ports_(std::move(ports)) {
 GamePlay::~GamePlay() {
   // The session must not call back into a half-destroyed game.
   if (watch_) session_->RemoveObserver(*watch_);
+  drag_.reset();
+  playTime_.reset();
   keyboard_.reset();
   selection_.reset();
   session_->RemoveObserver(*this);
@@ -82,6 +94,7 @@ void GamePlay::Attach(FramePainter& frames, CursorPainter& cursor,
   selection_ = std::make_unique<SelectionController>(*session_, frames, flightRunning_);
   selection_->onRefusedMove = [this] { watch_->NoteRefusedMove(); };
   keyboard_ = std::make_unique<KeyboardPlay>(*session_, *selection_, cursor);
+  drag_ = std::make_unique<CardDrag>(*session_, *selection_, flightRunning_);
 }
 
 void GamePlay::WatchVerdict() {
@@ -151,6 +164,12 @@ Reply GamePlay::Run(const Command& command) {
       if (number >= 1 && number <= 9999) session_->ChooseNumber(static_cast<std::uint16_t>(number));
       break;
     }
+    case CommandKind::DailyGame:
+      dailyDate_ = command.date;
+      dealingDaily_ = true;
+      session_->ChooseNumber(DailyGameNumber(command.date));
+      dealingDaily_ = false;
+      break;
     case CommandKind::OpenStatisticsGame:
       if (command.lines.empty())
         session_->ChooseNumber(command.number);
@@ -184,9 +203,24 @@ Reply GamePlay::Run(const Command& command) {
       break;
     case CommandKind::Press:
       selection_->OnBoardPress(command.button, command.x, command.y);
+      drag_->OnPress(command.button, command.x, command.y);
       break;
     case CommandKind::Click:
-      selection_->OnBoardClick();
+      if (drag_->TakeClick()) selection_->OnBoardClick();
+      break;
+    case CommandKind::PointerMove:
+      drag_->OnMove(command.x, command.y);
+      break;
+    case CommandKind::Release:
+      reply.drop = drag_->OnRelease(command.x, command.y);
+      break;
+    case CommandKind::DoubleClick:
+      if (const auto cell = selection::PressedCell(command.x, command.y);
+          cell && session_->position().IsGap(Cell{cell->col, cell->row})) {
+        Tell(NoticeKind::CloseOverlay);
+        reply.boardKey = keyboard_->FillCell(Cell{cell->col, cell->row});
+        if (reply.boardKey == BoardKeyOutcome::NothingFits) Tell(NoticeKind::Beep);
+      }
       break;
     case CommandKind::BoardKey:
       if (command.key == BoardKey::Choose || command.key == BoardKey::Fill)
@@ -277,6 +311,7 @@ Reply GamePlay::Resume(std::string_view text) {
 // --- the front end's place among the session's observers ---
 
 void GamePlay::OnDealt(const DealResult& deal) {
+  if (!dealingDaily_ && deal.kind != DealKind::Restart) dailyDate_.reset();
   if (frontEnd_) frontEnd_->OnDealt(deal);
 }
 void GamePlay::OnMoveMade(const MoveResult& move) {

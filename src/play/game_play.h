@@ -11,6 +11,7 @@
 #include "model/game_session.h"
 #include "play/keyboard_play.h"
 #include "play/play_command.h"
+#include "play/play_time.h"
 #include "play/selection_controller.h"
 #include "play/snapshot.h"
 #include "play/statistics_recorder.h"
@@ -34,6 +35,9 @@ struct PlayPorts {
   VerdictOptions verdictOptions = {};
   // Takes the records the working folder refuses; empty: none.
   std::string recordFallbackFolder = {};
+  // A steady clock in milliseconds for the time played; empty: the
+  // standard library's steady clock.
+  std::function<std::int64_t()> steadyMilliseconds = {};
 };
 
 // The game as every front end sees it: the session with the selection, the
@@ -65,6 +69,9 @@ class GamePlay final : private SessionObserver {
   // and the verdict, the last observer, from here on searching every
   // position.
   void WatchVerdict();
+  // Shows the card the pointer drags (null: drags are decided but not
+  // shown); after Attach.
+  void SetDragPainter(DragPainter* painter) { drag_->SetPainter(painter); }
 
   // Receives every notice, in order, as the game makes it.
   std::function<void(const Notice&)> onNotice;
@@ -98,17 +105,24 @@ class GamePlay final : private SessionObserver {
   std::string TakeSnapshot();
   Reply Resume(std::string_view text);
 
+  // The day whose game is on the board, while it is the game of the day
+  // (its restart included); nothing after any other deal.
+  std::optional<CalendarDate> dailyDate() const { return dailyDate_; }
+
   GameSession& session() { return *session_; }
   const GameSession& session() const { return *session_; }
   SelectionController& selection() { return *selection_; }
   const SelectionController& selection() const { return *selection_; }
   KeyboardPlay& keyboard() { return *keyboard_; }
+  const CardDrag& drag() const { return *drag_; }
   SolverRun& solverRun() { return *solverRun_; }
   const SolverRun& solverRun() const { return *solverRun_; }
   StatisticsRecorder& statisticsRecorder() { return *recorder_; }
   GameRecordCommands& recordFile() { return *recordFile_; }
   const GameRecordCommands& recordFile() const { return *recordFile_; }
   VerdictWatch& verdict() { return *watch_; }
+  PlayTime& playTime() { return *playTime_; }
+  const PlayTime& playTime() const { return *playTime_; }
 
  private:
   class RunNotices;
@@ -133,8 +147,12 @@ class GamePlay final : private SessionObserver {
   std::unique_ptr<SolverRun> solverRun_;
   std::unique_ptr<SelectionController> selection_;
   std::unique_ptr<KeyboardPlay> keyboard_;
+  std::unique_ptr<CardDrag> drag_;
+  std::unique_ptr<PlayTime> playTime_;
   std::unique_ptr<VerdictWatch> watch_;
   SessionObserver* frontEnd_ = nullptr;
+  std::optional<CalendarDate> dailyDate_;
+  bool dealingDaily_ = false;
   std::function<bool()> flightRunning_;
   RunClosing closing_;
 };

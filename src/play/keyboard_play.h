@@ -53,6 +53,10 @@ class KeyboardPlay {
 
   BoardKeyOutcome OnKey(BoardKey key);
 
+  // What Fill does on the cell, wherever the cursor is (a double click on
+  // a gap).
+  BoardKeyOutcome FillCell(Cell cell) { return Fill(cell); }
+
   std::optional<Cell> Cursor() const { return cursor_; }
   // Puts the cursor on the cell, or hides it (a game resumed as it was).
   void PlaceCursor(std::optional<Cell> cell);

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "hints/solver_run.h"
+#include "model/daily_deal.h"
 #include "platform/pointer.h"
+#include "play/card_drag.h"
 #include "play/keyboard_play.h"
 #include "record/game_record_commands.h"
 #include "stats/statistics_notice.h"
@@ -35,6 +37,10 @@ enum class CommandKind {
   Press,               // `button` pressed at (x, y) in board picture pixels
   Click,               // the left press released on the board picture
   BoardKey,            // `key`: the cursor's keys, Choose and Fill
+  PointerMove,         // the pointer at (x, y) with the left button down
+  Release,             // the left button released at (x, y)
+  DoubleClick,         // a left double click at (x, y): a gap is filled as Fill does
+  DailyGame,           // `date`: the game of that day (the player's local date)
 };
 
 struct Command {
@@ -47,6 +53,7 @@ struct Command {
   int x = 0;
   int y = 0;
   BoardKey key = BoardKey::Left;
+  CalendarDate date = {};
 };
 
 // What a command did beside what the session reports and the notices tell.
@@ -54,6 +61,7 @@ struct Reply {
   bool refused = false;    // the solver run holds the board: nothing happened
   bool minimises = false;  // Esc
   BoardKeyOutcome boardKey = BoardKeyOutcome::Ignored;
+  DropOutcome drop = DropOutcome::NoDrag;
 };
 
 // What the game tells the front end on its own, in the order it happens:

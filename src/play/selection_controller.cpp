@@ -110,6 +110,23 @@ void SelectionController::TryChosenMove() {
   state_ = Selection::Nothing;
 }
 
+bool SelectionController::DropChosenCard(Cell gap) {
+  if (state_ != Selection::CardChosen || !IsOnBoard(gap)) return false;
+  gap_ = gap;
+  const int before = session_.history().Cursor();
+  TryChosenMove();
+  // No second run of a click follows a drop, so the ace it laid is no ace
+  // to leave unchosen.
+  acePlaced_ = false;
+  return session_.history().Cursor() != before;
+}
+
+void SelectionController::Cancel() {
+  frames_.EraseFrames();
+  state_ = Selection::Nothing;
+  acePlaced_ = false;
+}
+
 void SelectionController::FrameOtherCopies(CardCode card, Cell cell) {
   frames_.SetPenColour(kYellow);
   for (int col = 1; col <= kColumns; ++col)

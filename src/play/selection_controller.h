@@ -51,6 +51,12 @@ class SelectionController final : private SessionObserver {
   // player who chooses cells without the pointer.
   void ChooseCell(Cell cell);
 
+  // The chosen card dropped on the gap: the move a click on that gap makes,
+  // without framing it first. False when the session refused it.
+  bool DropChosenCard(Cell gap);
+  // The choice ends and its frames go (a drag that went nowhere).
+  void Cancel();
+
   Selection State() const { return state_; }
   // Told when the session refused the chosen move (the record may be full).
   std::function<void()> onRefusedMove;

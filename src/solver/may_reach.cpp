@@ -5,7 +5,8 @@ namespace zeilade {
 void MayReach::Restart(CellSet closed) {
   closed_ = closed;
   mayEmpty_ = gaps_;
-  reach_ = {};
+  // reach_ needs no clearing: every round writes each card's reach anew
+  // before anything reads it, and clearing it cost 6 % of the prover.
 }
 
 bool MayReach::Round() {

@@ -18,6 +18,9 @@ constexpr std::uint64_t kNever = std::numeric_limits<std::uint64_t>::max();
 // Portfolio time per turn on one thread: short enough that a strategy that
 // answers early is not kept waiting, long enough that turns cost nothing.
 constexpr std::uint64_t kTurn = 1024;
+// A further stream looks at the others' answers this often.
+constexpr std::uint64_t kExtraStep = 8192;
+constexpr std::size_t kNoExtra = std::numeric_limits<std::size_t>::max();
 
 enum Index { kOrdered = 0, kRestarts = 1, kProver = 2 };
 
@@ -57,6 +60,14 @@ std::span<const Phase> PhasesOf(bool continuing) {
 
 struct Shared {
   std::array<SolutionSearch*, Portfolio::kStrategies> searches{};
+  // Further streams for the threads beyond the strategies' (and, with a
+  // time budget, for a thread whose strategies are done), in the order they
+  // are claimed; each searches at most extraBudget positions.
+  std::vector<SolutionSearch*> extras;
+  std::uint64_t extraBudget = kNever;
+  std::atomic<std::size_t> nextExtra{0};
+  // The lowest extra stream that answered.
+  std::atomic<std::size_t> extraBest{kNoExtra};
   bool continuing = false;
   bool timed = false;
   std::uint64_t limit = kNever;  // portfolio time
@@ -78,6 +89,19 @@ struct Shared {
     while (value < seen && !best.compare_exchange_weak(seen, value)) {
     }
     if (timed) stop.request_stop();
+  }
+  void AnswerExtra(std::size_t e) {
+    std::size_t seen = extraBest.load();
+    while (e < seen && !extraBest.compare_exchange_weak(seen, e)) {
+    }
+    if (timed) stop.request_stop();
+  }
+  // Whether extra stream `e` may still change the answer: with a positions
+  // budget only while the strategies have none and no lower stream has one.
+  bool ExtraCounts(std::size_t e) const {
+    if (stop.stop_requested()) return false;
+    if (deadline && Clock::now() >= *deadline) return false;
+    return timed || (best.load() == kNever && extraBest.load() > e);
   }
 };
 
@@ -104,6 +128,24 @@ void RunGroup(Shared& shared, std::span<const int> group) {
     }
     if (!anyLeft) return;
     t = until;
+  }
+}
+
+// Further streams, claimed one at a time until none is left.
+void RunExtras(Shared& shared) {
+  const SearchStop stop{shared.deadline, shared.stop.get_token()};
+  for (;;) {
+    const std::size_t e = shared.nextExtra.fetch_add(1);
+    if (e >= shared.extras.size()) return;
+    SolutionSearch& search = *shared.extras[e];
+    while (!search.Done() && shared.ExtraCounts(e)) {
+      const std::uint64_t have = search.Result().positions;
+      if (have >= shared.extraBudget) break;
+      if (search.Advance(std::min(kExtraStep, shared.extraBudget - have), stop) &&
+          Definite(search.Result()))
+        shared.AnswerExtra(e);
+    }
+    if (!shared.ExtraCounts(e)) return;
   }
 }
 
@@ -160,6 +202,7 @@ SearchResult Portfolio::Decide(const Board& start, const DecideOptions& options,
   // A position after moves of play is often near a dead end, where cutting
   // off dead positions pays from the first pass on.
   searches_[kOrdered]->PruneEveryPass(options.continuing);
+  searches_[kOrdered]->ReducePromisingPasses(options.continuing);
   for (int i = 0; i < kStrategies; ++i) {
     SolutionSearch& search = *searches_[static_cast<std::size_t>(i)];
     search.Begin(start, options.maxMoves);
@@ -176,25 +219,68 @@ SearchResult Portfolio::Decide(const Board& start, const DecideOptions& options,
   const StopCallback relay(stop, [&shared] { shared.stop.request_stop(); });
 
   const std::vector<std::vector<int>> groups = Groups(options.threads, options.continuing);
-  const auto run = [&shared](std::span<const int> group) {
+  // Threads beyond the strategies' each search a further stream; with a
+  // time budget so does a thread whose strategies are all done (the prover
+  // once its table is full).
+  const int threads = std::max(options.threads, 1);
+  const auto dedicated = static_cast<std::size_t>(threads - static_cast<int>(groups.size()));
+  const std::size_t streams = shared.timed && threads > 1 ? dedicated + groups.size() : dedicated;
+  std::vector<std::unique_ptr<SolutionSearch>>& pool =
+      options.continuing ? extraOrdered_ : extraRestarts_;
+  while (pool.size() < streams) {
+    // A position after moves of play is won by the ordered passes (the
+    // restarts won none of the positions the window left undecided); a deal
+    // mostly by the restarts. For a position the streams take turns
+    // without and with stubborn sets, first the one without of stream 0:
+    // each way finds in a fraction of the time wins the other misses.
+    const std::size_t e = pool.size();
+    auto extra = options.continuing
+                     ? std::make_unique<SolutionSearch>(SolutionSearch::kDefaultTableBits,
+                                                        SearchStrategy::OrderedPasses)
+                     : std::make_unique<SolutionSearch>(12, SearchStrategy::ShortRestarts);
+    extra->UseStream(options.continuing ? (e + 1) / 2 : e + 1);
+    pool.push_back(std::move(extra));
+  }
+  for (std::size_t e = 0; e < streams; ++e) {
+    SolutionSearch& extra = *pool[e];
+    extra.PruneEveryPass(options.continuing);
+    extra.ReducePromisingPasses(options.continuing && e % 2 == 1);
+    extra.Begin(start, options.maxMoves);
+    shared.extras.push_back(&extra);
+  }
+  // The same positions as the strategy it doubles.
+  if (!shared.timed)
+    shared.extraBudget =
+        ShareAt(options.continuing ? kOrdered : kRestarts, shared.limit, options.continuing);
+
+  const auto guarded = [&shared](auto&& work) {
     try {
-      RunGroup(shared, group);
+      work();
     } catch (...) {
       const std::lock_guard lock(shared.failureMutex);
       if (!shared.failure) shared.failure = std::current_exception();
       shared.stop.request_stop();
     }
   };
+  const auto run = [&shared, &guarded](std::span<const int> group) {
+    guarded([&] {
+      RunGroup(shared, group);
+      if (shared.timed) RunExtras(shared);
+    });
+  };
   {
     std::vector<JoinedThread> helpers;
-    helpers.reserve(groups.size());
+    helpers.reserve(groups.size() + dedicated);
     for (std::size_t g = 1; g < groups.size(); ++g)
       helpers.emplace_back([&run, &groups, g] { run(groups[g]); });
+    for (std::size_t e = 0; e < dedicated; ++e)
+      helpers.emplace_back([&shared, &guarded] { guarded([&shared] { RunExtras(shared); }); });
     run(groups[0]);
   }  // every helper is joined here
   if (shared.failure) std::rethrow_exception(shared.failure);
 
   const std::uint64_t best = shared.best.load();
+  const std::size_t extraBest = shared.extraBest.load();
   SearchResult result;
   std::uint64_t positions = 0;
   bool tooLong = false;
@@ -205,7 +291,22 @@ SearchResult Portfolio::Decide(const Board& start, const DecideOptions& options,
                      ? own.positions
                      : std::min(own.positions, ShareAt(i, best >> 2, options.continuing));
   }
-  if (best != kNever) result = searches_[best & 3]->Result();
+  // A stream counts only when the strategies have no answer; with a
+  // positions budget only those up to the one that answered, which all
+  // searched their whole budget, so the figure is the same on every run.
+  if (best == kNever) {
+    const std::size_t claimed = std::min(shared.nextExtra.load(), shared.extras.size());
+    for (std::size_t e = 0; e < claimed; ++e) {
+      if (!shared.timed && e > extraBest) break;
+      const SearchResult& own = shared.extras[e]->Result();
+      tooLong = tooLong || own.tooLong;
+      positions += own.positions;
+    }
+  }
+  if (best != kNever)
+    result = searches_[best & 3]->Result();
+  else if (extraBest != kNoExtra)
+    result = shared.extras[extraBest]->Result();
   result.positions = positions;
   result.tooLong = result.outcome == SearchOutcome::Undecided && tooLong;
   result.passes = searches_[kOrdered]->Result().passes;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "model/board.h"
 #include "solver/solution_search.h"
@@ -36,13 +37,25 @@ struct DecideOptions {
 // each has its own. With a positions budget the answer is the one reached
 // earliest in portfolio time (then by strategy), and each strategy searches
 // until it passes that time: the answer and the positions are the same on
-// any number of threads. With a time budget the first answer found wins.
+// one, two or three threads. With a time budget the first answer found wins.
+//
+// Every thread is put to use: each thread beyond three searches a further
+// stream (for a position after moves of play the ordered passes, for a deal
+// the short restarts, each with draws of its own), and with a time budget
+// so does a thread whose strategies are all done (the prover once its
+// table is full). With a positions budget each stream searches as many
+// positions as the strategy it doubles, and counts only where the three
+// strategies leave the position undecided, the lowest stream that answers
+// first: on more than three threads a definite answer of the three is
+// still the same, and what the streams add is the same on every run with
+// those threads.
 //
 // One object per thread that calls Decide; it keeps its tables.
 class Portfolio {
  public:
   // The prover's table grows to at most 2^mostProverBits entries of 16
-  // bytes; the ordered passes keep 16 MB, the restarts 64 kB.
+  // bytes; the ordered passes keep 16 MB, the restarts 64 kB, and each
+  // further stream as much as the strategy it doubles.
   explicit Portfolio(int mostProverBits = 22);
   ~Portfolio();
 
@@ -57,6 +70,10 @@ class Portfolio {
 
  private:
   std::array<std::unique_ptr<SolutionSearch>, kStrategies> searches_;
+  // Further streams of the ordered passes (for positions after moves of
+  // play) and of the restarts (for deals), made as threads ask for them.
+  std::vector<std::unique_ptr<SolutionSearch>> extraOrdered_;
+  std::vector<std::unique_ptr<SolutionSearch>> extraRestarts_;
 };
 
 // The prover's table in a range of games: at most 8 MB per thread, so that

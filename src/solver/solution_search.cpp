@@ -32,6 +32,9 @@ constexpr int kDeepLimit = 4000;
 constexpr std::uint64_t kSeed = 0x5A45494C41444531ULL;
 constexpr std::uint64_t kRestartSeed = 0x5245535441525453ULL;
 constexpr std::uint64_t kClockEvery = 1024;
+// Odd, and far from the generator's own step, so that streams never share
+// their draws.
+constexpr std::uint64_t kStreamStep = 0xD1B54A32D192ED03ULL;
 
 std::uint64_t NextRandom(std::uint64_t& state) {
   std::uint64_t x = (state += 0x9E3779B97F4A7C15ULL);
@@ -95,7 +98,7 @@ bool SolutionSearch::PushFrame(SearchMove reachedBy, const SearchPosition::Undo&
   if (moves_.size() < begin + kMostMoves) moves_.resize(begin + kMostMoves);
   SearchMove* first = moves_.data() + begin;
   int count = position_->LegalMoves(first, mode_.set, mode_.order);
-  if (mode_.reduce && passVisited_ >= everyMoveFirst_)
+  if (mode_.reduce && (strategy_ != SearchStrategy::Prover || passVisited_ >= everyMoveFirst_))
     count = KeepStubbornMoves(*position_, first, count);
   movesEnd_ = begin + static_cast<std::uint32_t>(count);
   if (count == 0) return false;
@@ -125,7 +128,8 @@ void SolutionSearch::Begin(const Board& start, int maxMoves) {
   pass_ = 0;
   deep_ = false;
   mode_ = {};
-  random_ = strategy_ == SearchStrategy::ShortRestarts ? kRestartSeed : kSeed;
+  random_ =
+      (strategy_ == SearchStrategy::ShortRestarts ? kRestartSeed : kSeed) + stream_ * kStreamStep;
   switch (strategy_) {
     case SearchStrategy::OrderedPasses:
       break;
@@ -164,6 +168,10 @@ void SolutionSearch::StartPass() {
       mode_.cap = PassCap(pass_);
       mode_.noise = PassNoise(pass_);
       mode_.prune = pruning_ && (pruneEveryPass_ || mode_.set == SearchPosition::MoveSet::Every);
+      // Stubborn sets only where no proof can come from: a pass of the
+      // promising moves never proves anything, and one of every move, which
+      // may, has a depth limit, under which they are not sound.
+      mode_.reduce = reducePromising_ && mode_.set == SearchPosition::MoveSet::Promising;
       break;
     case SearchStrategy::ShortRestarts:
       mode_.depthLimit = maxMoves_;

@@ -112,6 +112,13 @@ class SolutionSearch {
   // cutting off from the first pass on finds the wins there in a fraction
   // of the positions.
   void PruneEveryPass(bool on) { pruneEveryPass_ = on; }
+  // The ordered passes may also keep only the moves of a stubborn set
+  // (KeepStubbornMoves) while they skip moves that break a finished run.
+  // Such a pass proves nothing, so no proof depends on it; it only looks
+  // elsewhere. On the positions along the hint's play that the window left
+  // undecided, it found half as many wins again within 3 million
+  // positions, for positions a quarter dearer; on deals it is not needed.
+  void ReducePromisingPasses(bool on) { reducePromising_ = on; }
   // The prover's stubborn sets: on unless switched off, from the
   // position `everyMoveFirst` of a pass on. The positions before try every
   // move: wins the plain order finds that early are not given up for the
@@ -123,6 +130,10 @@ class SolutionSearch {
     reduction_ = on;
     everyMoveFirst_ = everyMoveFirst;
   }
+
+  // Another stream of random draws: the same strategy on other paths. A
+  // search of stream 0 is the one of old; each stream is reproducible.
+  void UseStream(std::uint64_t stream) { stream_ = stream; }
 
   SearchStrategy Strategy() const { return strategy_; }
   std::size_t TableBytes() const { return table_.Bytes(); }
@@ -156,6 +167,7 @@ class SolutionSearch {
   SearchStrategy strategy_;
   bool pruning_ = true;
   bool pruneEveryPass_ = false;
+  bool reducePromising_ = false;
   bool reduction_ = true;
   std::uint64_t everyMoveFirst_ = kEveryMoveFirst;
   VisitedTable table_;
@@ -164,6 +176,7 @@ class SolutionSearch {
   std::uint32_t movesEnd_ = 0;  // moves_ past it are free
   std::vector<SearchMove> found_;
   std::uint64_t random_ = 0;
+  std::uint64_t stream_ = 0;
 
   // The search under way.
   Board start_;

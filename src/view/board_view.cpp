@@ -61,6 +61,7 @@ void BoardView::ResetView() {
 }
 
 void BoardView::PaintBoard() {
+  dragged_.reset();
   flight_.Stop();
   flightTimer_.SetEnabled(false);
   flyingCard_.SetVisible(false);
@@ -75,12 +76,50 @@ void BoardView::PaintBoard() {
 }
 
 void BoardView::LiftCard(int col, int row) {
+  if (dragged_ && *dragged_ == Cell{col, row}) {
+    // The dragged card flies on from where the pointer left it.
+    dragged_.reset();
+    return;
+  }
+  if (dragged_) PutBackDraggedCard();
   // Otherwise the earlier card's target would still show what it showed
   // before, and a lift from there would carry that away.
   if (flight_.Running()) Land();
   flight_.Lift(col, row, IsOnBoard(col, row) ? shown_.at(col, row) : kEmpty);
   PaintFlyingCard();
   flyingCard_.SetPosition(flight_.Left(), flight_.Top());
+}
+
+void BoardView::DragCard(Cell cell, int dx, int dy) {
+  if (!IsOnBoard(cell)) return;
+  if (dragged_ && *dragged_ != cell) PutBackDraggedCard();
+  if (!dragged_) {
+    if (flight_.Running()) Land();
+    if (shown_.at(cell.col, cell.row) == kEmpty) return;
+    dragged_ = cell;
+    flight_.Lift(cell.col, cell.row, shown_.at(cell.col, cell.row));
+    PaintFlyingCard();
+    shown_.at(cell.col, cell.row) = kEmpty;
+    PaintPart(BoardPainter::CardPart(cell.col, cell.row));
+    flyingCard_.SetVisible(true);
+  }
+  flight_.PlaceAt(ColX(cell.col) + dx, RowY(cell.row) + dy);
+  flyingCard_.SetPosition(flight_.Left(), flight_.Top());
+}
+
+void BoardView::ReturnDraggedCard() {
+  if (!dragged_) return;
+  const Cell cell = *dragged_;
+  dragged_.reset();
+  LaunchCard(cell.col, cell.row);
+}
+
+void BoardView::PutBackDraggedCard() {
+  const Cell cell = *dragged_;
+  dragged_.reset();
+  flyingCard_.SetVisible(false);
+  shown_.at(cell.col, cell.row) = flight_.Card();
+  PaintPart(BoardPainter::CardPart(cell.col, cell.row));
 }
 
 void BoardView::PaintGap(int col, int row) {
@@ -171,7 +210,7 @@ void BoardView::FollowPixelRatio() {
   flyingCard_.Surface().SetPixelRatio(ratio);
   if (!painted_) return;
   PaintPart({0, 0, kBoardPictureWidth, kBoardPictureHeight});
-  if (flight_.Running()) PaintFlyingCard();
+  if (flight_.Running() || dragged_) PaintFlyingCard();
 }
 
 void BoardView::SetScale(int scale) {
@@ -185,7 +224,7 @@ void BoardView::SetCardPack(CardPack pack) {
   pack_ = pack;
   if (!painted_) return;
   PaintPart({0, 0, kBoardPictureWidth, kBoardPictureHeight});
-  if (flight_.Running()) PaintFlyingCard();
+  if (flight_.Running() || dragged_) PaintFlyingCard();
 }
 
 void BoardView::SetCardIndices(CardIndices indices) {

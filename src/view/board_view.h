@@ -21,7 +21,7 @@ namespace zeilade {
 // painted from that state alone, and every input changes the state and
 // paints anew the part it touched. The window forwards the game's screen
 // calls here, and the pointer selection sets its frames through it.
-class BoardView final : public FramePainter, public CursorPainter {
+class BoardView final : public FramePainter, public CursorPainter, public DragPainter {
  public:
   // Places boardPicture at (0, -1) and sizes it; the flying card is hidden
   // and the timer stopped, its ticks run the flight. Both pictures take the
@@ -40,13 +40,21 @@ class BoardView final : public FramePainter, public CursorPainter {
   // that was there before.
   void PaintBoard();
   // The card shown at the cell starts a flight from there; a card still in
-  // flight lands first.
+  // flight lands first. The card being dragged from that cell starts from
+  // where the pointer holds it; a card dragged from another cell is put
+  // back at once.
   void LiftCard(int col, int row);
   // The cell shows empty.
   void PaintGap(int col, int row);
   // The lifted card flies to the cell, where it shows once it lands.
   void LaunchCard(int col, int row);
   bool FlightRunning() const { return flight_.Running(); }
+
+  // DragPainter: the flying card's picture follows the pointer; the cell
+  // shows empty until the card lands there again or flies elsewhere.
+  void DragCard(Cell cell, int dx, int dy) override;
+  void ReturnDraggedCard() override;
+  std::optional<Cell> Dragged() const { return dragged_; }
 
   void SetPenColour(Rgb colour) override;
   void FrameCell(int col, int row) override;
@@ -81,6 +89,8 @@ class BoardView final : public FramePainter, public CursorPainter {
   // The template pictures for the board picture's ratio and the pack.
   const TemplatePictures& Pictures() const;
   void Land();
+  // The dragged card shows at its cell again, without a flight.
+  void PutBackDraggedCard();
   void PaintPart(const PixelRect& part);
   void PaintFrameParts(int col, int row);
   void PaintFlyingCard();
@@ -102,6 +112,8 @@ class BoardView final : public FramePainter, public CursorPainter {
   Rgb pen_;
   std::optional<Cell> cursor_;
   CardFlight flight_;
+  // The cell whose card the pointer drags; the flight holds the card.
+  std::optional<Cell> dragged_;
   int scale_ = 1;
   bool painted_ = false;  // a dealt board has been painted
 

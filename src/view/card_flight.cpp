@@ -28,6 +28,11 @@ void CardFlight::Lift(int col, int row, CardCode card) {
   top_ = startY_;
 }
 
+void CardFlight::PlaceAt(int left, int top) {
+  startX_ = left_ = left;
+  startY_ = top_ = top;
+}
+
 void CardFlight::Launch(int col, int row) {
   targetCol_ = col;
   targetRow_ = row;

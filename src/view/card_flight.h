@@ -16,6 +16,9 @@ class CardFlight {
   // one pixel lower than the cell in the board picture, which the window
   // shows at (0, -1)). A running flight must have landed first.
   void Lift(int col, int row, CardCode card);
+  // The lifted card is now at (left, top), where a launch starts from (a
+  // card the pointer drags).
+  void PlaceAt(int left, int top);
   // Sets the cell to fly to and starts the flight.
   void Launch(int col, int row);
   // One step; true when the card is close enough to land, which ends the

@@ -27,4 +27,16 @@ class CursorPainter {
   virtual void ShowCursor(Cell cell) = 0;
 };
 
+// The card the player drags with the pointer, as whoever decides on drags
+// sets it. The board shows it above everything, its cell empty meanwhile.
+class DragPainter {
+ public:
+  virtual ~DragPainter() = default;
+  // The card at the cell follows the pointer: shown (dx, dy) picture pixels
+  // from its place. The first call lifts it.
+  virtual void DragCard(Cell cell, int dx, int dy) = 0;
+  // The dragged card flies back to its cell, where it shows once it lands.
+  virtual void ReturnDraggedCard() = 0;
+};
+
 }  // namespace zeilade

@@ -157,3 +157,26 @@ TEST_F(Commands, TheMoveThatFinishesTheGameBeepsAndSaysFertig) {
 
 }  // namespace
 }  // namespace zeilade
+
+#include <QDate>
+
+#include "model/daily_deal.h"
+
+namespace zeilade {
+namespace {
+
+// "Spiel des Tages" deals the game of the local date and the title says
+// which day's it is, until another game is dealt.
+TEST_F(Commands, TheDailyGameIsNamedInTheTitle) {
+  const QDate today = QDate::currentDate();
+  window->MenuItem("dailyGame")->trigger();
+  EXPECT_EQ(session().gameNumber(), DailyGameNumber({today.year(), today.month(), today.day()}));
+  EXPECT_EQ(window->windowTitle(),
+            QStringLiteral("   GROSSE ZEILADE – Spiel des Tages ") +
+                today.toString(QStringLiteral("dd.MM.yyyy")));
+  window->MenuItem("newGame")->trigger();
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("   GROSSE ZEILADE"));
+}
+
+}  // namespace
+}  // namespace zeilade

@@ -33,6 +33,8 @@ TEST_F(SettingsFile, AbsentFileGivesTheDefaults) {
   EXPECT_EQ(settings.language(), QString());
   EXPECT_FALSE(settings.fourColourPack());
   EXPECT_TRUE(settings.showVerdict());
+  EXPECT_FALSE(settings.showMoves());
+  EXPECT_FALSE(settings.showPlayTime());
   EXPECT_TRUE(settings.windowGeometry().isEmpty());
 }
 

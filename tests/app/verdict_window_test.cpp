@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/main_window.h"
+#include "app/moves_and_time_line.h"
 #include "app/settings.h"
 #include "app/verdict_line.h"
 #include "hints/solver_run.h"
@@ -218,6 +219,48 @@ TEST_F(VerdictWindow, TheSolverRunPausesTheVerdict) {
   EXPECT_FALSE(searchedDuringRun);
   EXPECT_TRUE(worker.Holding()) << "the game the run left is looked at";
   EXPECT_EQ(Line(), "Prüfe …");
+}
+
+}  // namespace
+}  // namespace zeilade
+
+namespace zeilade {
+namespace {
+
+// The moves and the time beside the verdict: the moves follow undo and
+// redo at once, each part is switched off on its own, the choice is kept,
+// and the board keeps its size.
+TEST_F(VerdictWindow, MovesAndTimeBesideTheVerdictFollowUndoAndAreKept) {
+  auto text = [this] { return window->movesAndTime().label()->text().toStdString(); };
+  EXPECT_FALSE(window->movesAndTime().label()->isVisibleTo(window.get())) << "off at first";
+  window->MenuItem("showMoves")->trigger();
+  window->MenuItem("showPlayTime")->trigger();
+  EXPECT_EQ(window->movesAndTime().label()->parentWidget(), window->statusBar());
+  EXPECT_EQ(text(), "Züge: 0   Zeit: 0:00");
+  Key('T');
+  Land();
+  Key('T');
+  Land();
+  Key('Z');
+  Land();
+  EXPECT_EQ(text().rfind("Züge: 1   Zeit: ", 0), 0u) << text();
+  Key('V');
+  Land();
+  EXPECT_EQ(text().rfind("Züge: 2   Zeit: ", 0), 0u) << text();
+  window->MenuItem("showPlayTime")->trigger();
+  EXPECT_EQ(text(), "Züge: 2");
+  window->MenuItem("showMoves")->trigger();
+  EXPECT_FALSE(window->movesAndTime().label()->isVisibleTo(window.get()));
+  EXPECT_EQ(window->centralWidget()->size(), QSize(863, 629));
+
+  Open();
+  EXPECT_FALSE(settings.showMoves());
+  EXPECT_FALSE(settings.showPlayTime());
+  EXPECT_FALSE(window->MenuItem("showMoves")->isChecked());
+  EXPECT_FALSE(window->movesAndTime().label()->isVisibleTo(window.get()));
+  window->MenuItem("showMoves")->trigger();
+  EXPECT_TRUE(window->movesAndTime().label()->isVisibleTo(window.get()));
+  EXPECT_EQ(text(), "Züge: 0");
 }
 
 }  // namespace

@@ -73,7 +73,9 @@ TEST(Portfolio, APositionsBudgetGivesTheSameAnswerOnAnyNumberOfThreads) {
     options.threads = 1;
     const SearchResult one = portfolio.Decide(starts[s].board, options);
     EXPECT_NE(one.outcome, SearchOutcome::Undecided);
-    for (const int threads : {2, 3}) {
+    // Beyond three threads further streams search too, but they count only
+    // where the strategies have no answer.
+    for (const int threads : {2, 3, 5}) {
       options.threads = threads;
       const SearchResult many = portfolio.Decide(starts[s].board, options);
       EXPECT_EQ(many.outcome, one.outcome) << threads;
@@ -86,6 +88,41 @@ TEST(Portfolio, APositionsBudgetGivesTheSameAnswerOnAnyNumberOfThreads) {
   }
 }
 
+// Where the strategies leave a position undecided, the threads beyond
+// theirs may decide it, and with a positions budget they do so the same way
+// on every run: each stream is reproducible and only those up to the one
+// that answered count.
+TEST(Portfolio, FurtherThreadsAnswerTheSameOnEveryRun) {
+  Portfolio portfolio(16);
+  struct Case {
+    Board board;
+    bool continuing;
+    std::uint64_t positions;
+  };
+  const Case cases[] = {{DealtBoard(220), false, 3000},
+                        {testing::HintDeadEnds(4, 4, {40}).at(0), true, 20000}};
+  for (const Case& c : cases) {
+    DecideOptions options;
+    options.budget.positions = c.positions;
+    options.continuing = c.continuing;
+    options.threads = 1;
+    const SearchResult one = portfolio.Decide(c.board, options);
+    options.threads = 6;
+    const SearchResult first = portfolio.Decide(c.board, options);
+    const SearchResult again = portfolio.Decide(c.board, options);
+    EXPECT_EQ(first.outcome, again.outcome);
+    EXPECT_EQ(first.moves, again.moves);
+    EXPECT_EQ(first.positions, again.positions);
+    EXPECT_GE(first.positions, one.positions);
+    if (one.outcome != SearchOutcome::Undecided) {
+      EXPECT_EQ(first.outcome, one.outcome);
+    }
+    if (first.outcome == SearchOutcome::Solved) {
+      EXPECT_TRUE(ReplaysToFinished(c.board, first.moves));
+    }
+  }
+}
+
 // Under a budget of ten minutes, Decide returns as soon as one strategy
 // knows: the others, which would search on, are stopped, and no thread of
 // its own outlives the call.
@@ -94,17 +131,19 @@ TEST(Portfolio, TheFirstAnswerWinsAndNoThreadIsLeftRunning) {
   const int before = ThreadsOfThisProcess();
   DecideOptions options;
   options.budget.seconds = 600;
-  options.threads = 3;
+  for (const int threads : {3, 6}) {
+    options.threads = threads;
+    options.continuing = false;
+    const SearchResult deal = portfolio.Decide(DealtBoard(1), options);
+    EXPECT_EQ(deal.outcome, SearchOutcome::Solved);
+    EXPECT_TRUE(ReplaysToFinished(DealtBoard(1), deal.moves));
+    EXPECT_EQ(ThreadsOfThisProcess(), before);
 
-  const SearchResult deal = portfolio.Decide(DealtBoard(1), options);
-  EXPECT_EQ(deal.outcome, SearchOutcome::Solved);
-  EXPECT_TRUE(ReplaysToFinished(DealtBoard(1), deal.moves));
-  EXPECT_EQ(ThreadsOfThisProcess(), before);
-
-  options.continuing = true;
-  const SearchResult lost = portfolio.Decide(LostOnlyBySearch(), options);
-  EXPECT_EQ(lost.outcome, SearchOutcome::Unwinnable);
-  EXPECT_EQ(ThreadsOfThisProcess(), before);
+    options.continuing = true;
+    const SearchResult lost = portfolio.Decide(LostOnlyBySearch(), options);
+    EXPECT_EQ(lost.outcome, SearchOutcome::Unwinnable);
+    EXPECT_EQ(ThreadsOfThisProcess(), before);
+  }
 }
 
 TEST(Portfolio, AStopRequestEndsTheSearchUndecided) {

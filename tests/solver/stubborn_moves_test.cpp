@@ -90,6 +90,59 @@ TEST(StubbornMoves, ThePrunedProverFindsEveryWinAndOnlyProvesLostBoards) {
   RecordProperty("lost", lost);
 }
 
+// The ordered passes as a position after moves of play gets them (dead
+// positions cut off, stubborn sets while they skip run-breaking moves), in
+// several streams, against the list of every reachable board of shuffled
+// ends and on walks back from finished boards: they never find a win of a
+// lost board, never call a winnable one lost, and every win replays by the
+// move rule.
+TEST(StubbornMoves, OrderedPassesWithStubbornSetsAgreeWithEveryReachableBoard) {
+  std::mt19937 random(20261231);
+  SolutionSearch search(14);
+  search.PruneEveryPass(true);
+  search.ReducePromisingPasses(true);
+  int won = 0, lost = 0;
+  for (int trial = 0; trial < 400; ++trial) {
+    const Board start = ShuffledEnd(random);
+    const auto reach = testing::ExploreAll(start, 4000);
+    if (!reach) continue;
+    const std::size_t step = reach->boards.size() / 6 + 1;
+    for (std::size_t b = 0; b < reach->boards.size(); b += step) {
+      SCOPED_TRACE("trial " + std::to_string(trial) + ", board " + std::to_string(b));
+      const Board& board = reach->boards[b];
+      for (const std::uint64_t stream : {0u, 1u, 2u}) {
+        search.UseStream(stream);
+        const SearchResult result = search.Search(board, 500, {0, 200000});
+        if (result.outcome == SearchOutcome::Solved) {
+          ASSERT_TRUE(reach->winnable[b]) << "a win of a lost board";
+          ASSERT_TRUE(ReplaysToFinished(board, result.moves));
+          ++won;
+        } else if (result.outcome == SearchOutcome::Unwinnable) {
+          ASSERT_FALSE(reach->winnable[b]) << "a winnable board called lost";
+          ++lost;
+        }
+      }
+    }
+  }
+  // Walks back from finished boards: winnable by construction, with many
+  // moves open at once, where the first move tried is often the wrong one.
+  for (int walk = 0; walk < 40; ++walk) {
+    const Board start = testing::WalkBackFromFinished(random, 6 + walk / 2, [](const Board&) {});
+    for (const std::uint64_t stream : {0u, 1u, 2u}) {
+      search.UseStream(stream);
+      const SearchResult result = search.Search(start, 500, {0, 5000});
+      ASSERT_NE(result.outcome, SearchOutcome::Unwinnable) << "walk " << walk << ": a win lost";
+      if (result.outcome == SearchOutcome::Solved) {
+        ASSERT_TRUE(ReplaysToFinished(start, result.moves));
+        ++won;
+      }
+    }
+  }
+  // Guards against a fixture that tests nothing.
+  EXPECT_GT(won, 150);
+  EXPECT_GT(lost, 30);
+}
+
 // The same on boards where many moves are open at once, too many boards
 // to list: on walks back from finished boards each is winnable by
 // construction, so the prover with stubborn sets from its first position

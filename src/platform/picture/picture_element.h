@@ -51,6 +51,13 @@ class PictureElement {
   // A single left press (not the second press of a double click) released
   // inside the picture: runs once at the release, after OnPress has returned.
   std::function<void()> OnClick;
+  // The pointer moved with the left button down after a left press on the
+  // picture, in picture pixels; anywhere in the window, also off the picture.
+  std::function<void(int x, int y)> OnMove;
+  // That left button released, wherever the pointer is: runs before OnClick.
+  std::function<void(int x, int y)> OnRelease;
+  // The second press of a left double click, after its OnPress.
+  std::function<void(int x, int y)> OnDoubleClick;
   // PixelRatio() has changed: the window moved to a screen with another
   // device pixel ratio, its screen's ratio changed, or the placement's scale.
   std::function<void()> OnPixelRatioChange;

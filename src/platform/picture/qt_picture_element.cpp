@@ -160,6 +160,10 @@ void QtPictureElement::mouseDoubleClickEvent(QMouseEvent* event) {
   }
   pressDelivered_ = true;
   Press(event, /*mayClick=*/false);
+  if (event->button() == Qt::LeftButton && OnDoubleClick) {
+    const QPoint at = PicturePixelAt(event->position());
+    OnDoubleClick(at.x(), at.y());
+  }
 }
 
 void QtPictureElement::Press(QMouseEvent* event, bool mayClick) {
@@ -168,7 +172,10 @@ void QtPictureElement::Press(QMouseEvent* event, bool mayClick) {
   event->accept();
   const auto button = ButtonOf(event->button());
   if (!button) return;
-  if (*button == MouseButton::Left) clickArmed_ = mayClick;
+  if (*button == MouseButton::Left) {
+    clickArmed_ = mayClick;
+    leftDown_ = true;
+  }
   if (!OnPress) return;
   const QPoint at = PicturePixelAt(event->position());
   // The callback may run a modal loop that outlives this element.
@@ -186,15 +193,33 @@ void QtPictureElement::Press(QMouseEvent* event, bool mayClick) {
 void QtPictureElement::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();
   pressDelivered_ = false;
-  if (event->button() != Qt::LeftButton || !clickArmed_) return;
+  if (event->button() != Qt::LeftButton) return;
+  const QPoint at = PicturePixelAt(event->position());
+  if (leftDown_) {
+    leftDown_ = false;
+    if (OnRelease) {
+      // A drop may win the game, whose box can outlive this element.
+      QPointer<QtPictureElement> alive(this);
+      OnRelease(at.x(), at.y());
+      if (!alive) return;
+    }
+  }
+  if (!clickArmed_) return;
   clickArmed_ = false;
   const QRect picture(0, 0, surface_.Width(), surface_.Height());
-  if (!picture.contains(PicturePixelAt(event->position()))) return;
+  if (!picture.contains(at)) return;
   if (inPress_) {
     clickDeferred_ = true;
     return;
   }
   if (OnClick) OnClick();
+}
+
+void QtPictureElement::mouseMoveEvent(QMouseEvent* event) {
+  event->accept();
+  if (!leftDown_ || !(event->buttons() & Qt::LeftButton) || !OnMove) return;
+  const QPoint at = PicturePixelAt(event->position());
+  OnMove(at.x(), at.y());
 }
 
 std::unique_ptr<PictureElement> CreatePictureElement(QWidget* parent) {

@@ -36,6 +36,7 @@ class QtPictureElement final : public QWidget, public PictureElement {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
   void Press(QMouseEvent* event, bool mayClick);
@@ -62,6 +63,8 @@ class QtPictureElement final : public QWidget, public PictureElement {
   // The press callback has run for the press now down, so the double-click
   // event that Qt sends after it is no second press.
   bool pressDelivered_ = false;
+  // A left press reached the press callback and its button is still down.
+  bool leftDown_ = false;
   int toldRatio_ = 1;
   bool screenCheckQueued_ = false;
 };
