@@ -12,39 +12,11 @@ if [[ -z "${XVFB_RUN_INNER:-}" ]]; then
   exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
 fi
 
-work=$(mktemp -d)
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-cd "$work"
-pid=""
+source "$(dirname "$(realpath "$0")")/game_session.sh"
 trap '{ [[ -n $pid ]] && kill "$pid" 2>/dev/null; } || true; rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
-shot() {
-  sleep 0.3
-  import -window "$wid" "$work/$1.ppm"
-  for _ in $(seq 20); do
-    sleep 0.3
-    import -window "$wid" "$work/$1.next.ppm"
-    cmp -s "$work/$1.ppm" "$work/$1.next.ppm" && return
-    mv "$work/$1.next.ppm" "$work/$1.ppm"
-  done
-}
 diff_cells() { "$board_shot" diff "$work/$1.ppm" "$work/$2.ppm" 2>/dev/null | tr '\n' ' ' | sed 's/ $//'; }
 
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
-TZ=UTC faketime "2026-12-15 12:07:10" "$zeilade" &
-pid=$!
-wid=""
-for _ in $(seq 100); do
-  kill -0 "$pid" 2>/dev/null || { echo "FAIL: the program ended at start-up" >&2; exit 1; }
-  wid=$(xdotool search --onlyvisible --name "GROSSE ZEILADE" 2>/dev/null | head -n 1) && [[ -n $wid ]] && break
-  sleep 0.3
-done
-[[ -n $wid ]] || { echo "FAIL: no window appeared" >&2; exit 1; }
+start_game
 "$board_shot" render 1207 "$work/game1207.ppm"
 shot start
 [[ $(diff_cells start game1207) == same ]] || fail "the start-up picture is not the designed one"
