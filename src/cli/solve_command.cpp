@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <optional>
@@ -108,7 +109,12 @@ int SolveOne(const SolveStart& start, const SearchBudget& budget, bool asTheWind
     game = ThinkFrom(start, budget.seconds, &record);
   } else {
     Portfolio portfolio;
-    game = SolveFrom(portfolio, start, budget, DefaultJobs(), &record);
+    // Threads beyond the strategies' search further streams, which may
+    // decide what the strategies leave open; under a positions budget the
+    // answer must be the same on every machine, whatever its cores.
+    const int threads =
+        budget.seconds > 0 ? DefaultJobs() : std::min(DefaultJobs(), Portfolio::kStrategies);
+    game = SolveFrom(portfolio, start, budget, threads, &record);
   }
   // The report waits until the record is written: when it cannot be, the
   // error line is all the command prints.
