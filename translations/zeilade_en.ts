@@ -107,6 +107,10 @@
         <source>Spiel des T&amp;ages</source>
         <translation>Game of the &amp;day</translation>
     </message>
+    <message>
+        <source>&amp;Beim Start weiterspielen</source>
+        <translation>&amp;Resume at start</translation>
+    </message>
 </context>
 <context>
     <name>rules</name>
@@ -768,6 +772,10 @@ Version 2004-07-13</translation>
     <message>
         <source>Spiel des Tages %1</source>
         <translation>Game of the day %1</translation>
+    </message>
+    <message>
+        <source>Das beim Beenden gemerkte Spiel ist beschädigt und kann nicht fortgesetzt werden. Es beginnt ein neues Spiel.</source>
+        <translation>The game kept at the last quit is damaged and cannot be resumed. A new game begins.</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,7 @@
 #include "app/card_pack_option.h"
 #include "app/client_area.h"
 #include "app/game_number_panel.h"
+#include "app/kept_game.h"
 #include "app/keyboard_access.h"
 #include "app/keys_page.h"
 #include "app/language.h"
@@ -30,6 +31,7 @@
 #include "platform/picture/qt_picture_loader.h"
 #include "platform/picture/qt_timer.h"
 #include "stats/statistics_keeper.h"
+#include "stats/statistics_location.h"
 #include "view/board_view.h"
 #include "worker/held_worker.h"
 #include "worker/inline_worker.h"
@@ -170,18 +172,37 @@ MainWindow::MainWindow(Desktop desktop) : owned_(std::make_unique<Owned>()), des
   BuildVerdictLine();
   BuildMenu();
   new CardPackOption(*MenuItem("fourColourPack"), *view_, settings());
+  keptGame_ = std::make_unique<KeptGame>(settings(), desktop_.statisticsFolder.empty()
+                                                         ? stats::StatisticsFolderFromEnvironment()
+                                                         : desktop_.statisticsFolder);
+  keptGame_->Connect(*MenuItem("resumeAtStart"));
   // The status line adds its height below the board.
   resize(kDesignedClientWidth,
          kDesignedClientHeight + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
   placement_ = new WindowPlacement(*this, settings());
   placement_->Restore();
   setFocusPolicy(Qt::StrongFocus);
-  // The first game is the clock's, with nothing to replay.
+  // The first game is the clock's, with nothing to replay, unless the game
+  // left at the last quit comes back.
   session().NewGame();
+  ResumeKeptGame();
+}
+
+void MainWindow::ResumeKeptGame() {
+  const KeptGameOutcome outcome = keptGame_->Restore(*play_);
+  // The deal's painting leaves the ace places empty; the resumed game's
+  // aces may already stand there.
+  if (outcome == KeptGameOutcome::Resumed) view_->PaintPosition();
+  if (outcome != KeptGameOutcome::Damaged) return;
+  QMetaObject::invokeMethod(
+      this, [this] { desktop_.dialogs->Notify(texts::KeptGameNotResumed().toStdString()); },
+      Qt::QueuedConnection);
 }
 
 MainWindow::~MainWindow() {
-  // A window destroyed without being closed leaves its game all the same.
+  // A window destroyed without being closed leaves its game all the same,
+  // or keeps it for the next start.
+  keptGame_->Keep(*play_);
   play_->LeaveGame();
   settings().OnFirstWriteFailure = nullptr;
   // The session must not call back into a half-destroyed window.
@@ -236,6 +257,7 @@ void MainWindow::OnWindowPress(Qt::MouseButton button) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   placement_->Save();
+  keptGame_->Keep(*play_);
   // A solver run in progress stops as soon as the close event is handled,
   // and the game under way is left.
   play_->Close();

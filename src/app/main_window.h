@@ -19,6 +19,7 @@ namespace zeilade {
 class Dialogs;
 class Timer;
 class GameNumberPanel;
+class KeptGame;
 class ClientArea;
 class Worker;
 class BoardView;
@@ -180,6 +181,9 @@ class MainWindow final : public QMainWindow, private SessionObserver {
   bool FlightRunning() const;
   // The statistics' keeper; the game's recorder feeds it.
   void KeepStatistics();
+  // The game kept at the last quit, when the option is on; a file that
+  // cannot be used is told once the window shows.
+  void ResumeKeptGame();
   // A notice of the statistics in the status bar, until the player
   // confirms it; the window grows by its height so the board keeps its size.
   void ShowStatusNotice(const QString& text);
@@ -192,6 +196,7 @@ class MainWindow final : public QMainWindow, private SessionObserver {
   std::unique_ptr<Worker> worker_;                       // outlives the run that uses it
   std::unique_ptr<Worker> verdictWorker_;                // outlives the watch that uses it
   std::unique_ptr<GamePlay> play_;
+  std::unique_ptr<KeptGame> keptGame_;  // "Beim Start weiterspielen"
   std::unique_ptr<PictureElement> boardPicture_;
   std::unique_ptr<PictureElement> flyingCard_;  // the flying card
   std::unique_ptr<BoardView> view_;

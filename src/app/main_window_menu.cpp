@@ -54,6 +54,7 @@ void MainWindow::BuildMenu() {
   // Beside the designed Spiel menu, which keeps its entries.
   AddItem(optionsMenu_, "dailyGame", &MainWindow::DealDailyGame);
   AddVerdictMenu();
+  AddItem(optionsMenu_, "resumeAtStart", nullptr);
   AddItem(bar, "spacer", nullptr);
   AddItem(bar, "barUndo", &MainWindow::UndoFromMenuBar);
   AddItem(bar, "redo", &MainWindow::RedoMove);

@@ -14,6 +14,7 @@ constexpr char kShowVerdict[] = "verdict/show";
 constexpr char kWindowGeometry[] = "window/geometry";
 constexpr char kShowMoves[] = "line/moves";
 constexpr char kShowPlayTime[] = "line/time";
+constexpr char kResumeAtStart[] = "start/resume";
 
 // saveGeometry() writes 66 bytes; anything much longer is no geometry.
 constexpr qsizetype kLongestGeometry = 1024;
@@ -123,6 +124,14 @@ bool Settings::showMoves() const {
 
 void Settings::SetShowMoves(bool on) {
   Write(kShowMoves, on);
+}
+
+bool Settings::resumeAtStart() const {
+  return Flag(kResumeAtStart, false);
+}
+
+void Settings::SetResumeAtStart(bool on) {
+  Write(kResumeAtStart, on);
 }
 
 bool Settings::showPlayTime() const {

@@ -45,6 +45,10 @@ class Settings {
   bool showPlayTime() const;
   void SetShowPlayTime(bool on);
 
+  // Whether the game left at quitting comes back at the next start.
+  bool resumeAtStart() const;
+  void SetResumeAtStart(bool on);
+
   // QWidget::saveGeometry()'s bytes; empty when none was kept. Only their
   // form is checked here: the window fits the place to its screens.
   QByteArray windowGeometry() const;

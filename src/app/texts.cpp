@@ -60,6 +60,7 @@ QString MenuCaption(const char* item) {
       {"showMoves", QT_TRANSLATE_NOOP("menu", "&Züge anzeigen")},
       {"showPlayTime", QT_TRANSLATE_NOOP("menu", "S&pielzeit anzeigen")},
       {"showStatistics", QT_TRANSLATE_NOOP("menu", "S&tatistik")},
+      {"resumeAtStart", QT_TRANSLATE_NOOP("menu", "&Beim Start weiterspielen")},
       {"spacer", QT_TRANSLATE_NOOP("menu", "  ")},
       {"barUndo", QT_TRANSLATE_NOOP("menu", "<- &zurück")},
       {"redo", QT_TRANSLATE_NOOP("menu", "    &vor ->")},
@@ -99,6 +100,12 @@ QString CaptionAfterMove(std::uint16_t gameNumber, int moveNumber, int progressB
 
 QString CaptionAfterUndo(std::uint16_t gameNumber, int cursor, int progress) {
   return MoveCaption(18, gameNumber, cursor, progress);
+}
+
+QString KeptGameNotResumed() {
+  return QCoreApplication::translate("texts",
+                                     "Das beim Beenden gemerkte Spiel ist beschädigt und kann "
+                                     "nicht fortgesetzt werden. Es beginnt ein neues Spiel.");
 }
 
 QString Finished() {

@@ -36,6 +36,8 @@ QString CaptionAfterMove(std::uint16_t gameNumber, int moveNumber, int progressB
 // place after the step back.
 QString CaptionAfterUndo(std::uint16_t gameNumber, int cursor, int progress);
 // The box after the move that finished the game.
+// The game kept at the last quit could not be resumed.
+QString KeptGameNotResumed();
 QString Finished();
 // The closing box of the "Lösung?" run: " FERTIG! " when an attempt finished
 // its game, otherwise "Max. 57, i.D. 31 (noch mal -> neues Spiel, neues

@@ -309,6 +309,7 @@ Reply GamePlay::Resume(std::string_view text) {
   }
   // The hint's noise goes on as it would have.
   session_->random().seed = snapshot.seed;
+  recorder_->CountResumedMoves(snapshot.record.moveIndex - 1);
   if (keyboard_) keyboard_->PlaceCursor(snapshot.keyboardCursor);
   return {};
 }

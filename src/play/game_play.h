@@ -108,6 +108,10 @@ class GamePlay final : private SessionObserver {
   // left as it was. Refused while the solver run is on.
   std::string TakeSnapshot();
   Reply Resume(std::string_view text);
+  // The game under way is kept as a snapshot for the next start: closing
+  // no longer leaves it, and its statistics go on in the resumed game,
+  // which counts the moves on its board as played.
+  void KeepForResume() { recorder_->KeepForResume(); }
 
   // The day whose game is on the board, while it is the game of the day
   // (its restart included); nothing after any other deal.

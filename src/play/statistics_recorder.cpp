@@ -88,8 +88,14 @@ void StatisticsRecorder::OnPositionLost() {
 }
 
 void StatisticsRecorder::OnWindowClosed() {
+  if (keptForResume_) return;
   keeper_.Leave(clock_.SecondsSinceEpoch());
   PassNotice();
+}
+
+void StatisticsRecorder::CountResumedMoves(int moves) {
+  for (int move = 0; move < moves; ++move)
+    keeper_.Move(stats::MoveKind::ByHand, clock_.SecondsSinceEpoch());
 }
 
 void StatisticsRecorder::Win() {

@@ -39,8 +39,14 @@ class StatisticsRecorder final : public SessionObserver {
 
   // The game under way is known to be lost from its position.
   void OnPositionLost();
-  // The window closes: the game under way is left.
+  // The window closes: the game under way is left, unless it is kept for
+  // the next start.
   void OnWindowClosed();
+  // The game under way is kept to be resumed: its row is not written now
+  // but goes on in the resumed game.
+  void KeepForResume() { keptForResume_ = true; }
+  // A resumed game goes on with the moves on its board counted.
+  void CountResumedMoves(int moves);
 
   void OnDealt(const DealResult& deal) override;
   void OnMoveMade(const MoveResult& move) override;
@@ -60,6 +66,7 @@ class StatisticsRecorder final : public SessionObserver {
   std::function<void(const stats::StatisticsNotice&)> onNotice_;
   stats::GameSource source_ = stats::GameSource::Clock;
   std::optional<stats::GameSource> resumedSource_;
+  bool keptForResume_ = false;
 };
 
 // The record text of the line that led to the current position: the header

@@ -75,6 +75,13 @@ void BoardView::PaintBoard() {
   flyingCard_.Raise();
 }
 
+void BoardView::PaintPosition() {
+  PaintBoard();
+  shown_ = board_;
+  PaintPart({0, 0, kBoardPictureWidth, kBoardPictureHeight});
+  flyingCard_.Raise();
+}
+
 void BoardView::LiftCard(int col, int row) {
   if (dragged_ && *dragged_ == Cell{col, row}) {
     // The dragged card flies on from where the pointer left it.

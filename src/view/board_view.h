@@ -39,6 +39,9 @@ class BoardView final : public FramePainter, public CursorPainter, public DragPa
   // running flight ends without landing: its card belongs to the board
   // that was there before.
   void PaintBoard();
+  // Shows the Board as it stands, its ace column included: a game resumed
+  // where it was left, dealt with its moves already played.
+  void PaintPosition();
   // The card shown at the cell starts a flight from there; a card still in
   // flight lands first. The card being dragged from that cell starts from
   // where the pointer holds it; a card dragged from another cell is put

@@ -199,5 +199,39 @@ TEST_F(Snapshots, ASnapshotThatCannotBeResumedChangesNothing) {
   solverWorker.RunHeld();
 }
 
+// A game kept for the next start writes no row when it is left; the resumed
+// game goes on as the same row, the moves on its board counted, and is
+// written once, when it ends.
+TEST_F(Snapshots, AKeptGameGoesOnAsOneRowInTheResumedGame) {
+  play.Do({.kind = CommandKind::ChooseNumber, .text = "4711"});
+  for (int move = 0; move < 4; ++move) Do(CommandKind::Hint);
+  Do(CommandKind::Undo);
+  const std::string text = play.TakeSnapshot();
+  play.KeepForResume();
+  play.Close();
+  EXPECT_TRUE(Games().empty());
+
+  testing::RecordingFrames resumedFrames;
+  testing::RecordingCursor resumedCursor;
+  // The next start has a keeper of its own on the same file.
+  stats::StatisticsKeeper nextKeeper{Folder()};
+  GamePlay resumed{PlayPorts{clock, solverWorker, verdictWorker, nextKeeper}};
+  resumed.Attach(resumedFrames, resumedCursor, [] { return false; });
+  resumed.session().NewGame();
+  resumed.Resume(text);
+  resumed.Do({.kind = CommandKind::Hint});
+  resumed.LeaveGame();
+
+  const std::vector<stats::GameRow> games =
+      nextKeeper.Overview().value_or(stats::StatisticsOverview{}).lastGames;
+  ASSERT_EQ(games.size(), 1u);
+  EXPECT_EQ(games[0].number, 4711);
+  EXPECT_EQ(games[0].source, stats::GameSource::Chosen);
+  EXPECT_EQ(games[0].result, stats::GameResult::Abandoned);
+  // The three moves on the board when it was kept, and the hint after.
+  EXPECT_EQ(games[0].moves, 4);
+  EXPECT_EQ(games[0].hints, 1);
+}
+
 }  // namespace
 }  // namespace zeilade
