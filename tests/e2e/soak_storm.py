@@ -516,8 +516,14 @@ def main():
         if tally.record_full < args.min_full:
             failures.append(f"in {args.most_seconds:.0f} s the record was seen filled "
                             f"{tally.record_full} times, not {args.min_full}")
+        # A position left open goes on being searched on all but one of the
+        # machine's cores, so a sample taken then holds that many threads more
+        # than one taken while the game waits; a thread kept per search would
+        # still grow past this by the storm's hundred searches.
+        thinking_threads = max(1, (os.cpu_count() or 2) - 1)
         for what, growth, before, after in zip(("MiB", "threads", "open files"),
-                                               (args.rss_growth_mib, 8, 16), early, late):
+                                               (args.rss_growth_mib, 8 + thinking_threads, 16),
+                                               early, late):
             if after > before + growth:
                 failures.append(f"the game's {what} grew from {before} to {after}")
     for failure in failures:
