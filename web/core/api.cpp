@@ -42,6 +42,9 @@ EMSCRIPTEN_KEEPALIVE void zl_start(Handle* handle, int number) {
 EMSCRIPTEN_KEEPALIVE void zl_choose_number(Handle* handle, int number) {
   handle->game.ChooseNumber(number);
 }
+EMSCRIPTEN_KEEPALIVE void zl_daily_game(Handle* handle, int year, int month, int day) {
+  handle->game.DailyGame({year, month, day});
+}
 EMSCRIPTEN_KEEPALIVE void zl_command(Handle* handle, int command) {
   handle->game.Give(static_cast<zeilade::web::Command>(command));
 }
@@ -85,6 +88,15 @@ EMSCRIPTEN_KEEPALIVE const char* zl_snapshot(Handle* handle) {
 }
 EMSCRIPTEN_KEEPALIVE int zl_resume(Handle* handle, const char* snapshot) {
   return handle->game.Resume(snapshot) ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE const char* zl_take_rows(Handle* handle) {
+  return Answer(handle, handle->game.TakeRowsJson());
+}
+// The totals of `count` stored games, oldest first: two arrays of their
+// results and moves.
+EMSCRIPTEN_KEEPALIVE const char* zl_totals(Handle* handle, const int* results, const int* moves,
+                                           int count) {
+  return Answer(handle, zeilade::web::TotalsJson(results, moves, count));
 }
 
 }  // extern "C"

@@ -124,6 +124,10 @@ void WebGame::ChooseNumber(int number) {
   }
 }
 
+void WebGame::DailyGame(CalendarDate date) {
+  play_.Do({.kind = zeilade::CommandKind::DailyGame, .date = date});
+}
+
 void WebGame::Give(Command command) {
   using zeilade::CommandKind;
   auto run = [this](CommandKind kind) { play_.Do({.kind = kind}); };

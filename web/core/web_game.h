@@ -12,6 +12,7 @@
 #include "stats/statistics_sink.h"
 #include "view/frame_set.h"
 #include "view/frames.h"
+#include "web/core/statistics_rows.h"
 #include "worker/inline_worker.h"
 
 namespace zeilade::web {
@@ -70,6 +71,8 @@ class WebGame final : private SessionObserver, private FramePainter, private Cur
 
   void StartGame(int number);
   void ChooseNumber(int number);
+  // The game of the player's local date, which the page reads.
+  void DailyGame(CalendarDate date);
   void Give(Command command);
   void Click(Cell cell);
   // A card or gap carried onto another cell: the two clicks it stands for.
@@ -102,6 +105,8 @@ class WebGame final : private SessionObserver, private FramePainter, private Cur
   // The position, frames, cursor and caption, and the events since the last
   // call (which it clears).
   std::string TakeStateJson();
+  // The rows of the games finished since the last call, as JSON.
+  std::string TakeRowsJson() { return statistics_.TakeRowsJson(); }
 
  private:
   struct Flight {
@@ -131,7 +136,7 @@ class WebGame final : private SessionObserver, private FramePainter, private Cur
   SystemClock clock_;
   InlineWorker solverWorker_;
   InlineWorker verdictWorker_;
-  NoStatistics statistics_;
+  StatisticsRows statistics_;
   GamePlay play_;
   GameSession& session_;
   FrameSet frames_;

@@ -1,5 +1,6 @@
 // The game's core, compiled to WebAssembly, seen from the page: commands in,
 // state out. Nothing here decides anything about the game.
+import type { GameRow, Totals } from "./statistics.js";
 
 export interface CellAt {
   col: number;
@@ -79,6 +80,7 @@ interface EmscriptenModule {
   _zl_create(): number;
   _zl_start(h: number, n: number): void;
   _zl_choose_number(h: number, n: number): void;
+  _zl_daily_game(h: number, year: number, month: number, day: number): void;
   _zl_command(h: number, c: number): void;
   _zl_click(h: number, col: number, row: number): void;
   _zl_drag(h: number, fc: number, fr: number, tc: number, tr: number): void;
@@ -94,6 +96,8 @@ interface EmscriptenModule {
   _zl_snapshot(h: number): number;
   _zl_resume(h: number, snapshot: number): number;
   _zl_cell_at(x: number, y: number): number;
+  _zl_take_rows(h: number): number;
+  _zl_totals(h: number, results: number, moves: number, count: number): number;
   _malloc(size: number): number;
   _free(pointer: number): void;
   HEAPU8: Uint8Array;
@@ -123,6 +127,10 @@ export class Core {
   }
   chooseNumber(number: number): void {
     this.m._zl_choose_number(this.handle, number);
+  }
+  // The game of the day `date` falls on where the player is.
+  dailyGame(date: Date): void {
+    this.m._zl_daily_game(this.handle, date.getFullYear(), date.getMonth() + 1, date.getDate());
   }
   command(command: CommandCode): void {
     this.m._zl_command(this.handle, command);
@@ -176,6 +184,28 @@ export class Core {
   }
   resume(snapshot: string): boolean {
     return this.withText(snapshot, (p) => this.m._zl_resume(this.handle, p) === 1);
+  }
+
+  // The rows of the games finished since the last call.
+  takeRows(): GameRow[] {
+    return JSON.parse(this.m.UTF8ToString(this.m._zl_take_rows(this.handle))) as GameRow[];
+  }
+  // The totals of the stored rows, oldest first, counted by the core.
+  totals(rows: GameRow[]): Totals {
+    const count = rows.length;
+    const pointer = this.m._malloc(Math.max(1, 8 * count));
+    try {
+      const heap = new Int32Array(this.m.HEAPU8.buffer, pointer, 2 * count);
+      rows.forEach((row, i) => {
+        heap[i] = row.result | 0;
+        heap[count + i] = row.moves | 0;
+      });
+      return JSON.parse(
+        this.m.UTF8ToString(this.m._zl_totals(this.handle, pointer, pointer + 4 * count, count)),
+      ) as Totals;
+    } finally {
+      this.m._free(pointer);
+    }
   }
 
   private withText<T>(text: string, use: (pointer: number) => T): T {

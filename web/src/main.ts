@@ -3,6 +3,7 @@
 // they changed. Nothing here decides a move.
 import { BoardCanvas, BoardHeight, BoardWidth, ColX, LoadPictures, PictureHeight, PictureWidth, RowY } from "./board.js";
 import { Command, Core, type CommandCode, type GameState } from "./core.js";
+import { GameRows } from "./statistics.js";
 import { LoadSession, LoadSettings, SaveSession, SaveSettings, type Settings } from "./storage.js";
 import { Texts } from "./texts.js";
 import { VerdictLine } from "./verdict_line.js";
@@ -25,6 +26,7 @@ class Page {
   private readonly texts = new Texts();
   private readonly settings: Settings = LoadSettings();
   private readonly cells: HTMLElement[] = [];
+  private readonly rows = new GameRows();
   private board!: BoardCanvas;
   private verdict!: VerdictLine;
   private double = false;
@@ -100,6 +102,7 @@ class Page {
 
   private refresh(): void {
     this.state = this.core.state();
+    void this.rows.add(this.core.takeRows());
     this.board.show(this.state);
     this.core.setFlightRunning(this.board.flightRunning());
     $("caption").textContent = this.texts.caption(this.state.caption);
@@ -265,7 +268,17 @@ class Page {
       " ": () => this.give(Command.Choose),
     };
     document.addEventListener("keydown", (e) => {
-      if (document.querySelector("dialog[open]") || e.ctrlKey || e.altKey || e.metaKey) return;
+      if (document.querySelector("dialog[open]")) return;
+      // Strg+N deals a new game, as "Neues Spiel" does; a browser that keeps
+      // the key for a new window (outside an installed app) never sends it,
+      // so the touch bar has the entry too.
+      if (e.ctrlKey && !e.altKey && !e.metaKey && !e.shiftKey && e.key.toLowerCase() === "n") {
+        e.preventDefault();
+        this.closeMenus();
+        this.give(Command.NewGame);
+        return;
+      }
+      if (e.ctrlKey || e.altKey || e.metaKey) return;
       if (e.target instanceof HTMLButtonElement && (e.key === "Enter" || e.key === " ")) return;
       const action = keys[e.key.length === 1 ? e.key.toLowerCase() : e.key];
       if (!action) return;
@@ -306,6 +319,12 @@ class Page {
       openRecord: () => $<HTMLInputElement>("openFile").click(),
       saveRecord: () => this.saveRecord(),
       chooseGameNumber: () => this.chooseNumber(),
+      dailyGame: () => {
+        $("rules").hidden = true;
+        this.core.dailyGame(new Date());
+        this.refresh();
+      },
+      statistics: () => void this.showStatistics(),
       info: () => this.message(this.texts.tr("texts", "Große Zeilade für Windows \r\nVersion 2004-07-13"), this.texts.tr("texts", "Informationen")),
       showRules: () => this.toggleRules(),
       backToWinnable: () => this.verdict.backToWinnable(),
@@ -361,6 +380,9 @@ class Page {
       // The bar's blanks space the window's menu bar; a button needs none.
       element.textContent = element.closest("#touchbar") ? caption.trim() : caption;
     }
+    for (const element of document.querySelectorAll<HTMLElement>("[data-stats-text]")) {
+      element.textContent = this.texts.tr("zeilade::StatisticsDialog", element.dataset["statsText"]!);
+    }
     for (const element of document.querySelectorAll<HTMLElement>("[data-text]")) {
       element.textContent = this.texts.tr("texts", element.dataset["text"]!);
     }
@@ -415,6 +437,27 @@ class Page {
   private beepAndTell(text: string): void {
     Beep();
     this.message(text);
+  }
+
+  // The totals as the window's dialog shows them, numbers in German form.
+  private async showStatistics(): Promise<void> {
+    const totals = this.core.totals(await this.rows.all());
+    const german = (value: number, digits = 0) =>
+      value.toLocaleString("de-DE", { minimumFractionDigits: digits, maximumFractionDigits: digits });
+    const shown: Record<string, string> = {
+      played: german(totals.played),
+      won: german(totals.won),
+      winShare: `${german(totals.played > 0 ? (100 * totals.won) / totals.played : 0, 1)} %`,
+      currentStreak: german(totals.currentStreak),
+      longestStreak: german(totals.longestStreak),
+      meanMoves: totals.won > 0 ? german(totals.meanMovesWon, 1) : "–",
+      fewestMoves: totals.fewestMovesWon === null ? "–" : german(totals.fewestMovesWon),
+    };
+    for (const cell of document.querySelectorAll<HTMLElement>("[data-total]")) {
+      cell.textContent = shown[cell.dataset["total"]!] ?? "";
+    }
+    const box = $<HTMLDialogElement>("statistics");
+    if (!box.open) box.showModal();
   }
 
   private message(text: string, title?: string): void {

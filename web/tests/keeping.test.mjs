@@ -2,7 +2,7 @@
 // the offline start, the record files and the language.
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
-import { Board, CliDeal, CliSolution, HaveCli, OpenPage, Ready, Start, State } from "./harness.mjs";
+import { Board, ClickCell, CliDeal, CliSolution, HaveCli, OpenPage, Ready, Start, State } from "./harness.mjs";
 
 let site;
 before(async () => { site = await Start(); });
@@ -229,6 +229,51 @@ describe("the four-colour pack", () => {
     assert.deepEqual(await count(), four);
     await Menu(page, "optionsMenu", "fourColourPack");
     assert.deepEqual(await count(), usual);
+    await page.context().close();
+  });
+});
+
+describe("the statistics", { skip: !HaveCli() && "zeilade-cli not built" }, () => {
+  const Totals = async (page) => {
+    await Menu(page, "gameMenu", "statistics");
+    await page.waitForSelector("#statistics[open]");
+    const totals = await page.$$eval("[data-total]", (cells) =>
+      Object.fromEntries(cells.map((cell) => [cell.dataset.total, cell.textContent])));
+    await page.click("#statistics button");
+    return totals;
+  };
+
+  test("a won game is counted after a reload, and a game left for another ends the streak", async () => {
+    const solution = CliSolution(1207);
+    // All but the last move from a link, the last one by clicks: the win.
+    const link = solution.slice(0, -1).map(([fc, fr, tc, tr]) => `${fc}.${fr}-${tc}.${tr}`).join(",");
+    const page = await OpenPage(site, { fragment: `#1207:${link}`, reducedMotion: "reduce" });
+    const [fc, fr, tc, tr] = solution.at(-1);
+    await ClickCell(page, fc, fr);
+    await ClickCell(page, tc, tr);
+    await page.waitForSelector("#message[open]");
+    assert.equal(await page.textContent("#messageText"), " FERTIG! ");
+    await page.click("#message button");
+    const won = { played: "1", won: "1", winShare: "100,0 %", currentStreak: "1", longestStreak: "1" };
+    const moves = String(solution.length);
+    assert.deepEqual(await Totals(page), { ...won, meanMoves: `${moves},0`, fewestMoves: moves });
+
+    await page.evaluate(() => { location.hash = ""; });
+    await page.reload();
+    await Ready(page);
+    assert.deepEqual(await Totals(page), { ...won, meanMoves: `${moves},0`, fewestMoves: moves });
+
+    // A new deal left untouched counts for nothing; one with a move in it
+    // counts as played and not won once the next game is dealt.
+    await Menu(page, "gameMenu", "newGame");
+    await Menu(page, "gameMenu", "newGame");
+    await page.keyboard.press("t");
+    await Menu(page, "gameMenu", "newGame");
+    assert.deepEqual(await Totals(page), {
+      played: "2", won: "1", winShare: "50,0 %", currentStreak: "0", longestStreak: "1",
+      meanMoves: `${moves},0`, fewestMoves: moves,
+    });
+    assert.deepEqual(page.errors, []);
     await page.context().close();
   });
 });

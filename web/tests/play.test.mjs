@@ -172,6 +172,24 @@ describe("keys and pointer", { skip: !HaveCli() && "zeilade-cli not built" }, ()
     assert.deepEqual(page.errors, []);
     await page.context().close();
   });
+
+  test("Strg+N and the touch bar's \"Neues Spiel\" deal a new game; Strg with another key does nothing", async () => {
+    const page = await OpenPage(site, { fragment: "#1207:", reducedMotion: "reduce" });
+    await page.keyboard.press("t");
+    await page.keyboard.press("Control+t");
+    assert.equal((await State(page)).moves, 1);
+    const dealt = async () => {
+      const state = await State(page);
+      assert.equal(state.moves, 0);
+      assert.deepEqual(state.board, CliDeal(state.game));
+    };
+    await page.keyboard.press("Control+n");
+    await dealt();
+    await page.evaluate(() => document.querySelector('#touchbar [data-item="newGame"]').click());
+    await dealt();
+    assert.deepEqual(page.errors, []);
+    await page.context().close();
+  });
 });
 
 describe("sizes", () => {
@@ -210,4 +228,28 @@ describe("sizes", () => {
       await page.context().close();
     }
   });
+});
+
+describe("the daily deal", { skip: !HaveCli() && "zeilade-cli not built" }, () => {
+  // Half past midnight in Berlin on New Year's Day is still New Year's Eve
+  // in UTC: the day is the player's own.
+  const days = [
+    { at: "2027-01-01T00:30:00+01:00", zone: "Europe/Berlin", game: 6196 },
+    { at: "2024-02-29T23:30:00-08:00", zone: "America/Los_Angeles", game: 3372 },
+  ];
+  for (const { at, zone, game } of days) {
+    test(`"Spiel des Tages" on ${at} in ${zone} deals game ${game}`, async () => {
+      const page = await OpenPage(site, { fragment: "#1207:", timezoneId: zone, reducedMotion: "reduce" });
+      await page.clock.setFixedTime(new Date(at));
+      await page.keyboard.press("t");
+      await page.click('#menubar .menu:has([data-item="dailyGame"]) > .title');
+      await page.click('#menubar [data-item="dailyGame"]');
+      const state = await State(page);
+      assert.equal(state.game, game);
+      assert.equal(state.moves, 0);
+      assert.deepEqual(state.board, CliDeal(game));
+      assert.deepEqual(page.errors, []);
+      await page.context().close();
+    });
+  }
 });
