@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "catalogue/record_error_texts.h"
+#include "catalogue/verdict_line_texts.h"
 #include "files/file_error.h"
 #include "model/board.h"
 #include "model/move_record.h"
@@ -149,53 +150,6 @@ QString SettingsNotKept(const QString& path) {
       .arg(QString::fromStdString(QuotedExcerpt(path.toStdString(), kShownCharacters)));
 }
 
-namespace {
-
-QString LostText(const Verdict& verdict) {
-  if (!verdict.lineSearched) return QCoreApplication::translate("texts", "Nicht mehr lösbar");
-  if (verdict.lastWinnable < 0)
-    return QCoreApplication::translate("texts",
-                                       "Nicht mehr lösbar – kein Stand dieses Spiels als lösbar "
-                                       "erwiesen");
-  // Where a later position stayed undecided, the position named is proven
-  // winnable but may not be the last one.
-  if (!verdict.lineExact)
-    return QCoreApplication::translate("texts",
-                                       "Nicht mehr lösbar – sicher lösbar bis Zug %1, danach "
-                                       "unentschieden")
-        .arg(verdict.lastWinnable);
-  return QCoreApplication::translate("texts", "Nicht mehr lösbar – zuletzt lösbar nach Zug %1")
-      .arg(verdict.lastWinnable);
-}
-
-QString VerdictText(const Verdict& verdict) {
-  switch (verdict.kind) {
-    case VerdictKind::Off:
-      return {};
-    case VerdictKind::Checking:
-      return QCoreApplication::translate("texts", "Prüfe …");
-    case VerdictKind::Thinking:
-      return QCoreApplication::translate("texts", "Prüfe weiter …");
-    case VerdictKind::Winnable:
-      if (verdict.solutionMoves == 1)
-        return QCoreApplication::translate("texts", "Lösbar – Lösung mit 1 Zug gefunden");
-      return QCoreApplication::translate("texts", "Lösbar – Lösung mit %1 Zügen gefunden")
-          .arg(verdict.solutionMoves);
-    case VerdictKind::Lost:
-      if (verdict.noMove)
-        return QCoreApplication::translate("texts", "Keine Züge mehr möglich") +
-               QStringLiteral(". ") + LostText(verdict);
-      return LostText(verdict);
-    case VerdictKind::Won:
-      return QCoreApplication::translate("texts", "Gewonnen");
-    case VerdictKind::Undecided:
-      return QCoreApplication::translate("texts", "Unentschieden");
-  }
-  return {};
-}
-
-}  // namespace
-
 QString MovesAndTime(std::optional<int> moves, std::optional<std::int64_t> seconds) {
   QStringList parts;
   if (moves) parts << QCoreApplication::translate("texts", "Züge: %1").arg(*moves);
@@ -213,11 +167,7 @@ QString MovesAndTime(std::optional<int> moves, std::optional<std::int64_t> secon
 }
 
 QString VerdictLineText(const Verdict& verdict) {
-  const QString text = VerdictText(verdict);
-  if (!verdict.recordFull) return text;
-  return QCoreApplication::translate("texts", "Zug abgelehnt: die Aufzeichnung ist voll (%1 Züge)")
-             .arg(MoveRecord::kCapacity) +
-         QStringLiteral(" – ") + text;
+  return FromUtf8(catalogue::VerdictLineText(verdict, Translated));
 }
 
 QString InfoTitle() {
