@@ -171,9 +171,8 @@ TEST_F(Commands, TheDailyGameIsNamedInTheTitle) {
   const QDate today = QDate::currentDate();
   window->MenuItem("dailyGame")->trigger();
   EXPECT_EQ(session().gameNumber(), DailyGameNumber({today.year(), today.month(), today.day()}));
-  EXPECT_EQ(window->windowTitle(),
-            QStringLiteral("   GROSSE ZEILADE – Spiel des Tages ") +
-                today.toString(QStringLiteral("dd.MM.yyyy")));
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("   GROSSE ZEILADE – Spiel des Tages ") +
+                                       today.toString(QStringLiteral("dd.MM.yyyy")));
   window->MenuItem("newGame")->trigger();
   EXPECT_EQ(window->windowTitle(), QStringLiteral("   GROSSE ZEILADE"));
 }

@@ -91,8 +91,7 @@ TEST_F(SettingsFile, DamageCostsOnlyTheDamagedValues) {
       {"a line without a value", good + "banana\n[verdict]\nshow=false\n", true, false},
       // Cut down to its first 64 KiB: what stands past them is lost.
       {"one line of 3 MiB", good + hugeLine + "\n[verdict]\nshow=false\n", true, std::nullopt},
-      {"64 KiB of other keys", good + shortJunk + "[verdict]\nshow=false\n", true,
-       std::nullopt},
+      {"64 KiB of other keys", good + shortJunk + "[verdict]\nshow=false\n", true, std::nullopt},
       {"3 MiB of zeros after the values", good + "[verdict]\nshow=false\n" + QByteArray(3 << 20, 0),
        true, false},
   };
