@@ -98,6 +98,11 @@ void StatisticsRecorder::CountResumedMoves(int moves) {
     keeper_.Move(stats::MoveKind::ByHand, clock_.SecondsSinceEpoch());
 }
 
+void StatisticsRecorder::EndResumedWin() {
+  // The replay's deal started a game with no moves: leaving it writes nothing.
+  keeper_.Leave(clock_.SecondsSinceEpoch());
+}
+
 void StatisticsRecorder::Win() {
   keeper_.Win(WinningLineText(session_), clock_.SecondsSinceEpoch());
   PassNotice();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "play/play_fixture.h"
+#include "solver/portfolio.h"
 
 namespace zeilade {
 namespace {
@@ -95,6 +96,39 @@ TEST_F(Snapshots, EveryPositionOfSeededGamesResumesWhereItStood) {
       resumed.LeaveGame();
     }
   }
+}
+
+// A game kept after its win was counted when it was won: resumed, neither
+// the moves taken back and played again in it nor the next deal count it
+// again.
+TEST_F(Snapshots, AGameKeptWonIsNotCountedAgain) {
+  play.Do({.kind = CommandKind::ChooseNumber, .text = "1207"});
+  Portfolio portfolio(1207);
+  DecideOptions options;
+  options.budget.positions = 20'000'000;
+  const SearchResult solution = portfolio.Decide(play.session().board(), options);
+  ASSERT_EQ(solution.outcome, SearchOutcome::Solved);
+  for (const SolutionMove& step : solution.moves)
+    play.session().Play(Move{UnpackCell(step.from), UnpackCell(step.to)});
+  ASSERT_TRUE(play.session().Finished());
+  ASSERT_EQ(Games().size(), 1u);
+  const std::string text = play.TakeSnapshot();
+  play.KeepForResume();
+
+  testing::RecordingFrames resumedFrames;
+  testing::RecordingCursor resumedCursor;
+  GamePlay resumed{PlayPorts{clock, solverWorker, verdictWorker, keeper}};
+  resumed.Attach(resumedFrames, resumedCursor, [] { return false; });
+  resumed.Resume(text);
+  ASSERT_TRUE(resumed.session().Finished());
+  resumed.Do({.kind = CommandKind::Undo});
+  resumed.Do({.kind = CommandKind::Redo});
+  resumed.Do({.kind = CommandKind::NewGame});
+  resumed.LeaveGame();
+
+  const std::vector<stats::GameRow> games = Games();
+  ASSERT_EQ(games.size(), 1u);
+  EXPECT_EQ(games.front().result, stats::GameResult::Won);
 }
 
 // Only the text SnapshotText writes is read: every other is refused with
