@@ -10,6 +10,7 @@
 #include <QStatusBar>
 #include <stdexcept>
 
+#include "app/after_first_paint.h"
 #include "app/board_accessible.h"
 #include "app/board_stage.h"
 #include "app/card_pack_option.h"
@@ -33,6 +34,7 @@
 #include "stats/statistics_keeper.h"
 #include "stats/statistics_location.h"
 #include "view/board_view.h"
+#include "worker/gated_worker.h"
 #include "worker/held_worker.h"
 #include "worker/inline_worker.h"
 #include "worker/thread_worker.h"
@@ -86,10 +88,14 @@ MainWindow::MainWindow(Desktop desktop) : owned_(std::make_unique<Owned>()), des
       verdictWorker_ = std::make_unique<HeldWorker>();
     } else {
       // A worker of its own, so a search never waits for the solver run's.
-      verdictWorker_ = std::make_unique<ThreadWorker>([this](Worker::Call call) {
+      verdictThread_ = std::make_unique<ThreadWorker>([this](Worker::Call call) {
         QMetaObject::invokeMethod(
             this, [this, call = std::move(call)] { Run(call); }, Qt::QueuedConnection);
       });
+      // The first deal's search starts once the window has been seen.
+      auto gate = std::make_unique<GatedWorker>(*verdictThread_);
+      verdictGate_ = gate.get();
+      verdictWorker_ = std::move(gate);
     }
     verdictWorker = verdictWorker_.get();
   }
@@ -186,6 +192,16 @@ MainWindow::MainWindow(Desktop desktop) : owned_(std::make_unique<Owned>()), des
   // left at the last quit comes back.
   session().NewGame();
   ResumeKeptGame();
+  // The statistics' file and the verdict's first search can wait until
+  // the window has been painted; the games meanwhile wait in memory.
+  if (!desktop_.pump) {
+    new AfterFirstPaint(*this, [this] {
+      Run([this] {
+        statistics_->Open();
+        if (verdictGate_) verdictGate_->Open();
+      });
+    });
+  }
 }
 
 void MainWindow::ResumeKeptGame() {

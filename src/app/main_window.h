@@ -22,6 +22,7 @@ class GameNumberPanel;
 class KeptGame;
 class ClientArea;
 class Worker;
+class GatedWorker;
 class BoardView;
 class PictureElement;
 class Settings;
@@ -194,7 +195,9 @@ class MainWindow final : public QMainWindow, private SessionObserver {
   std::unique_ptr<Translations> translations_;
   std::unique_ptr<stats::StatisticsKeeper> statistics_;  // outlives the game's recorder
   std::unique_ptr<Worker> worker_;                       // outlives the run that uses it
+  std::unique_ptr<Worker> verdictThread_;                // the real window's, behind the gate
   std::unique_ptr<Worker> verdictWorker_;                // outlives the watch that uses it
+  GatedWorker* verdictGate_ = nullptr;                   // verdictWorker_, when it is the gate
   std::unique_ptr<GamePlay> play_;
   std::unique_ptr<KeptGame> keptGame_;  // "Beim Start weiterspielen"
   std::unique_ptr<PictureElement> boardPicture_;
