@@ -146,24 +146,8 @@ MainWindow::MainWindow(Desktop desktop) : owned_(std::make_unique<Owned>()), des
   };
   play_->SetDragPainter(view_.get());
 
-  rulesText_ = new QPlainTextEdit(client_);
-  rulesText_->setObjectName(QStringLiteral("rulesText"));
-  rulesText_->setReadOnly(true);
-  rulesText_->setLineWrapMode(QPlainTextEdit::NoWrap);
-  rulesText_->setContextMenuPolicy(Qt::NoContextMenu);
-  // Lines of up to 105 characters must fit the window's width.
-  QFont rulesFont = QApplication::font();
-  rulesFont.setPixelSize(14);
-  rulesFont.setBold(false);
-  rulesText_->setFont(rulesFont);
-  FillRulesText();
-  QPalette silver = rulesText_->palette();
-  silver.setColor(QPalette::Base, QColor(192, 192, 192));
-  rulesText_->setPalette(silver);
-  rulesText_->viewport()->installEventFilter(this);
-  new KeysPage(*rulesText_);
+  // The rules text is made when first asked for.
   client_->installEventFilter(this);
-  rulesText_->hide();
 
   numberPanel_ = new GameNumberPanel(client_);
   connect(numberPanel_->cancelButton, &QPushButton::clicked, this,
@@ -282,14 +266,44 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
+QPlainTextEdit* MainWindow::rulesText() {
+  if (rulesText_) return rulesText_;
+  // Hidden until the player asks for the rules, so the window's first
+  // sight need not wait for it.
+  rulesText_ = new QPlainTextEdit(client_);
+  rulesText_->setObjectName(QStringLiteral("rulesText"));
+  rulesText_->setReadOnly(true);
+  rulesText_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  rulesText_->setContextMenuPolicy(Qt::NoContextMenu);
+  // Lines of up to 105 characters must fit the window's width.
+  QFont rulesFont = QApplication::font();
+  rulesFont.setPixelSize(14);
+  rulesFont.setBold(false);
+  rulesText_->setFont(rulesFont);
+  FillRulesText();
+  QPalette silver = rulesText_->palette();
+  silver.setColor(QPalette::Base, QColor(192, 192, 192));
+  rulesText_->setPalette(silver);
+  rulesText_->viewport()->installEventFilter(this);
+  new KeysPage(*rulesText_);
+  rulesText_->setGeometry(client_->rect());
+  rulesText_->hide();
+  return rulesText_;
+}
+
+void MainWindow::HideRules() {
+  if (rulesText_) rulesText_->hide();
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == rulesText_->viewport() && event->type() == QEvent::MouseButtonRelease &&
+  if (rulesText_ && watched == rulesText_->viewport() &&
+      event->type() == QEvent::MouseButtonRelease &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
     OnRulesTextClick();
     return true;
   }
   // The rules text covers the whole client area, whatever its size.
-  if (watched == client_ && event->type() == QEvent::Resize) {
+  if (watched == client_ && event->type() == QEvent::Resize && rulesText_) {
     rulesText_->setGeometry(client_->rect());
   }
   return QMainWindow::eventFilter(watched, event);
@@ -300,27 +314,27 @@ void MainWindow::Quit() {
 }
 
 void MainWindow::ShowInfo() {
-  rulesText_->hide();
+  HideRules();
   desktop_.dialogs->InfoBox(texts::InfoTitle().toStdString(), texts::InfoText().toStdString());
 }
 
 void MainWindow::ShowRules() {
-  rulesText_->setGeometry(client_->rect());
+  rulesText()->setGeometry(client_->rect());
   rulesText_->show();
   rulesText_->raise();
 }
 
 void MainWindow::OnRulesTextClick() {
-  rulesText_->hide();
+  HideRules();
 }
 
 void MainWindow::UndoFromMenuBar() {
-  rulesText_->hide();
+  HideRules();
   Do({.kind = CommandKind::UndoUnlessFlying});
 }
 
 void MainWindow::OnStatusItemClick() {
-  rulesText_->hide();
+  HideRules();
 }
 
 void MainWindow::ShowGameNumberPanel() {

@@ -131,7 +131,8 @@ class MainWindow final : public QMainWindow, private SessionObserver {
 
   // The parts, for the window's own wiring and for tests.
   QAction* MenuItem(const char* name) const;
-  QPlainTextEdit* rulesText() const { return rulesText_; }
+  // Made when first asked for.
+  QPlainTextEdit* rulesText();
   GameNumberPanel* numberPanel() const { return numberPanel_; }
   // The status item's text as the game last set it; the menu bar shows it
   // from the next turn of the event loop on.
@@ -155,6 +156,7 @@ class MainWindow final : public QMainWindow, private SessionObserver {
   // Sets every shown text again after a change of language.
   void Retranslate();
   void FillRulesText();
+  void HideRules();
   // The jacks' and queens' letters of the program's language on the board.
   void ShowCardIndices();
   // The status line under the board, its worker and its menu entries.

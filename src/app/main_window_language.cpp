@@ -44,6 +44,8 @@ void MainWindow::ShowCardIndices() {
 }
 
 void MainWindow::FillRulesText() {
+  // Not made yet: it is filled in the language of its making.
+  if (!rulesText_) return;
   rulesText_->clear();
   for (const QString& line : RulesText()) rulesText_->appendPlainText(line);
   rulesText_->moveCursor(QTextCursor::Start);

@@ -51,7 +51,7 @@ void MainWindow::KeepStatistics() {
 }
 
 void MainWindow::ShowStatistics() {
-  rulesText_->hide();
+  HideRules();
   const std::optional<stats::StatisticsOverview> overview = statistics_->Overview();
   while (const auto notice = statistics_->TakeNotice())
     ShowStatusNotice(texts::StatisticsNoticeText(*notice));
