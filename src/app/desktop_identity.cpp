@@ -11,6 +11,9 @@ namespace zeilade {
 void SetDesktopIdentity() {
   QGuiApplication::setDesktopFileName(
       QString::fromUtf8(kDesktopId.data(), static_cast<qsizetype>(kDesktopId.size())));
+}
+
+void SetProgramIcon() {
   // Every size the program carries, so the desktop never scales a picture up.
   QIcon icon;
   // Picked by hand: a name filter would bring in the regular-expression
