@@ -146,18 +146,10 @@ MainWindow::MainWindow(Desktop desktop) : owned_(std::make_unique<Owned>()), des
   };
   play_->SetDragPainter(view_.get());
 
-  // The rules text is made when first asked for.
+  // The rules text and the game-number panel are made when first asked for.
   client_->installEventFilter(this);
-
-  numberPanel_ = new GameNumberPanel(client_);
-  connect(numberPanel_->cancelButton, &QPushButton::clicked, this,
-          [this] { CloseGameNumberPanel(); });
-  connect(numberPanel_->okButton, &QPushButton::clicked, this,
-          [this] { Run([this] { DealTypedNumber(); }); });
-  numberPanel_->numberField->onSpecialKey = [this](int character) { OnNumberFieldKey(character); };
-  // The board grows with the window; the panel moves along over it.
-  auto* stage = new BoardStage(*client_, {boardPicture_.get(), flyingCard_.get()});
-  stage->AddCompanion(*numberPanel_);
+  // The board grows with the window.
+  stage_ = new BoardStage(*client_, {boardPicture_.get(), flyingCard_.get()});
 
   BuildVerdictLine();
   BuildMenu();
@@ -337,9 +329,24 @@ void MainWindow::OnStatusItemClick() {
   HideRules();
 }
 
+GameNumberPanel* MainWindow::numberPanel() {
+  if (numberPanel_) return numberPanel_;
+  // Hidden until the player asks for it, so the window's first sight need
+  // not wait for it.
+  numberPanel_ = new GameNumberPanel(client_);
+  connect(numberPanel_->cancelButton, &QPushButton::clicked, this,
+          [this] { CloseGameNumberPanel(); });
+  connect(numberPanel_->okButton, &QPushButton::clicked, this,
+          [this] { Run([this] { DealTypedNumber(); }); });
+  numberPanel_->numberField->onSpecialKey = [this](int character) { OnNumberFieldKey(character); };
+  // The panel moves along over the board.
+  stage_->AddCompanion(*numberPanel_);
+  return numberPanel_;
+}
+
 void MainWindow::ShowGameNumberPanel() {
   if (!play_->Accepts(CommandKind::ChooseNumber)) return;
-  numberPanel_->show();
+  numberPanel()->show();
   numberPanel_->raise();
   numberPanel_->numberField->setText(QString::number(session().gameNumber()));
   numberPanel_->numberField->setFocus();
@@ -347,14 +354,14 @@ void MainWindow::ShowGameNumberPanel() {
 }
 
 void MainWindow::CloseGameNumberPanel() {
-  numberPanel_->hide();
+  if (numberPanel_) numberPanel_->hide();
   setFocus();
 }
 
 void MainWindow::DealTypedNumber() {
   // Text that is no whole number raises the conversion error and keeps the panel open.
   Apply(play_->Do({.kind = CommandKind::ChooseNumber,
-                   .text = numberPanel_->numberField->text().toStdString()}));
+                   .text = numberPanel()->numberField->text().toStdString()}));
 }
 
 void MainWindow::OnNumberFieldKey(int character) {

@@ -21,6 +21,7 @@ class Timer;
 class GameNumberPanel;
 class KeptGame;
 class ClientArea;
+class BoardStage;
 class Worker;
 class GatedWorker;
 class BoardView;
@@ -131,9 +132,9 @@ class MainWindow final : public QMainWindow, private SessionObserver {
 
   // The parts, for the window's own wiring and for tests.
   QAction* MenuItem(const char* name) const;
-  // Made when first asked for.
+  // These two are made when first asked for.
   QPlainTextEdit* rulesText();
-  GameNumberPanel* numberPanel() const { return numberPanel_; }
+  GameNumberPanel* numberPanel();
   // The status item's text as the game last set it; the menu bar shows it
   // from the next turn of the event loop on.
   const QString& StatusCaption() const { return caption_; }
@@ -212,6 +213,7 @@ class MainWindow final : public QMainWindow, private SessionObserver {
   ClientArea* client_ = nullptr;
   QPlainTextEdit* rulesText_ = nullptr;
   GameNumberPanel* numberPanel_ = nullptr;
+  BoardStage* stage_ = nullptr;
   WindowPlacement* placement_ = nullptr;
   QMenu* gameMenu_ = nullptr;
   QMenu* helpMenu_ = nullptr;

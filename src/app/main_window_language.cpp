@@ -31,7 +31,7 @@ void MainWindow::Retranslate() {
   MenuItem(language() == Language::English ? "english" : "german")->setChecked(true);
   if (captionText_) ShowCaption(captionText_);
   FillRulesText();
-  numberPanel_->Retranslate();
+  if (numberPanel_) numberPanel_->Retranslate();
   movesAndTime_->Refresh();
   setWindowTitle(texts::WindowTitle(play_->dailyDate()));
   verdictLine_->Retranslate();
