@@ -46,6 +46,7 @@ struct MainWindow::Owned {
   std::unique_ptr<QtDialogs> dialogs;
   std::unique_ptr<QtTimer> timer;
   std::unique_ptr<Settings> settings;
+  QtPictureLoader pictureLoader;  // the board view's, as long as it lives
 };
 
 MainWindow::MainWindow(Desktop desktop) : owned_(std::make_unique<Owned>()), desktop_(desktop) {
@@ -126,7 +127,7 @@ MainWindow::MainWindow(Desktop desktop) : owned_(std::make_unique<Owned>()), des
   boardPicture_->Surface();  // created before the flying card, so it lies below it
   flyingCard_ = CreatePictureElement(client_);
   view_ = std::make_unique<BoardView>(session().board(), *boardPicture_, *flyingCard_,
-                                      *desktop_.flightTimer, QtPictureLoader());
+                                      *desktop_.flightTimer, owned_->pictureLoader);
   ShowCardIndices();
   play_->Attach(*view_, *view_, [this] { return FlightRunning(); });
   keyboard_ = std::make_unique<KeyboardAccess>(session(), play_->selection(), play_->keyboard(),
@@ -175,6 +176,7 @@ MainWindow::MainWindow(Desktop desktop) : owned_(std::make_unique<Owned>()), des
       Run([this] {
         statistics_->Open();
         if (verdictGate_) verdictGate_->Open();
+        view_->LoadAllPictures();
       });
     });
   }
