@@ -2,6 +2,7 @@
 #include <csignal>
 #include <iostream>
 
+#include "app/after_first_paint.h"
 #include "app/desktop_identity.h"
 #include "app/main_window.h"
 #include "app/start_arguments.h"
@@ -23,6 +24,9 @@ int main(int argc, char** argv) {
   QApplication app(qtArgc, argv);
   zeilade::SetDesktopIdentity();
   zeilade::MainWindow window;
+  // The window comes up with the desktop's icon and takes the program's
+  // moments later, once it has been painted.
+  new zeilade::AfterFirstPaint(window, zeilade::SetProgramIcon);
   window.show();
   if (start.recordPath) window.OpenRecordFile(*start.recordPath);
   return QApplication::exec();

@@ -10,6 +10,7 @@
 #include <QStatusBar>
 #include <stdexcept>
 
+#include "app/after_first_paint.h"
 #include "app/board_accessible.h"
 #include "app/board_stage.h"
 #include "app/card_pack_option.h"
@@ -33,6 +34,7 @@
 #include "stats/statistics_keeper.h"
 #include "stats/statistics_location.h"
 #include "view/board_view.h"
+#include "worker/gated_worker.h"
 #include "worker/held_worker.h"
 #include "worker/inline_worker.h"
 #include "worker/thread_worker.h"
@@ -44,6 +46,7 @@ struct MainWindow::Owned {
   std::unique_ptr<QtDialogs> dialogs;
   std::unique_ptr<QtTimer> timer;
   std::unique_ptr<Settings> settings;
+  QtPictureLoader pictureLoader;  // the board view's, as long as it lives
 };
 
 MainWindow::MainWindow(Desktop desktop) : owned_(std::make_unique<Owned>()), desktop_(desktop) {
@@ -86,10 +89,14 @@ MainWindow::MainWindow(Desktop desktop) : owned_(std::make_unique<Owned>()), des
       verdictWorker_ = std::make_unique<HeldWorker>();
     } else {
       // A worker of its own, so a search never waits for the solver run's.
-      verdictWorker_ = std::make_unique<ThreadWorker>([this](Worker::Call call) {
+      verdictThread_ = std::make_unique<ThreadWorker>([this](Worker::Call call) {
         QMetaObject::invokeMethod(
             this, [this, call = std::move(call)] { Run(call); }, Qt::QueuedConnection);
       });
+      // The first deal's search starts once the window has been seen.
+      auto gate = std::make_unique<GatedWorker>(*verdictThread_);
+      verdictGate_ = gate.get();
+      verdictWorker_ = std::move(gate);
     }
     verdictWorker = verdictWorker_.get();
   }
@@ -120,7 +127,7 @@ MainWindow::MainWindow(Desktop desktop) : owned_(std::make_unique<Owned>()), des
   boardPicture_->Surface();  // created before the flying card, so it lies below it
   flyingCard_ = CreatePictureElement(client_);
   view_ = std::make_unique<BoardView>(session().board(), *boardPicture_, *flyingCard_,
-                                      *desktop_.flightTimer, QtPictureLoader());
+                                      *desktop_.flightTimer, owned_->pictureLoader);
   ShowCardIndices();
   play_->Attach(*view_, *view_, [this] { return FlightRunning(); });
   keyboard_ = std::make_unique<KeyboardAccess>(session(), play_->selection(), play_->keyboard(),
@@ -140,34 +147,10 @@ MainWindow::MainWindow(Desktop desktop) : owned_(std::make_unique<Owned>()), des
   };
   play_->SetDragPainter(view_.get());
 
-  rulesText_ = new QPlainTextEdit(client_);
-  rulesText_->setObjectName(QStringLiteral("rulesText"));
-  rulesText_->setReadOnly(true);
-  rulesText_->setLineWrapMode(QPlainTextEdit::NoWrap);
-  rulesText_->setContextMenuPolicy(Qt::NoContextMenu);
-  // Lines of up to 105 characters must fit the window's width.
-  QFont rulesFont = QApplication::font();
-  rulesFont.setPixelSize(14);
-  rulesFont.setBold(false);
-  rulesText_->setFont(rulesFont);
-  FillRulesText();
-  QPalette silver = rulesText_->palette();
-  silver.setColor(QPalette::Base, QColor(192, 192, 192));
-  rulesText_->setPalette(silver);
-  rulesText_->viewport()->installEventFilter(this);
-  new KeysPage(*rulesText_);
+  // The rules text and the game-number panel are made when first asked for.
   client_->installEventFilter(this);
-  rulesText_->hide();
-
-  numberPanel_ = new GameNumberPanel(client_);
-  connect(numberPanel_->cancelButton, &QPushButton::clicked, this,
-          [this] { CloseGameNumberPanel(); });
-  connect(numberPanel_->okButton, &QPushButton::clicked, this,
-          [this] { Run([this] { DealTypedNumber(); }); });
-  numberPanel_->numberField->onSpecialKey = [this](int character) { OnNumberFieldKey(character); };
-  // The board grows with the window; the panel moves along over it.
-  auto* stage = new BoardStage(*client_, {boardPicture_.get(), flyingCard_.get()});
-  stage->AddCompanion(*numberPanel_);
+  // The board grows with the window.
+  stage_ = new BoardStage(*client_, {boardPicture_.get(), flyingCard_.get()});
 
   BuildVerdictLine();
   BuildMenu();
@@ -186,6 +169,17 @@ MainWindow::MainWindow(Desktop desktop) : owned_(std::make_unique<Owned>()), des
   // left at the last quit comes back.
   session().NewGame();
   ResumeKeptGame();
+  // The statistics' file and the verdict's first search can wait until
+  // the window has been painted; the games meanwhile wait in memory.
+  if (!desktop_.pump) {
+    new AfterFirstPaint(*this, [this] {
+      Run([this] {
+        statistics_->Open();
+        if (verdictGate_) verdictGate_->Open();
+        view_->LoadAllPictures();
+      });
+    });
+  }
 }
 
 void MainWindow::ResumeKeptGame() {
@@ -266,14 +260,44 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
+QPlainTextEdit* MainWindow::rulesText() {
+  if (rulesText_) return rulesText_;
+  // Hidden until the player asks for the rules, so the window's first
+  // sight need not wait for it.
+  rulesText_ = new QPlainTextEdit(client_);
+  rulesText_->setObjectName(QStringLiteral("rulesText"));
+  rulesText_->setReadOnly(true);
+  rulesText_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  rulesText_->setContextMenuPolicy(Qt::NoContextMenu);
+  // Lines of up to 105 characters must fit the window's width.
+  QFont rulesFont = QApplication::font();
+  rulesFont.setPixelSize(14);
+  rulesFont.setBold(false);
+  rulesText_->setFont(rulesFont);
+  FillRulesText();
+  QPalette silver = rulesText_->palette();
+  silver.setColor(QPalette::Base, QColor(192, 192, 192));
+  rulesText_->setPalette(silver);
+  rulesText_->viewport()->installEventFilter(this);
+  new KeysPage(*rulesText_);
+  rulesText_->setGeometry(client_->rect());
+  rulesText_->hide();
+  return rulesText_;
+}
+
+void MainWindow::HideRules() {
+  if (rulesText_) rulesText_->hide();
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == rulesText_->viewport() && event->type() == QEvent::MouseButtonRelease &&
+  if (rulesText_ && watched == rulesText_->viewport() &&
+      event->type() == QEvent::MouseButtonRelease &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
     OnRulesTextClick();
     return true;
   }
   // The rules text covers the whole client area, whatever its size.
-  if (watched == client_ && event->type() == QEvent::Resize) {
+  if (watched == client_ && event->type() == QEvent::Resize && rulesText_) {
     rulesText_->setGeometry(client_->rect());
   }
   return QMainWindow::eventFilter(watched, event);
@@ -284,32 +308,47 @@ void MainWindow::Quit() {
 }
 
 void MainWindow::ShowInfo() {
-  rulesText_->hide();
+  HideRules();
   desktop_.dialogs->InfoBox(texts::InfoTitle().toStdString(), texts::InfoText().toStdString());
 }
 
 void MainWindow::ShowRules() {
-  rulesText_->setGeometry(client_->rect());
+  rulesText()->setGeometry(client_->rect());
   rulesText_->show();
   rulesText_->raise();
 }
 
 void MainWindow::OnRulesTextClick() {
-  rulesText_->hide();
+  HideRules();
 }
 
 void MainWindow::UndoFromMenuBar() {
-  rulesText_->hide();
+  HideRules();
   Do({.kind = CommandKind::UndoUnlessFlying});
 }
 
 void MainWindow::OnStatusItemClick() {
-  rulesText_->hide();
+  HideRules();
+}
+
+GameNumberPanel* MainWindow::numberPanel() {
+  if (numberPanel_) return numberPanel_;
+  // Hidden until the player asks for it, so the window's first sight need
+  // not wait for it.
+  numberPanel_ = new GameNumberPanel(client_);
+  connect(numberPanel_->cancelButton, &QPushButton::clicked, this,
+          [this] { CloseGameNumberPanel(); });
+  connect(numberPanel_->okButton, &QPushButton::clicked, this,
+          [this] { Run([this] { DealTypedNumber(); }); });
+  numberPanel_->numberField->onSpecialKey = [this](int character) { OnNumberFieldKey(character); };
+  // The panel moves along over the board.
+  stage_->AddCompanion(*numberPanel_);
+  return numberPanel_;
 }
 
 void MainWindow::ShowGameNumberPanel() {
   if (!play_->Accepts(CommandKind::ChooseNumber)) return;
-  numberPanel_->show();
+  numberPanel()->show();
   numberPanel_->raise();
   numberPanel_->numberField->setText(QString::number(session().gameNumber()));
   numberPanel_->numberField->setFocus();
@@ -317,14 +356,14 @@ void MainWindow::ShowGameNumberPanel() {
 }
 
 void MainWindow::CloseGameNumberPanel() {
-  numberPanel_->hide();
+  if (numberPanel_) numberPanel_->hide();
   setFocus();
 }
 
 void MainWindow::DealTypedNumber() {
   // Text that is no whole number raises the conversion error and keeps the panel open.
   Apply(play_->Do({.kind = CommandKind::ChooseNumber,
-                   .text = numberPanel_->numberField->text().toStdString()}));
+                   .text = numberPanel()->numberField->text().toStdString()}));
 }
 
 void MainWindow::OnNumberFieldKey(int character) {

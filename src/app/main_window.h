@@ -21,7 +21,9 @@ class Timer;
 class GameNumberPanel;
 class KeptGame;
 class ClientArea;
+class BoardStage;
 class Worker;
+class GatedWorker;
 class BoardView;
 class PictureElement;
 class Settings;
@@ -130,8 +132,9 @@ class MainWindow final : public QMainWindow, private SessionObserver {
 
   // The parts, for the window's own wiring and for tests.
   QAction* MenuItem(const char* name) const;
-  QPlainTextEdit* rulesText() const { return rulesText_; }
-  GameNumberPanel* numberPanel() const { return numberPanel_; }
+  // These two are made when first asked for.
+  QPlainTextEdit* rulesText();
+  GameNumberPanel* numberPanel();
   // The status item's text as the game last set it; the menu bar shows it
   // from the next turn of the event loop on.
   const QString& StatusCaption() const { return caption_; }
@@ -154,6 +157,7 @@ class MainWindow final : public QMainWindow, private SessionObserver {
   // Sets every shown text again after a change of language.
   void Retranslate();
   void FillRulesText();
+  void HideRules();
   // The jacks' and queens' letters of the program's language on the board.
   void ShowCardIndices();
   // The status line under the board, its worker and its menu entries.
@@ -194,7 +198,9 @@ class MainWindow final : public QMainWindow, private SessionObserver {
   std::unique_ptr<Translations> translations_;
   std::unique_ptr<stats::StatisticsKeeper> statistics_;  // outlives the game's recorder
   std::unique_ptr<Worker> worker_;                       // outlives the run that uses it
+  std::unique_ptr<Worker> verdictThread_;                // the real window's, behind the gate
   std::unique_ptr<Worker> verdictWorker_;                // outlives the watch that uses it
+  GatedWorker* verdictGate_ = nullptr;                   // verdictWorker_, when it is the gate
   std::unique_ptr<GamePlay> play_;
   std::unique_ptr<KeptGame> keptGame_;  // "Beim Start weiterspielen"
   std::unique_ptr<PictureElement> boardPicture_;
@@ -207,6 +213,7 @@ class MainWindow final : public QMainWindow, private SessionObserver {
   ClientArea* client_ = nullptr;
   QPlainTextEdit* rulesText_ = nullptr;
   GameNumberPanel* numberPanel_ = nullptr;
+  BoardStage* stage_ = nullptr;
   WindowPlacement* placement_ = nullptr;
   QMenu* gameMenu_ = nullptr;
   QMenu* helpMenu_ = nullptr;

@@ -31,7 +31,7 @@ void MainWindow::Retranslate() {
   MenuItem(language() == Language::English ? "english" : "german")->setChecked(true);
   if (captionText_) ShowCaption(captionText_);
   FillRulesText();
-  numberPanel_->Retranslate();
+  if (numberPanel_) numberPanel_->Retranslate();
   movesAndTime_->Refresh();
   setWindowTitle(texts::WindowTitle(play_->dailyDate()));
   verdictLine_->Retranslate();
@@ -44,6 +44,8 @@ void MainWindow::ShowCardIndices() {
 }
 
 void MainWindow::FillRulesText() {
+  // Not made yet: it is filled in the language of its making.
+  if (!rulesText_) return;
   rulesText_->clear();
   for (const QString& line : RulesText()) rulesText_->appendPlainText(line);
   rulesText_->moveCursor(QTextCursor::Start);

@@ -52,7 +52,7 @@ void MainWindow::RefreshMovesAndTime() {
 void MainWindow::Show(const Notice& notice) {
   switch (notice.kind) {
     case NoticeKind::CloseOverlay:
-      rulesText_->hide();
+      HideRules();
       break;
     case NoticeKind::CloseNumberPanel:
       CloseGameNumberPanel();

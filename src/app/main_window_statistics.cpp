@@ -30,12 +30,13 @@ std::vector<std::string> Lines(const QString& text) {
 
 void MainWindow::KeepStatistics() {
   // The real window writes on the keeper's thread, so a file held by
-  // another program or a slow disk never stops it; a test pumping its own
-  // events writes at once, to read the file right after.
+  // another program or a slow disk never stops it, and opens the file only
+  // once it has been seen; a test pumping its own events writes at once,
+  // to read the file right after.
   statistics_ = std::make_unique<stats::StatisticsKeeper>(
       desktop_.statisticsFolder.empty() ? stats::StatisticsFolderFromEnvironment()
                                         : desktop_.statisticsFolder,
-      desktop_.pump ? stats::KeeperThread::Caller : stats::KeeperThread::Own);
+      desktop_.pump ? stats::KeeperThread::Caller : stats::KeeperThread::OwnOnOpen);
   // A notice that comes up on the keeper's thread is shown from the
   // window's own; the posted call goes with the window.
   statistics_->SetNoticeListener([this] {
@@ -50,7 +51,7 @@ void MainWindow::KeepStatistics() {
 }
 
 void MainWindow::ShowStatistics() {
-  rulesText_->hide();
+  HideRules();
   const std::optional<stats::StatisticsOverview> overview = statistics_->Overview();
   while (const auto notice = statistics_->TakeNotice())
     ShowStatusNotice(texts::StatisticsNoticeText(*notice));

@@ -13,25 +13,36 @@ constexpr std::size_t kMostNotices = 8;
 StatisticsKeeper::StatisticsKeeper(std::filesystem::path folder, KeeperThread thread,
                                    int busyMilliseconds)
     : folder_(std::move(folder)), threadKind_(thread), busyMilliseconds_(busyMilliseconds) {
-  // The file is opened and checked at once, before any game is written.
+  // The file is opened and checked first, before any game is written.
   if (threadKind_ == KeeperThread::Own) {
     asked_ = true;
     thread_ = std::thread([this] { Run(); });
+  } else if (threadKind_ == KeeperThread::OwnOnOpen) {
+    asked_ = true;
   } else {
     Attempt();
   }
 }
 
 StatisticsKeeper::~StatisticsKeeper() {
-  if (threadKind_ == KeeperThread::Own) {
-    {
-      std::lock_guard lock(mutex_);
-      stopping_ = true;
-      asked_ = true;
-    }
-    changed_.notify_all();
-    thread_.join();
+  if (threadKind_ == KeeperThread::Caller) return;
+  if (!thread_.joinable()) {
+    // Never opened: the games that wait get their one attempt here.
+    Attempt();
+    return;
   }
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+    asked_ = true;
+  }
+  changed_.notify_all();
+  thread_.join();
+}
+
+void StatisticsKeeper::Open() {
+  if (threadKind_ != KeeperThread::OwnOnOpen || thread_.joinable()) return;
+  thread_ = std::thread([this] { Run(); });
 }
 
 void StatisticsKeeper::Start(std::uint16_t number, GameSource source, Seconds now) {
@@ -111,6 +122,7 @@ void StatisticsKeeper::Reset() {
 
 void StatisticsKeeper::Flush() {
   if (threadKind_ == KeeperThread::Caller) return;
+  Open();
   std::unique_lock lock(mutex_);
   changed_.wait(lock, [this] { return !asked_ && !running_; });
 }

@@ -21,8 +21,9 @@ namespace zeilade::stats {
 
 // Where the keeper writes: on a thread of its own, so a file another
 // program holds, a slow disk or the check of a large file never stops the
-// window; or at once on the caller's thread (the tests).
-enum class KeeperThread { Own, Caller };
+// window; on one started by Open, so that opening the file waits until the
+// window has been seen; or at once on the caller's thread (the tests).
+enum class KeeperThread { Own, OwnOnOpen, Caller };
 
 // At most this many finished games wait in memory while the file cannot be
 // written; a game beyond them is not kept. With winning lines of at most
@@ -44,13 +45,17 @@ inline constexpr int kDialogBusyMilliseconds = 50;
 class StatisticsKeeper final : public StatisticsSink {
  public:
   // Opens (or makes) the statistics in `folder` for play: at once, or on
-  // the keeper's thread.
+  // the keeper's thread (with OwnOnOpen, once Open is called).
   // `busyMilliseconds`: how long a write waits for another program.
   explicit StatisticsKeeper(std::filesystem::path folder,
                             KeeperThread thread = KeeperThread::Caller,
                             int busyMilliseconds = kWriterBusyMilliseconds);
   // Tries once more to write what waits, then ends the thread.
   ~StatisticsKeeper() override;
+  // With OwnOnOpen, starts the keeper's thread, which opens and checks the
+  // file first; until then finished games wait in memory. Once is enough;
+  // nothing for the other kinds.
+  void Open();
   StatisticsKeeper(const StatisticsKeeper&) = delete;
   StatisticsKeeper& operator=(const StatisticsKeeper&) = delete;
 
@@ -80,7 +85,8 @@ class StatisticsKeeper final : public StatisticsSink {
   // Forgets every game, the waiting ones too.
   void Reset();
 
-  // Waits until every write asked for so far was tried.
+  // Waits until every write asked for so far was tried (opening the file
+  // first, where Open was not called yet).
   void Flush();
 
  private:
@@ -113,7 +119,7 @@ class StatisticsKeeper final : public StatisticsSink {
   bool asked_ = false;    // an attempt is asked for
   bool running_ = false;  // an attempt is under way
   bool stopping_ = false;
-  std::thread thread_;
+  std::thread thread_;  // the caller's thread only
 };
 
 }  // namespace zeilade::stats

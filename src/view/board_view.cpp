@@ -19,14 +19,6 @@ std::size_t SetIndex(int pictureSize, CardPack pack) {
   return static_cast<std::size_t>(pictureSize - 1) + (pack == CardPack::FourColour ? 2 : 0);
 }
 
-std::array<TemplatePictures, 4> LoadPictureSets(const PictureLoader& loader) {
-  std::array<TemplatePictures, 4> sets;
-  for (CardPack pack : {CardPack::Standard, CardPack::FourColour}) {
-    for (int size : {1, 2}) sets[SetIndex(size, pack)] = LoadTemplatePictures(loader, size, pack);
-  }
-  return sets;
-}
-
 }  // namespace
 
 BoardView::BoardView(const Board& board, PictureElement& boardPicture, PictureElement& flyingCard,
@@ -35,9 +27,9 @@ BoardView::BoardView(const Board& board, PictureElement& boardPicture, PictureEl
       boardPicture_(boardPicture),
       flyingCard_(flyingCard),
       flightTimer_(flightTimer),
-      pictureSets_(LoadPictureSets(loader)),
+      loader_(loader),
       pen_(boardPicture.Surface().PenColour()),
-      painter_(shown_, boardPicture.Surface(), pictureSets_[0]) {
+      painter_(shown_, boardPicture.Surface(), PicturesFor(DeviceRatio(), pack_)) {
   boardPicture_.SetPosition(kBoardPictureLeft, kBoardPictureTop);
   boardPicture_.Surface().SetPixelRatio(DeviceRatio());
   boardPicture_.Surface().Resize(kBoardPictureWidth, kBoardPictureHeight);
@@ -206,13 +198,27 @@ void BoardView::PaintFlyingCard() {
 }
 
 const TemplatePictures& BoardView::Pictures() const {
-  return pictureSets_[SetIndex(PictureSizeFor(boardPicture_.Surface().PixelRatio()), pack_)];
+  return PicturesFor(boardPicture_.Surface().PixelRatio(), pack_);
+}
+
+const TemplatePictures& BoardView::PicturesFor(int ratio, CardPack pack) const {
+  const int size = PictureSizeFor(ratio);
+  TemplatePictures& set = pictureSets_[SetIndex(size, pack)];
+  if (!set.emptyPlace) set = LoadTemplatePictures(loader_, size, pack);
+  return set;
+}
+
+void BoardView::LoadAllPictures() {
+  for (CardPack pack : {CardPack::Standard, CardPack::FourColour}) {
+    for (int ratio : {1, 2}) PicturesFor(ratio, pack);
+  }
 }
 
 void BoardView::FollowPixelRatio() {
   const int ratio = DeviceRatio();
   PictureSurface& board = boardPicture_.Surface();
   if (ratio == board.PixelRatio()) return;
+  PicturesFor(ratio, pack_);
   board.SetPixelRatio(ratio);
   flyingCard_.Surface().SetPixelRatio(ratio);
   if (!painted_) return;
@@ -228,6 +234,7 @@ void BoardView::SetScale(int scale) {
 
 void BoardView::SetCardPack(CardPack pack) {
   if (pack == pack_) return;
+  PicturesFor(boardPicture_.Surface().PixelRatio(), pack);
   pack_ = pack;
   if (!painted_) return;
   PaintPart({0, 0, kBoardPictureWidth, kBoardPictureHeight});

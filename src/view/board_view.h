@@ -25,7 +25,8 @@ class BoardView final : public FramePainter, public CursorPainter, public DragPa
  public:
   // Places boardPicture at (0, -1) and sizes it; the flying card is hidden
   // and the timer stopped, its ticks run the flight. Both pictures take the
-  // board picture's pixel ratio and follow its changes.
+  // board picture's pixel ratio and follow its changes. The loader must
+  // outlive the view.
   BoardView(const Board& board, PictureElement& boardPicture, PictureElement& flyingCard,
             Timer& flightTimer, const PictureLoader& loader);
   ~BoardView() override;
@@ -82,6 +83,10 @@ class BoardView final : public FramePainter, public CursorPainter, public DragPa
   CardPack cardPack() const { return pack_; }
   // Paints both pictures anew with the jacks' and queens' letters.
   void SetCardIndices(CardIndices indices);
+  // Loads the template pictures the board does not show yet (the other
+  // size, the other pack), which a change of screen or pack otherwise
+  // loads as it comes: the window calls it once it has been seen.
+  void LoadAllPictures();
   CardIndices cardIndices() const { return indices_; }
 
   const CardFlight& Flight() const { return flight_; }
@@ -91,6 +96,8 @@ class BoardView final : public FramePainter, public CursorPainter, public DragPa
   int DeviceRatio() const { return boardPicture_.PixelRatio() * scale_; }
   // The template pictures for the board picture's ratio and the pack.
   const TemplatePictures& Pictures() const;
+  // Those for a picture of `ratio` and `pack`, loaded when first asked for.
+  const TemplatePictures& PicturesFor(int ratio, CardPack pack) const;
   void Land();
   // The dragged card shows at its cell again, without a flight.
   void PutBackDraggedCard();
@@ -102,9 +109,11 @@ class BoardView final : public FramePainter, public CursorPainter, public DragPa
   PictureElement& boardPicture_;
   PictureElement& flyingCard_;
   Timer& flightTimer_;
-  // The template pictures of both sizes in both packs, loaded once: a
-  // change of screen or pack must not fail halfway.
-  std::array<TemplatePictures, 4> pictureSets_;
+  const PictureLoader& loader_;
+  // The template pictures of both sizes in both packs, each set loaded
+  // once, before anything that needs it changes: a change of screen or
+  // pack must not fail halfway.
+  mutable std::array<TemplatePictures, 4> pictureSets_;
   CardPack pack_ = CardPack::Standard;
   CardIndices indices_ = CardIndices::German;
 

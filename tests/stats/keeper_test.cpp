@@ -32,6 +32,21 @@ class Keeper : public testing::StatsFolder {
     keeper.Leave(170);
   }
 
+  // A file with one game whose winning lines' page is overwritten; its bytes.
+  std::string WriteDamagedFile() {
+    {
+      StatisticsStore store = StatisticsStore::OpenForPlay(Folder());
+      store.Record(testing::Won(1, 100));
+    }
+    const long page = std::stol(
+        Sql(DatabasePath(), "SELECT rootpage FROM sqlite_schema WHERE name = 'winning_lines'"));
+    std::string bytes = ReadBytes(DatabasePath().string());
+    for (std::size_t i = 0; i < 4096; ++i)
+      bytes[static_cast<std::size_t>(page - 1) * 4096 + i] = 'Z';
+    WriteBytes(DatabasePath().string(), bytes);
+    return bytes;
+  }
+
   std::vector<GameRow> Stored() { return StatisticsStore::OpenForPlay(Folder()).LastGames(10); }
 
   // The notice as the command line words it; empty when there is none.
@@ -74,15 +89,7 @@ TEST_F(Keeper, WithoutItsFolderTheGameGoesOnAndIsToldOnce) {
 // the player is told before the first game, and no game goes into the
 // damaged file.
 TEST_F(Keeper, DamageIsFoundAtTheStartBeforeAGameIsWritten) {
-  {
-    StatisticsStore store = StatisticsStore::OpenForPlay(Folder());
-    store.Record(testing::Won(1, 100));
-  }
-  const long page = std::stol(
-      Sql(DatabasePath(), "SELECT rootpage FROM sqlite_schema WHERE name = 'winning_lines'"));
-  std::string bytes = ReadBytes(DatabasePath().string());
-  for (std::size_t i = 0; i < 4096; ++i) bytes[static_cast<std::size_t>(page - 1) * 4096 + i] = 'Z';
-  WriteBytes(DatabasePath().string(), bytes);
+  const std::string bytes = WriteDamagedFile();
 
   StatisticsKeeper keeper(Folder());
   EXPECT_NE(NoticeText(keeper).find("beschädigt"), std::string::npos);
@@ -98,6 +105,36 @@ TEST_F(Keeper, DamageIsFoundAtTheStartBeforeAGameIsWritten) {
       aside.push_back(name);
   ASSERT_EQ(aside.size(), 1u);
   EXPECT_EQ(ReadBytes((Folder() / aside.front()).string()), bytes);
+}
+
+// A keeper whose thread waits for Open touches no file before it, and loses
+// no game finished meanwhile: Open writes them, and so do a Flush and the
+// end of a keeper never opened. Damage is still found before they go in.
+TEST_F(Keeper, OpenedLaterKeepsTheGamesFinishedBefore) {
+  enum class Then { Open, Flush, End };
+  for (const bool damaged : {false, true}) {
+    for (const Then then : {Then::Open, Then::Flush, Then::End}) {
+      SCOPED_TRACE(::testing::Message() << "damaged " << damaged << ", then " << int(then));
+      for (const std::string& name : Names()) std::filesystem::remove_all(Folder() / name);
+      if (damaged) WriteDamagedFile();
+      const auto before = Names();
+      {
+        StatisticsKeeper keeper(Folder(), stats::KeeperThread::OwnOnOpen);
+        PlayTwoGames(keeper);
+        EXPECT_EQ(Names(), before) << "the file waits for Open";
+        EXPECT_EQ(keeper.Waiting(), 2u);
+        if (then == Then::Open) keeper.Open();
+        if (then != Then::End) keeper.Flush();
+        if (then != Then::End) {
+          EXPECT_EQ(keeper.Waiting(), 0u);
+          EXPECT_EQ(NoticeText(keeper).find("beschädigt") != std::string::npos, damaged);
+        }
+      }
+      const std::vector<GameRow> rows = Stored();
+      ASSERT_EQ(rows.size(), 2u) << "the damaged file's game went aside with it";
+      EXPECT_EQ(rows[1].record, "Nr. 1207\n1.2 -> 1.1");
+    }
+  }
 }
 
 }  // namespace
