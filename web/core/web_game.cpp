@@ -114,7 +114,8 @@ void WebGame::OnNotice(const Notice& notice) {
 }
 
 void WebGame::RunSolver() {
-  if (!closed_) play_.Do({.kind = zeilade::CommandKind::RunSolver});
+  // The run deals games of its own, so it opens a closed page too.
+  play_.Do({.kind = zeilade::CommandKind::RunSolver});
 }
 
 void WebGame::OpenStatisticsGame(int number, std::string_view record) {

@@ -84,8 +84,8 @@ class WebGame final : private SessionObserver, private FramePainter, private Cur
   // start with the attempt's moves for the forward step.
   void RunSolver();
   // "Beenden": the game under way is left, as closing the window leaves
-  // it, and the page stands closed: only a command that deals opens a game
-  // again; every other command is passed over.
+  // it, and the page stands closed: only a command that deals (the solver
+  // run's end included) opens a game again; every other is passed over.
   void Quit();
   bool closed() const { return closed_; }
   // A game of the statistics' lists: a won game by its winning line (a

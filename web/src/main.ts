@@ -64,6 +64,9 @@ class Page {
     this.wirePointer();
     this.wireKeys();
     addEventListener("resize", () => this.fit());
+    // The lines below the board come and go (the verdict, moves and time):
+    // the board fits the stage they leave.
+    new ResizeObserver(() => this.fit()).observe($("stage"));
     // Out of sight, as a minimised window, the time played stands still.
     document.addEventListener("visibilitychange", () => this.core.setHidden(document.hidden));
     if (document.hidden) this.core.setHidden(true);
