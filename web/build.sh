@@ -16,9 +16,9 @@ export NODE_PATH=/usr/share/nodejs
 # verdict's worker are both games of the play core.
 core_sources=(
   "$root"/src/model/*.cpp "$root"/src/hints/*.cpp "$root"/src/play/*.cpp
-  "$root"/src/record/*.cpp "$root"/src/files/*.cpp "$root"/src/stats/game_tally.cpp "$root"/src/stats/row_totals.cpp
+  "$root"/src/record/*.cpp "$root"/src/files/*.cpp "$root"/src/stats/game_tally.cpp "$root"/src/stats/row_lists.cpp "$root"/src/stats/row_totals.cpp
   "$root"/src/solver/*.cpp "$root"/src/verdict/*.cpp "$root"/src/worker/stop_token.cpp
-  "$root"/src/view/frame_set.cpp "$web"/core/web_game.cpp "$web"/core/statistics_rows.cpp
+  "$root"/src/view/frame_set.cpp "$web"/core/web_game.cpp "$web"/core/statistics_rows.cpp "$web"/core/statistics_lists.cpp
 )
 
 # Builds one module from the sources, only when a source or header of the

@@ -309,12 +309,7 @@ Reply GamePlay::Resume(std::string_view text) {
   }
   // The hint's noise goes on as it would have.
   session_->random().seed = snapshot.seed;
-  // A game kept after its win was counted when it was won; whatever it sees
-  // now counts for no game, as after any win.
-  if (session_->Finished())
-    recorder_->EndResumedWin();
-  else
-    recorder_->CountResumedMoves(snapshot.record.moveIndex - 1);
+  recorder_->CountResumedMoves(snapshot.record.moveIndex - 1);
   if (keyboard_) keyboard_->PlaceCursor(snapshot.keyboardCursor);
   return {};
 }

@@ -94,13 +94,14 @@ void StatisticsRecorder::OnWindowClosed() {
 }
 
 void StatisticsRecorder::CountResumedMoves(int moves) {
+  // A game resumed where it was won was written when it was won: as after
+  // the win itself, nothing of it counts again until the next deal.
+  if (session_.Finished()) {
+    keeper_.Leave(clock_.SecondsSinceEpoch());
+    return;
+  }
   for (int move = 0; move < moves; ++move)
     keeper_.Move(stats::MoveKind::ByHand, clock_.SecondsSinceEpoch());
-}
-
-void StatisticsRecorder::EndResumedWin() {
-  // The replay's deal started a game with no moves: leaving it writes nothing.
-  keeper_.Leave(clock_.SecondsSinceEpoch());
 }
 
 void StatisticsRecorder::Win() {

@@ -47,8 +47,6 @@ class StatisticsRecorder final : public SessionObserver {
   void KeepForResume() { keptForResume_ = true; }
   // A resumed game goes on with the moves on its board counted.
   void CountResumedMoves(int moves);
-  // A resumed game stands won: its row was written when it was won.
-  void EndResumedWin();
 
   void OnDealt(const DealResult& deal) override;
   void OnMoveMade(const MoveResult& move) override;

@@ -98,39 +98,6 @@ TEST_F(Snapshots, EveryPositionOfSeededGamesResumesWhereItStood) {
   }
 }
 
-// A game kept after its win was counted when it was won: resumed, neither
-// the moves taken back and played again in it nor the next deal count it
-// again.
-TEST_F(Snapshots, AGameKeptWonIsNotCountedAgain) {
-  play.Do({.kind = CommandKind::ChooseNumber, .text = "1207"});
-  Portfolio portfolio(1207);
-  DecideOptions options;
-  options.budget.positions = 20'000'000;
-  const SearchResult solution = portfolio.Decide(play.session().board(), options);
-  ASSERT_EQ(solution.outcome, SearchOutcome::Solved);
-  for (const SolutionMove& step : solution.moves)
-    play.session().Play(Move{UnpackCell(step.from), UnpackCell(step.to)});
-  ASSERT_TRUE(play.session().Finished());
-  ASSERT_EQ(Games().size(), 1u);
-  const std::string text = play.TakeSnapshot();
-  play.KeepForResume();
-
-  testing::RecordingFrames resumedFrames;
-  testing::RecordingCursor resumedCursor;
-  GamePlay resumed{PlayPorts{clock, solverWorker, verdictWorker, keeper}};
-  resumed.Attach(resumedFrames, resumedCursor, [] { return false; });
-  resumed.Resume(text);
-  ASSERT_TRUE(resumed.session().Finished());
-  resumed.Do({.kind = CommandKind::Undo});
-  resumed.Do({.kind = CommandKind::Redo});
-  resumed.Do({.kind = CommandKind::NewGame});
-  resumed.LeaveGame();
-
-  const std::vector<stats::GameRow> games = Games();
-  ASSERT_EQ(games.size(), 1u);
-  EXPECT_EQ(games.front().result, stats::GameResult::Won);
-}
-
 // Only the text SnapshotText writes is read: every other is refused with
 // what is wrong and where.
 TEST(SnapshotText, IsReadStrictly) {
@@ -265,6 +232,48 @@ TEST_F(Snapshots, AKeptGameGoesOnAsOneRowInTheResumedGame) {
   // The three moves on the board when it was kept, and the hint after.
   EXPECT_EQ(games[0].moves, 4);
   EXPECT_EQ(games[0].hints, 1);
+}
+
+// A game kept where it was won was written at the win; the resumed game
+// adds nothing, neither when it is left nor when V wins it again after a
+// move taken back.
+TEST_F(Snapshots, AGameKeptWhereItWasWonIsNotCountedAgain) {
+  play.Do({.kind = CommandKind::ChooseNumber, .text = "1207"});
+  Portfolio portfolio;
+  DecideOptions options;
+  options.budget = {0, 200000};
+  options.threads = 1;
+  const SearchResult found = portfolio.Decide(play.session().board(), options);
+  ASSERT_EQ(found.outcome, SearchOutcome::Solved);
+  for (const SolutionMove& move : found.moves)
+    play.session().Play({{PackedColumn(move.from), PackedRow(move.from)},
+                         {PackedColumn(move.to), PackedRow(move.to)}});
+  ASSERT_TRUE(play.session().Finished());
+  const std::string text = play.TakeSnapshot();
+  play.KeepForResume();
+  play.Close();
+  ASSERT_EQ(Games().size(), 1u);
+
+  for (const bool stepBack : {false, true}) {
+    SCOPED_TRACE(stepBack);
+    testing::RecordingFrames resumedFrames;
+    testing::RecordingCursor resumedCursor;
+    stats::StatisticsKeeper nextKeeper{Folder()};
+    GamePlay resumed{PlayPorts{clock, solverWorker, verdictWorker, nextKeeper}};
+    resumed.Attach(resumedFrames, resumedCursor, [] { return false; });
+    resumed.Resume(text);
+    if (stepBack) {
+      resumed.Do({.kind = CommandKind::Undo});
+      resumed.Do({.kind = CommandKind::Redo});
+      ASSERT_TRUE(resumed.session().Finished());
+      resumed.Do({.kind = CommandKind::NewGame});
+    }
+    resumed.LeaveGame();
+    const std::vector<stats::GameRow> games =
+        nextKeeper.Overview().value_or(stats::StatisticsOverview{}).lastGames;
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_EQ(games[0].result, stats::GameResult::Won);
+  }
 }
 
 }  // namespace

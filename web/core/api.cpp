@@ -6,6 +6,8 @@
 #include <string>
 
 #include "play/pressed_cell.h"
+#include "stats/statistics_store.h"
+#include "web/core/statistics_lists.h"
 #include "web/core/web_game.h"
 
 namespace {
@@ -63,6 +65,33 @@ EMSCRIPTEN_KEEPALIVE void zl_take_back_to(Handle* handle, int cursor) {
 }
 EMSCRIPTEN_KEEPALIVE void zl_right_press(Handle* handle) {
   handle->game.RightPress();
+}
+EMSCRIPTEN_KEEPALIVE void zl_run_solver(Handle* handle) {
+  handle->game.RunSolver();
+}
+EMSCRIPTEN_KEEPALIVE void zl_open_statistics_game(Handle* handle, int number, const char* record) {
+  handle->game.OpenStatisticsGame(number, record);
+}
+EMSCRIPTEN_KEEPALIVE void zl_quit(Handle* handle) {
+  handle->game.Quit();
+}
+EMSCRIPTEN_KEEPALIVE void zl_set_hidden(Handle* handle, int hidden) {
+  handle->game.SetHidden(hidden != 0);
+}
+// Read by the page twice a second while the time is shown: a number,
+// so the state's flights and events stay for the next command's answer.
+EMSCRIPTEN_KEEPALIVE double zl_seconds_played(Handle* handle) {
+  return static_cast<double>(handle->game.SecondsPlayed());
+}
+// How many games each of the statistics dialog's lists holds at most.
+EMSCRIPTEN_KEEPALIVE int zl_listed_games() {
+  return static_cast<int>(zeilade::stats::kListedGames);
+}
+// The statistics dialog's lists of `count` stored games, oldest first:
+// three arrays of their numbers, results and moves.
+EMSCRIPTEN_KEEPALIVE const char* zl_lists(Handle* handle, const int* numbers, const int* results,
+                                          const int* moves, int count) {
+  return Answer(handle, zeilade::web::ListsJson(numbers, results, moves, count));
 }
 EMSCRIPTEN_KEEPALIVE void zl_set_flight_running(Handle* handle, int running) {
   handle->game.SetFlightRunning(running != 0);

@@ -107,6 +107,39 @@ void WebGame::OnNotice(const Notice& notice) {
   // The page sounds the warning itself with the event that asks for it.
   if (notice.kind == NoticeKind::NoMoveLeft) events_.push_back("noMove");
   if (notice.kind == NoticeKind::Finished) events_.push_back("finished");
+  if (notice.kind == NoticeKind::SolverRunClosing) {
+    closing_ = notice.closing;
+    events_.push_back("solverClosing");
+  }
+}
+
+void WebGame::RunSolver() {
+  // The run deals games of its own, so it opens a closed page too.
+  play_.Do({.kind = zeilade::CommandKind::RunSolver});
+}
+
+void WebGame::OpenStatisticsGame(int number, std::string_view record) {
+  if (number < 0 || number > 65535) return;
+  std::vector<std::string> lines;
+  if (!record.empty()) lines = Split(record, '\n');
+  try {
+    play_.Do({.kind = zeilade::CommandKind::OpenStatisticsGame,
+              .number = static_cast<std::uint16_t>(number),
+              .lines = lines});
+  } catch (const RecordError&) {
+    // A row's line that no longer reads as a record: its game is dealt.
+    play_.Do({.kind = zeilade::CommandKind::OpenStatisticsGame,
+              .number = static_cast<std::uint16_t>(number)});
+  }
+}
+
+void WebGame::Quit() {
+  if (closed_) return;
+  play_.LeaveGame();
+  closed_ = true;
+  frames_.Clear();
+  cursor_.reset();
+  flights_.clear();
 }
 
 void WebGame::StartGame(int number) {
@@ -130,6 +163,7 @@ void WebGame::DailyGame(CalendarDate date) {
 
 void WebGame::Give(Command command) {
   using zeilade::CommandKind;
+  if (closed_ && command != Command::NewGame) return;
   auto run = [this](CommandKind kind) { play_.Do({.kind = kind}); };
   auto boardKey = [this](BoardKey key) {
     const Reply reply = play_.Do({.kind = CommandKind::BoardKey, .key = key});
@@ -172,11 +206,11 @@ void WebGame::Give(Command command) {
 }
 
 void WebGame::Click(Cell cell) {
-  if (IsOnBoard(cell)) play_.selection().ChooseCell(cell);
+  if (!closed_ && IsOnBoard(cell)) play_.selection().ChooseCell(cell);
 }
 
 void WebGame::Drag(Cell from, Cell to) {
-  if (!IsOnBoard(from) || !IsOnBoard(to)) return;
+  if (closed_ || !IsOnBoard(from) || !IsOnBoard(to)) return;
   play_.selection().ChooseCell(from);
   // The press on the first cell may have made the move already (a gap was
   // chosen before); the drop then chooses afresh, as a click there would.
@@ -184,6 +218,7 @@ void WebGame::Drag(Cell from, Cell to) {
 }
 
 void WebGame::RightPress() {
+  if (closed_) return;
   play_.Do({.kind = zeilade::CommandKind::Press, .button = MouseButton::Right});
 }
 
@@ -279,16 +314,19 @@ bool WebGame::Resume(std::string_view snapshot) {
 }
 
 void WebGame::PlaySolutionMove(Move move) {
+  if (closed_) return;
   session_.Play(move, MoveBy::Solution);
 }
 
 void WebGame::TakeBackTo(int cursor) {
+  if (closed_) return;
   while (session_.history().Cursor() > cursor && session_.Undo().moved) {
   }
 }
 
 void WebGame::OnDealt(const DealResult& deal) {
   ++deals_;
+  closed_ = false;
   captionKind_ = CaptionKind::Deal;
   captionGame_ = deal.gameNumber;
   frames_.Clear();
@@ -357,7 +395,12 @@ std::string WebGame::TakeStateJson() {
   json += ",\"moves\":" + std::to_string(session_.history().Cursor() - 1) +
           ",\"lastMove\":" + std::to_string(session_.history().Last()) +
           ",\"progress\":" + std::to_string(session_.progress()) +
-          ",\"finished\":" + (session_.Finished() ? "true" : "false") + ",\"flights\":[";
+          ",\"finished\":" + (session_.Finished() ? "true" : "false") +
+          ",\"closed\":" + (closed_ ? "true" : "false") +
+          ",\"seconds\":" + std::to_string(play_.playTime().Seconds()) +
+          ",\"closing\":{\"solved\":" + (closing_.solved ? "true" : "false") +
+          ",\"best\":" + std::to_string(closing_.best) +
+          ",\"average\":" + std::to_string(closing_.average) + "},\"flights\":[";
   for (std::size_t i = 0; i < flights_.size(); ++i) {
     if (i > 0) json += ',';
     json += "{\"from\":" + CellJson(flights_[i].move.from) +

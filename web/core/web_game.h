@@ -79,6 +79,23 @@ class WebGame final : private SessionObserver, private FramePainter, private Cur
   void Drag(Cell from, Cell to);
   void RightPress();
   void SetFlightRunning(bool running) { flightRunning_ = running; }
+  // "Lösung?": the play core's solver run, whole, before this returns (the
+  // page's workers run inline); it leaves the last attempt's game at its
+  // start with the attempt's moves for the forward step.
+  void RunSolver();
+  // "Beenden": the game under way is left, as closing the window leaves
+  // it, and the page stands closed: only a command that deals (the solver
+  // run's end included) opens a game again; every other is passed over.
+  void Quit();
+  bool closed() const { return closed_; }
+  // A game of the statistics' lists: a won game by its winning line (a
+  // record's text), any other by its number, dealt afresh.
+  void OpenStatisticsGame(int number, std::string_view record);
+  // The page out of sight (a hidden tab) or back: the time played stands
+  // still meanwhile.
+  void SetHidden(bool hidden) { play_.playTime().SetPaused(hidden); }
+  // Whole seconds played in the game under way, read between commands.
+  long long SecondsPlayed() const { return play_.playTime().Seconds(); }
 
   // The record file's name and text, as "Speichern" writes it.
   std::string SaveRecordJson() const;
@@ -143,7 +160,10 @@ class WebGame final : private SessionObserver, private FramePainter, private Cur
   Rgb pen_;
   std::optional<Cell> cursor_;
   bool flightRunning_ = false;
+  bool closed_ = false;
   int deals_ = 0;
+  // How the last solver run ended, for its closing box.
+  RunClosing closing_;
 
   CaptionKind captionKind_ = CaptionKind::Deal;
   int captionGame_ = 0, captionNumber_ = 0, captionProgress_ = 0;

@@ -37,8 +37,27 @@ export interface GameState {
   lastMove: number;
   progress: number;
   finished: boolean;
+  // "Beenden" left the game: the page shows no board until a deal.
+  closed: boolean;
+  // Whole seconds played in the game under way.
+  seconds: number;
+  // How the last "Lösung?" run ended, for its closing box.
+  closing: RunClosing;
   flights: Flight[];
   events: string[];
+}
+
+export interface RunClosing {
+  solved: boolean;
+  best: number;
+  average: number;
+}
+
+// The statistics dialog's lists, as indices into the rows they were chosen
+// from.
+export interface RowLists {
+  bestWins: number[];
+  lastGames: number[];
 }
 
 export interface RecordFault {
@@ -88,6 +107,13 @@ interface EmscriptenModule {
   _zl_play_solution_move(h: number, fc: number, fr: number, tc: number, tr: number): void;
   _zl_take_back_to(h: number, cursor: number): void;
   _zl_set_flight_running(h: number, running: number): void;
+  _zl_run_solver(h: number): void;
+  _zl_quit(h: number): void;
+  _zl_open_statistics_game(h: number, n: number, record: number): void;
+  _zl_set_hidden(h: number, hidden: number): void;
+  _zl_seconds_played(h: number): number;
+  _zl_listed_games(): number;
+  _zl_lists(h: number, numbers: number, results: number, moves: number, count: number): number;
   _zl_state(h: number): number;
   _zl_save(h: number): number;
   _zl_open(h: number, bytes: number, length: number): number;
@@ -150,6 +176,26 @@ export class Core {
   rightPress(): void {
     this.m._zl_right_press(this.handle);
   }
+  // "Lösung?": the whole run, before this returns.
+  runSolver(): void {
+    this.m._zl_run_solver(this.handle);
+  }
+  // A game of the statistics' lists: a won one by its winning line.
+  openStatisticsGame(number: number, record: string): void {
+    this.withText(record, (p) => this.m._zl_open_statistics_game(this.handle, number, p));
+  }
+  // "Beenden": the game under way is left and the page stands closed.
+  quit(): void {
+    this.m._zl_quit(this.handle);
+  }
+  // The page out of sight or back: the time played stands still meanwhile.
+  setHidden(hidden: boolean): void {
+    this.m._zl_set_hidden(this.handle, hidden ? 1 : 0);
+  }
+  // Whole seconds played in the game under way; leaves the state's events.
+  secondsPlayed(): number {
+    return this.m._zl_seconds_played(this.handle);
+  }
   setFlightRunning(running: boolean): void {
     this.m._zl_set_flight_running(this.handle, running ? 1 : 0);
   }
@@ -203,6 +249,29 @@ export class Core {
       return JSON.parse(
         this.m.UTF8ToString(this.m._zl_totals(this.handle, pointer, pointer + 4 * count, count)),
       ) as Totals;
+    } finally {
+      this.m._free(pointer);
+    }
+  }
+
+  // How many games each of the statistics dialog's lists holds at most.
+  listedGames(): number {
+    return this.m._zl_listed_games();
+  }
+  // The dialog's lists of the stored rows, oldest first, chosen by the core.
+  lists(rows: GameRow[]): RowLists {
+    const count = rows.length;
+    const pointer = this.m._malloc(Math.max(1, 12 * count));
+    try {
+      const heap = new Int32Array(this.m.HEAPU8.buffer, pointer, 3 * count);
+      rows.forEach((row, i) => {
+        heap[i] = row.number | 0;
+        heap[count + i] = row.result | 0;
+        heap[2 * count + i] = row.moves | 0;
+      });
+      return JSON.parse(
+        this.m.UTF8ToString(this.m._zl_lists(this.handle, pointer, pointer + 4 * count, pointer + 8 * count, count)),
+      ) as RowLists;
     } finally {
       this.m._free(pointer);
     }

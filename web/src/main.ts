@@ -3,8 +3,8 @@
 // they changed. Nothing here decides a move.
 import { BoardCanvas, BoardHeight, BoardWidth, ColX, LoadPictures, PictureHeight, PictureWidth, RowY } from "./board.js";
 import { Command, Core, type CommandCode, type GameState } from "./core.js";
-import { GameRows } from "./statistics.js";
-import { LoadSession, LoadSettings, SaveSession, SaveSettings, type Settings } from "./storage.js";
+import { GameRows, type GameRow } from "./statistics.js";
+import { ForgetSession, LoadSession, LoadSettings, SaveSession, SaveSettings, type Settings } from "./storage.js";
 import { Texts } from "./texts.js";
 import { VerdictLine } from "./verdict_line.js";
 
@@ -64,6 +64,15 @@ class Page {
     this.wirePointer();
     this.wireKeys();
     addEventListener("resize", () => this.fit());
+    // The lines below the board come and go (the verdict, moves and time):
+    // the board fits the stage they leave.
+    new ResizeObserver(() => this.fit()).observe($("stage"));
+    // Out of sight, as a minimised window, the time played stands still.
+    document.addEventListener("visibilitychange", () => this.core.setHidden(document.hidden));
+    if (document.hidden) this.core.setHidden(true);
+    // The time played is read twice a second, as the window's line does.
+    setInterval(() => this.showMovesAndTime(), 500);
+    this.wireStatistics();
     addEventListener("hashchange", () => this.openHash());
     this.fit();
     this.retranslate();
@@ -108,15 +117,40 @@ class Page {
     $("caption").textContent = this.texts.caption(this.state.caption);
     this.labelCells();
     for (const event of this.state.events) {
+      if (event === "solverClosing") this.beepAndTell(this.texts.solverClosing(this.state.closing));
       if (event === "noMove") this.beepAndTell(this.texts.tr("texts", "Sorry - nichts geht mehr"));
       if (event === "finished") this.beepAndTell(this.texts.tr("texts", " FERTIG! "));
       if (event === "nothingFits" || event === "refused") Beep();
       if (event === "refused") this.verdict.noteRefusedMove();
     }
-    SaveSession(this.core.snapshot());
-    const link = `#${this.core.link()}`;
-    if (location.hash !== link) history.replaceState(null, "", link);
-    this.verdict.positionChanged(this.core.snapshot(), this.settings.showVerdict);
+    this.showMovesAndTime();
+    const closed = this.state.closed;
+    $("boardwrap").style.visibility = closed ? "hidden" : "";
+    if (closed) {
+      // Closed by "Beenden": nothing to resume, no link to a game.
+      $("caption").textContent = "";
+      ForgetSession();
+      if (location.hash) history.replaceState(null, "", location.pathname + location.search);
+    } else {
+      SaveSession(this.core.snapshot());
+      const link = `#${this.core.link()}`;
+      if (location.hash !== link) history.replaceState(null, "", link);
+    }
+    this.verdict.positionChanged(this.core.snapshot(), this.settings.showVerdict && !closed);
+  }
+
+  // The line below the board beside the verdict: moves and time played,
+  // each shown when its option is on.
+  private showMovesAndTime(): void {
+    const line = $("movesAndTime");
+    const shown = (this.settings.showMoves || this.settings.showPlayTime) && this.state !== undefined && !this.state.closed;
+    line.hidden = !shown;
+    if (!shown) return;
+    const text = this.texts.movesAndTime(
+      this.settings.showMoves ? this.state.moves : null,
+      this.settings.showPlayTime ? this.core.secondsPlayed() : null,
+    );
+    if (line.textContent !== text) line.textContent = text;
   }
 
   private give(command: CommandCode): void {
@@ -278,6 +312,13 @@ class Page {
         this.give(Command.NewGame);
         return;
       }
+      // Strg+X ends the game, as "Beenden" does.
+      if (e.ctrlKey && !e.altKey && !e.metaKey && !e.shiftKey && e.key.toLowerCase() === "x") {
+        e.preventDefault();
+        this.closeMenus();
+        this.quit();
+        return;
+      }
       if (e.ctrlKey || e.altKey || e.metaKey) return;
       if (e.target instanceof HTMLButtonElement && (e.key === "Enter" || e.key === " ")) return;
       const action = keys[e.key.length === 1 ? e.key.toLowerCase() : e.key];
@@ -327,6 +368,8 @@ class Page {
       statistics: () => void this.showStatistics(),
       info: () => this.message(this.texts.tr("texts", "Große Zeilade für Windows \r\nVersion 2004-07-13"), this.texts.tr("texts", "Informationen")),
       showRules: () => this.toggleRules(),
+      runSolver: () => this.runSolver(),
+      quit: () => this.quit(),
       backToWinnable: () => this.verdict.backToWinnable(),
       solutionMove: () => this.verdict.solutionMove(),
       german: () => this.chooseLanguage("de"),
@@ -341,6 +384,16 @@ class Page {
         this.settings.showVerdict = !this.settings.showVerdict;
         this.saveSettings();
         this.refresh();
+      },
+      showMoves: () => {
+        this.settings.showMoves = !this.settings.showMoves;
+        this.saveSettings();
+        this.showMovesAndTime();
+      },
+      showPlayTime: () => {
+        this.settings.showPlayTime = !this.settings.showPlayTime;
+        this.saveSettings();
+        this.showMovesAndTime();
       },
     };
     for (const button of document.querySelectorAll<HTMLElement>("[data-item]")) {
@@ -391,6 +444,8 @@ class Page {
       english: this.texts.language === "en",
       fourColourPack: this.settings.fourColours,
       showVerdict: this.settings.showVerdict,
+      showMoves: this.settings.showMoves,
+      showPlayTime: this.settings.showPlayTime,
     };
     for (const [item, checked] of Object.entries(checks)) {
       document.querySelector(`.items [data-item="${item}"]`)?.setAttribute("aria-checked", String(checked));
@@ -398,8 +453,39 @@ class Page {
     $("grid").setAttribute("aria-label", this.texts.tr("texts", "Spielbrett"));
     const rules = $("rules");
     rules.textContent = this.texts.rules();
-    if (this.state) $("caption").textContent = this.texts.caption(this.state.caption);
+    if (this.state) $("caption").textContent = this.state.closed ? "" : this.texts.caption(this.state.caption);
+    $("lastGamesTitle").textContent = Texts.Arg(this.tr("Die letzten %1 Spiele"), this.core.listedGames());
+    this.showMovesAndTime();
     this.verdict.retranslate();
+  }
+
+  // "Lösung?": the core plays its whole run before it answers; the page
+  // paints a waiting pointer first, as the window's entry says it takes a
+  // while.
+  private runSolver(): void {
+    $("rules").hidden = true;
+    document.body.dataset["busy"] = "1";
+    requestAnimationFrame(() =>
+      setTimeout(() => {
+        try {
+          this.core.runSolver();
+          this.refresh();
+        } finally {
+          delete document.body.dataset["busy"];
+        }
+      }, 0),
+    );
+  }
+
+  // "Beenden": the game under way is left, as the window leaves it when it
+  // closes, and the page stands closed until a deal. An installed app's
+  // window closes as the program's would; a tab cannot close itself.
+  private quit(): void {
+    $("rules").hidden = true;
+    for (const dialog of document.querySelectorAll<HTMLDialogElement>("dialog[open]")) dialog.close();
+    this.core.quit();
+    this.refresh();
+    if (matchMedia("(display-mode: standalone)").matches) window.close();
   }
 
   private toggleRules(): void {
@@ -439,9 +525,15 @@ class Page {
     this.message(text);
   }
 
-  // The totals as the window's dialog shows them, numbers in German form.
+  private tr(source: string): string {
+    return this.texts.tr("zeilade::StatisticsDialog", source);
+  }
+
+  // The totals as the window's dialog shows them, numbers in German form,
+  // and its two lists, chosen by the core from the stored rows.
   private async showStatistics(): Promise<void> {
-    const totals = this.core.totals(await this.rows.all());
+    const rows = await this.rows.all();
+    const totals = this.core.totals(rows);
     const german = (value: number, digits = 0) =>
       value.toLocaleString("de-DE", { minimumFractionDigits: digits, maximumFractionDigits: digits });
     const shown: Record<string, string> = {
@@ -456,8 +548,85 @@ class Page {
     for (const cell of document.querySelectorAll<HTMLElement>("[data-total]")) {
       cell.textContent = shown[cell.dataset["total"]!] ?? "";
     }
+    const lists = this.core.lists(rows);
+    this.fillGames("bestWins", lists.bestWins.map((i) => rows[i]!), (row) => [
+      String(row.number), String(row.moves), WhenEnded(row.endedAt),
+    ]);
+    this.fillGames("lastGames", lists.lastGames.map((i) => rows[i]!), (row) => [
+      String(row.number), this.texts.sourceName(row.source), this.texts.resultName(row.result), String(row.moves),
+      WhenEnded(row.endedAt),
+    ]);
+    this.chooseGame(null);
     const box = $<HTMLDialogElement>("statistics");
     if (!box.open) box.showModal();
+  }
+
+  private readonly listed = new Map<HTMLTableRowElement, GameRow>();
+  private chosenGame: GameRow | null = null;
+
+  private fillGames(table: string, games: GameRow[], cells: (row: GameRow) => string[]): void {
+    const body = $(table).querySelector("tbody")!;
+    for (const line of body.querySelectorAll("tr")) this.listed.delete(line);
+    body.replaceChildren();
+    for (const game of games) {
+      const line = document.createElement("tr");
+      line.tabIndex = 0;
+      line.setAttribute("aria-selected", "false");
+      for (const text of cells(game)) {
+        const cell = document.createElement("td");
+        cell.textContent = text;
+        line.append(cell);
+      }
+      this.listed.set(line, game);
+      body.append(line);
+    }
+  }
+
+  // One game at a time in either list, as in the window's dialog.
+  private chooseGame(line: HTMLTableRowElement | null): void {
+    for (const other of this.listed.keys()) other.setAttribute("aria-selected", String(other === line));
+    this.chosenGame = line ? this.listed.get(line) ?? null : null;
+    $<HTMLButtonElement>("openGame").disabled = this.chosenGame === null;
+  }
+
+  private wireStatistics(): void {
+    for (const table of ["bestWins", "lastGames"]) {
+      const body = $(table).querySelector("tbody")!;
+      const lineOf = (e: Event) => (e.target as HTMLElement).closest("tr");
+      body.addEventListener("click", (e) => this.chooseGame(lineOf(e)));
+      body.addEventListener("dblclick", (e) => {
+        this.chooseGame(lineOf(e));
+        this.openChosenGame();
+      });
+      body.addEventListener("keydown", (e) => {
+        if (e.key !== "Enter" && e.key !== " ") return;
+        e.preventDefault();
+        this.chooseGame(lineOf(e));
+        if (e.key === "Enter") this.openChosenGame();
+      });
+    }
+    $("openGame").addEventListener("click", () => this.openChosenGame());
+    $("resetStatistics").addEventListener("click", () => {
+      const ask = $<HTMLDialogElement>("confirmReset");
+      ask.returnValue = "";
+      ask.onclose = async () => {
+        if (ask.returnValue !== "ok") return;
+        await this.rows.clear();
+        await this.showStatistics();
+      };
+      ask.showModal();
+    });
+  }
+
+  // A won game opens by its winning line, as its record would; any other is
+  // dealt afresh by its number.
+  private openChosenGame(): void {
+    const game = this.chosenGame;
+    if (!game) return;
+    $<HTMLDialogElement>("statistics").close();
+    $("rules").hidden = true;
+    this.core.openStatisticsGame(game.number, game.result === 0 ? game.record : "");
+    this.refresh();
   }
 
   private message(text: string, title?: string): void {
@@ -465,6 +634,13 @@ class Page {
     $("messageText").textContent = title ? `${title}\n\n${text}` : text;
     if (!box.open) box.showModal();
   }
+}
+
+// A stored game's end, as the window's dialog writes it: dd.MM.yyyy HH:mm.
+function WhenEnded(seconds: number): string {
+  const d = new Date(seconds * 1000);
+  const two = (n: number) => String(n).padStart(2, "0");
+  return `${two(d.getDate())}.${two(d.getMonth() + 1)}.${d.getFullYear()} ${two(d.getHours())}:${two(d.getMinutes())}`;
 }
 
 function Beep(): void {

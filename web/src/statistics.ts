@@ -57,6 +57,18 @@ export class GameRows {
     });
   }
 
+  // Forgets every row ("Statistik zurücksetzen"); true when it was done.
+  async clear(): Promise<boolean> {
+    const db = await this.db;
+    if (!db) return false;
+    return new Promise((resolve) => {
+      const tx = db.transaction(kGames, "readwrite");
+      tx.objectStore(kGames).clear();
+      tx.oncomplete = () => resolve(true);
+      tx.onerror = tx.onabort = () => resolve(false);
+    });
+  }
+
   // Every row, oldest first.
   async all(): Promise<GameRow[]> {
     const db = await this.db;

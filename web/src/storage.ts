@@ -9,6 +9,9 @@ export interface Settings {
   language?: Language;
   fourColours: boolean;
   showVerdict: boolean;
+  // The line below the board: moves and time played, each on its own.
+  showMoves: boolean;
+  showPlayTime: boolean;
 }
 
 // Storage may be refused (private windows, a full quota): the game goes on
@@ -37,14 +40,25 @@ export function SaveSession(snapshot: string): void {
   Write(kSessionKey, snapshot);
 }
 
+// Nothing to resume: the page was closed by "Beenden".
+export function ForgetSession(): void {
+  try {
+    localStorage.removeItem(kSessionKey);
+  } catch {
+    // Storage refused; a reload then resumes the game left, no harm done.
+  }
+}
+
 export function LoadSettings(): Settings {
-  const defaults: Settings = { fourColours: false, showVerdict: true };
+  const defaults: Settings = { fourColours: false, showVerdict: true, showMoves: false, showPlayTime: false };
   try {
     const stored = JSON.parse(Read(kSettingsKey) ?? "{}") as Partial<Settings>;
     const settings = { ...defaults };
     if (stored.language === "de" || stored.language === "en") settings.language = stored.language;
     if (typeof stored.fourColours === "boolean") settings.fourColours = stored.fourColours;
     if (typeof stored.showVerdict === "boolean") settings.showVerdict = stored.showVerdict;
+    if (typeof stored.showMoves === "boolean") settings.showMoves = stored.showMoves;
+    if (typeof stored.showPlayTime === "boolean") settings.showPlayTime = stored.showPlayTime;
     return settings;
   } catch {
     return defaults;

@@ -1,7 +1,7 @@
 // Every text the page shows, in German, the game's own language, and in
 // English from en.json, which the build writes from the translation file the
 // window uses. A text missing there stays German, as in the window.
-import type { Caption, RecordFault } from "./core.js";
+import type { Caption, RecordFault, RunClosing } from "./core.js";
 
 export type Language = "de" | "en";
 type Table = Record<string, Record<string, string>>;
@@ -37,6 +37,35 @@ export class Texts {
     if (c.kind === "deal") return " ".repeat(21) + Texts.Arg(this.tr("texts", "Spiel-Nr. %1"), c.game);
     const blanks = c.kind === "move" ? 30 : 18;
     return " ".repeat(blanks) + Texts.Arg(this.tr("texts", "Spiel %1/%2(%3)"), c.game, c.number, c.progress);
+  }
+
+  // The line below the board: the moves on the board and the time played,
+  // either left out when null, as the window's line has them.
+  movesAndTime(moves: number | null, seconds: number | null): string {
+    const parts: string[] = [];
+    if (moves !== null) parts.push(Texts.Arg(this.tr("texts", "Züge: %1"), moves));
+    if (seconds !== null) {
+      const s = Math.max(0, Math.floor(seconds));
+      const two = (n: number) => String(n).padStart(2, "0");
+      const clock = s >= 3600 ? `${Math.floor(s / 3600)}:${two(Math.floor(s / 60) % 60)}:${two(s % 60)}` : `${Math.floor(s / 60)}:${two(s % 60)}`;
+      parts.push(Texts.Arg(this.tr("texts", "Zeit: %1"), clock));
+    }
+    return parts.join("   ");
+  }
+
+  // The closing box of a "Lösung?" run.
+  solverClosing(c: RunClosing): string {
+    if (c.solved) return this.tr("texts", " FERTIG! ");
+    return Texts.Arg(this.tr("texts", "Max. %1, i.D. %2 (noch mal -> neues Spiel, neues Glück ...) "), c.best, c.average);
+  }
+
+  // Where a stored game's number came from and how it ended, as the
+  // statistics dialog names them (by the stored values).
+  sourceName(source: number): string {
+    return this.tr("texts", source === 1 ? "Auswahl" : source === 2 ? "Datei" : "Uhr");
+  }
+  resultName(result: number): string {
+    return this.tr("texts", result === 0 ? "gewonnen" : result === 2 ? "nicht mehr lösbar" : "aufgegeben");
   }
 
   // The record's faults, worded as the window words them.
