@@ -58,8 +58,20 @@ std::span<const Phase> PhasesOf(bool continuing) {
   return kDealPhases;
 }
 
+// One strategy of the portfolio, whichever kind of search runs it.
+struct Runner {
+  SolutionSearch* search = nullptr;
+  BeamSearch* beam = nullptr;
+
+  bool Advance(std::uint64_t positions, const SearchStop& stop) const {
+    return beam ? beam->Advance(positions, stop) : search->Advance(positions, stop);
+  }
+  const SearchResult& Result() const { return beam ? beam->Result() : search->Result(); }
+  bool Done() const { return beam ? beam->Done() : search->Done(); }
+};
+
 struct Shared {
-  std::array<SolutionSearch*, Portfolio::kStrategies> searches{};
+  std::array<Runner, Portfolio::kStrategies> searches{};
   // Further streams for the threads beyond the strategies' (and, with a
   // time budget, for a thread whose strategies are done), in the order they
   // are claimed; each searches at most extraBudget positions.
@@ -118,7 +130,7 @@ void RunGroup(Shared& shared, std::span<const int> group) {
     if (shared.deadline && Clock::now() >= *shared.deadline) return;
     bool anyLeft = false;
     for (const int index : group) {
-      SolutionSearch& search = *shared.searches[static_cast<std::size_t>(index)];
+      const Runner& search = shared.searches[static_cast<std::size_t>(index)];
       if (search.Done()) continue;
       const std::uint64_t want = ShareAt(index, until, shared.continuing);
       const std::uint64_t have = search.Result().positions;
@@ -152,7 +164,10 @@ void RunExtras(Shared& shared) {
 std::vector<std::vector<int>> Groups(int threads, bool continuing) {
   if (threads <= 1) return {{kOrdered, kRestarts, kProver}};
   if (threads == 2) {
-    if (continuing) return {{kOrdered, kRestarts}, {kProver}};
+    // For a position after moves of play the beam (in the restarts' place)
+    // goes with the prover: once the prover's table is full, the beam has
+    // the thread to itself.
+    if (continuing) return {{kOrdered}, {kProver, kRestarts}};
     return {{kOrdered}, {kRestarts, kProver}};
   }
   return {{kOrdered}, {kRestarts}, {kProver}};
@@ -193,7 +208,8 @@ Portfolio::Portfolio(int mostProverBits)
                                                  SearchStrategy::OrderedPasses),
                 std::make_unique<SolutionSearch>(12, SearchStrategy::ShortRestarts),
                 std::make_unique<SolutionSearch>(std::min(16, mostProverBits),
-                                                 SearchStrategy::Prover, mostProverBits)} {}
+                                                 SearchStrategy::Prover, mostProverBits)},
+      beam_(std::make_unique<BeamSearch>()) {}
 
 Portfolio::~Portfolio() = default;
 
@@ -205,10 +221,19 @@ SearchResult Portfolio::Decide(const Board& start, const DecideOptions& options,
   searches_[kOrdered]->ReducePromisingPasses(options.continuing);
   for (int i = 0; i < kStrategies; ++i) {
     SolutionSearch& search = *searches_[static_cast<std::size_t>(i)];
+    Runner& runner = shared.searches[static_cast<std::size_t>(i)];
+    // For a position after moves of play the beam takes the restarts' turn:
+    // of the positions the window left undecided the restarts won next to
+    // none, the beam wins many the ordered passes miss.
+    if (i == kRestarts && options.continuing) {
+      beam_->Begin(start, options.maxMoves);
+      runner.beam = beam_.get();
+      continue;
+    }
     search.Begin(start, options.maxMoves);
     // The start alone decides it: finished, no move, or dead.
     if (search.Done()) return search.Result();
-    shared.searches[static_cast<std::size_t>(i)] = &search;
+    runner.search = &search;
   }
   shared.continuing = options.continuing;
   shared.timed = options.budget.positions == 0;
@@ -285,7 +310,7 @@ SearchResult Portfolio::Decide(const Board& start, const DecideOptions& options,
   std::uint64_t positions = 0;
   bool tooLong = false;
   for (int i = 0; i < kStrategies; ++i) {
-    const SearchResult& own = searches_[static_cast<std::size_t>(i)]->Result();
+    const SearchResult& own = shared.searches[static_cast<std::size_t>(i)].Result();
     tooLong = tooLong || own.tooLong;
     positions += best == kNever
                      ? own.positions
@@ -304,7 +329,7 @@ SearchResult Portfolio::Decide(const Board& start, const DecideOptions& options,
     }
   }
   if (best != kNever)
-    result = searches_[best & 3]->Result();
+    result = shared.searches[best & 3].Result();
   else if (extraBest != kNoExtra)
     result = shared.extras[extraBest]->Result();
   result.positions = positions;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/board.h"
+#include "solver/beam_search.h"
 #include "solver/solution_search.h"
 
 namespace zeilade {
@@ -70,6 +71,8 @@ class Portfolio {
 
  private:
   std::array<std::unique_ptr<SolutionSearch>, kStrategies> searches_;
+  // In the restarts' place for a position after moves of play.
+  std::unique_ptr<BeamSearch> beam_;
   // Further streams of the ordered passes (for positions after moves of
   // play) and of the restarts (for deals), made as threads ask for them.
   std::vector<std::unique_ptr<SolutionSearch>> extraOrdered_;
