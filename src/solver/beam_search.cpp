@@ -78,6 +78,7 @@ std::int32_t BeamSearch::Evaluate(const SearchPosition& position) {
   for (int row = 0; row < kRows; ++row) {
     const int run = position.RunLength(row);
     inPlace += run;
+    if (weights_.sequence == 0) continue;
     const auto base = static_cast<SearchCell>(row * 16);
     for (int col = std::max(run + 1, kFirstFieldColumn); col < kColumns; ++col) {
       const CardCode left = position.At(static_cast<SearchCell>(base + col));
@@ -178,6 +179,12 @@ bool BeamSearch::Advance(std::uint64_t positions, const SearchStop& stop) {
       position_.reset();
       if (nodeIndex_ == current_.size()) {
         if (!NextDepth()) {
+          // Not a single move to try from the start: no beam ever gets
+          // further.
+          if (depth_ == 0) {
+            done_ = true;
+            return true;
+          }
           // The beam died out or reached the moves allowed: a wider one, or
           // at the widest another draw of the noise.
           inRound_ = false;

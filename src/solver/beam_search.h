@@ -25,13 +25,15 @@ struct BeamWeights {
 };
 
 // Breadth-first search that keeps only the best positions of each depth by
-// BeamWeights (a beam), widening the beam round by round, then searching
-// on at its widest with noise in the scores. Where the depth-first passes
-// dig into the subtree of an early choice, the beam weighs the positions of
-// many lines at once: it finds the wins that must leave the obvious line
-// early. It never proves a position lost. Every win is checked by the move
-// rule and shortened as SolutionSearch does; a position is visited when it
-// is scored.
+// BeamWeights (a beam), over the moves that break no finished run. A round
+// ends when the beam dies out, reaches the moves allowed or stops getting
+// better; the next is twice as wide, and at the widest the noise draws
+// another beam. Where the depth-first passes dig through the subtree of an
+// early choice, the beam weighs the positions of many lines side by side:
+// on the positions the window's first search left undecided it won many
+// that the ordered passes miss, often within a few hundred thousand
+// positions. It never proves a position lost. Every win is checked by the
+// move rule and shortened; a position is visited when it is scored.
 //
 // One object per thread: it keeps its tables from search to search.
 class BeamSearch {

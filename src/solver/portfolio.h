@@ -23,19 +23,19 @@ struct DecideOptions {
   bool continuing = false;
 };
 
-// The three strategies of SolutionSearch side by side on one position: the
-// ordered passes find most wins fastest, the short restarts the wins they
-// miss, the prover proofs. The first definite answer wins and the others
-// stop at once.
+// Three strategies side by side on one position: the ordered passes find
+// most wins fastest, the short restarts (for a deal) or the beam search
+// (for a position after moves of play) the wins they miss, the prover
+// proofs. The first definite answer wins and the others stop at once.
 //
 // Shares: the budget is counted in positions of all strategies together
 // ("portfolio time" t). A fixed schedule gives each strategy its share of t,
 // each counted by its own positions, so each strategy's budget is fixed by
 // the schedule alone. On one thread the strategies take turns of 1,024
 // positions of t; on two threads the ordered passes run on one and the other
-// two take turns on the second (for a continuing position: ordered passes
-// and restarts on one, the prover alone on the second); on three or more
-// each has its own. With a positions budget the answer is the one reached
+// two take turns on the second (for a continuing position the prover and
+// the beam, which has the thread to itself once the prover is done); on
+// three or more each has its own. With a positions budget the answer is the one reached
 // earliest in portfolio time (then by strategy), and each strategy searches
 // until it passes that time: the answer and the positions are the same on
 // one, two or three threads. With a time budget the first answer found wins.

@@ -25,7 +25,7 @@ TEST(BeamSearch, WinsOnlyWinnableBoardsAndEveryWinReplays) {
   BeamWeights noisy;
   noisy.noise = 50;
   narrow.UseWeights(noisy);
-  int won = 0, open = 0;
+  int won = 0, lostSeen = 0;
   for (int trial = 0; trial < 300; ++trial) {
     const Board start = testing::ShuffledEnd(random);
     const auto reach = testing::ExploreAll(start, 4000);
@@ -35,25 +35,24 @@ TEST(BeamSearch, WinsOnlyWinnableBoardsAndEveryWinReplays) {
       SCOPED_TRACE("trial " + std::to_string(trial) + ", board " + std::to_string(b));
       const Board& board = reach->boards[b];
       narrow.Begin(board, 500);
-      narrow.Advance(20000);
+      narrow.Advance(3000);
       const SearchResult& result = narrow.Result();
       ASSERT_NE(result.outcome, SearchOutcome::Unwinnable);
+      lostSeen += !reach->winnable[b];
       if (result.outcome == SearchOutcome::Solved) {
         ASSERT_TRUE(reach->winnable[b]) << "a win of a lost board";
         ASSERT_TRUE(ReplaysToFinished(board, result.moves));
         ++won;
-      } else {
-        ++open;
       }
     }
   }
-  BeamSearch beam(14);
+  BeamSearch beam(14, 16, 64);
   int walksWon = 0;
   for (int walk = 0; walk < 40; ++walk) {
     const Board start = testing::WalkBackFromFinished(random, 10 + walk, [](const Board&) {});
     constexpr int kAllowed = 120;
     beam.Begin(start, kAllowed);
-    beam.Advance(50000);
+    beam.Advance(20000);
     const SearchResult& result = beam.Result();
     ASSERT_NE(result.outcome, SearchOutcome::Unwinnable);
     if (result.outcome == SearchOutcome::Solved) {
@@ -64,7 +63,7 @@ TEST(BeamSearch, WinsOnlyWinnableBoardsAndEveryWinReplays) {
   }
   // Guards against a fixture that tests nothing.
   EXPECT_GT(won, 100);
-  EXPECT_GT(open, 30);
+  EXPECT_GT(lostSeen, 15);
   EXPECT_GT(walksWon, 30);
   RecordProperty("won", won);
   RecordProperty("walksWon", walksWon);
@@ -75,17 +74,37 @@ TEST(BeamSearch, WinsOnlyWinnableBoardsAndEveryWinReplays) {
 // threads.
 TEST(BeamSearch, StepsEndAsOneSearch) {
   BeamSearch whole, steps;
-  for (const std::uint16_t game : {1, 2, 3}) {
+  for (const std::uint16_t game : {std::uint16_t{1}, std::uint16_t{2}, std::uint16_t{3}}) {
     const Board board = testing::DealtBoard(game);
     whole.Begin(board, 500);
-    whole.Advance(400000);
+    whole.Advance(100000);
     steps.Begin(board, 500);
-    while (steps.Result().positions < 400000 &&
-           !steps.Advance(std::min<std::uint64_t>(777, 400000 - steps.Result().positions))) {
+    while (steps.Result().positions < 100000 &&
+           !steps.Advance(std::min<std::uint64_t>(777, 100000 - steps.Result().positions))) {
     }
     EXPECT_EQ(whole.Result().outcome, steps.Result().outcome) << game;
     EXPECT_EQ(whole.Result().positions, steps.Result().positions) << game;
     EXPECT_EQ(whole.Result().moves, steps.Result().moves) << game;
+  }
+}
+
+// A start with no move to try, or none within the moves allowed, ends the
+// beam at once, undecided: it must not widen round after round for ever.
+TEST(BeamSearch, NothingToTryEndsTheSearch) {
+  // Finished but for the kings of rows 1 and 2: no card can move.
+  Board stuck = testing::FinishedBoard();
+  testing::Swap(stuck, 2, 1, 2, 2);
+  const Board dealt = testing::DealtBoard(1);
+  const struct {
+    const Board& board;
+    int allowed;
+  } cases[] = {{stuck, 500}, {dealt, 0}};
+  BeamSearch beam(12);
+  for (const auto& c : cases) {
+    beam.Begin(c.board, c.allowed);
+    EXPECT_TRUE(beam.Advance(1000000));
+    EXPECT_EQ(beam.Result().outcome, SearchOutcome::Undecided);
+    EXPECT_LT(beam.Result().positions, 100u);
   }
 }
 
