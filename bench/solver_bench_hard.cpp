@@ -236,7 +236,7 @@ void Alone(const std::vector<Entry>& set, std::uint64_t positions, std::size_t e
 
 // The beam search alone, with widths from `first` to `most` and the
 // weights of ZEILADE_BEAM_WEIGHTS ("inPlace,sequence,deadGap,gapBehindGap,
-// runGap,noise") when set: where it answers within `positions`.
+// runGap,noise,stall") when set: where it answers within `positions`.
 void Beam(const std::vector<Entry>& set, std::uint64_t positions, std::size_t every,
           std::size_t from, std::size_t first, std::size_t most) {
   BeamSearch beam(20, first, most);
