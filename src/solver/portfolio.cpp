@@ -58,16 +58,58 @@ std::span<const Phase> PhasesOf(bool continuing) {
   return kDealPhases;
 }
 
-// One strategy of the portfolio, whichever kind of search runs it.
-struct Runner {
-  SolutionSearch* search = nullptr;
-  BeamSearch* beam = nullptr;
+// A position after moves of play gives the restarts' turn to the short
+// restarts for this many of their positions, then to the beam: the
+// restarts' rare early wins (game 1 after 121 to 123 moves of the hint's
+// play within 6,000) stay, the beam gets the rest.
+constexpr std::uint64_t kRestartsBeforeBeam = 10000;
 
-  bool Advance(std::uint64_t positions, const SearchStop& stop) const {
-    return beam ? beam->Advance(positions, stop) : search->Advance(positions, stop);
+// One strategy of the portfolio: a search, or for the restarts' turn of a
+// position after moves of play the restarts and then the beam, counted as
+// one.
+class Runner {
+ public:
+  void Use(SolutionSearch& search) {
+    search_ = &search;
+    beam_ = nullptr;
   }
-  const SearchResult& Result() const { return beam ? beam->Result() : search->Result(); }
-  bool Done() const { return beam ? beam->Done() : search->Done(); }
+  void Use(SolutionSearch& restarts, BeamSearch& beam) {
+    search_ = &restarts;
+    beam_ = &beam;
+    result_ = {};
+  }
+
+  bool Advance(std::uint64_t positions, const SearchStop& stop) {
+    if (!beam_) return search_->Advance(positions, stop);
+    const std::uint64_t before = search_->Result().positions;
+    if (before < kRestartsBeforeBeam && !search_->Done()) {
+      const std::uint64_t first = std::min(positions, kRestartsBeforeBeam - before);
+      const bool ended = search_->Advance(first, stop);
+      positions -= search_->Result().positions - before;
+      Gather();
+      if (ended && Definite()) return true;
+      // The budget is spent, or the search was stopped.
+      if (positions == 0 || (!ended && search_->Result().positions < kRestartsBeforeBeam))
+        return false;
+    }
+    const bool ended = beam_->Advance(positions, stop);
+    Gather();
+    return ended;
+  }
+  const SearchResult& Result() const { return beam_ ? result_ : search_->Result(); }
+  bool Done() const { return beam_ ? Definite() || beam_->Done() : search_->Done(); }
+
+ private:
+  bool Definite() const { return search_->Result().outcome != SearchOutcome::Undecided; }
+  // The answer so far, with the positions of both.
+  void Gather() {
+    result_ = Definite() ? search_->Result() : beam_->Result();
+    result_.positions = search_->Result().positions + beam_->Result().positions;
+  }
+
+  SolutionSearch* search_ = nullptr;
+  BeamSearch* beam_ = nullptr;
+  SearchResult result_;
 };
 
 struct Shared {
@@ -130,7 +172,7 @@ void RunGroup(Shared& shared, std::span<const int> group) {
     if (shared.deadline && Clock::now() >= *shared.deadline) return;
     bool anyLeft = false;
     for (const int index : group) {
-      const Runner& search = shared.searches[static_cast<std::size_t>(index)];
+      Runner& search = shared.searches[static_cast<std::size_t>(index)];
       if (search.Done()) continue;
       const std::uint64_t want = ShareAt(index, until, shared.continuing);
       const std::uint64_t have = search.Result().positions;
@@ -222,18 +264,18 @@ SearchResult Portfolio::Decide(const Board& start, const DecideOptions& options,
   for (int i = 0; i < kStrategies; ++i) {
     SolutionSearch& search = *searches_[static_cast<std::size_t>(i)];
     Runner& runner = shared.searches[static_cast<std::size_t>(i)];
-    // For a position after moves of play the beam takes the restarts' turn:
-    // of the positions the window left undecided the restarts won next to
-    // none, the beam wins many the ordered passes miss.
+    search.Begin(start, options.maxMoves);
+    // For a position after moves of play the beam follows the restarts in
+    // their turn: of the positions the window left undecided the restarts
+    // won next to none, the beam many that the ordered passes miss.
     if (i == kRestarts && options.continuing) {
       beam_->Begin(start, options.maxMoves);
-      runner.beam = beam_.get();
+      runner.Use(search, *beam_);
       continue;
     }
-    search.Begin(start, options.maxMoves);
     // The start alone decides it: finished, no move, or dead.
     if (search.Done()) return search.Result();
-    runner.search = &search;
+    runner.Use(search);
   }
   shared.continuing = options.continuing;
   shared.timed = options.budget.positions == 0;
