@@ -24,9 +24,10 @@ struct DecideOptions {
 };
 
 // Three strategies side by side on one position: the ordered passes find
-// most wins fastest, the short restarts (for a deal) or the beam search
-// (for a position after moves of play) the wins they miss, the prover
-// proofs. The first definite answer wins and the others stop at once.
+// most wins fastest, the short restarts the wins they miss (for a position
+// after moves of play, after their first 10,000 positions, the beam
+// search), the prover proofs. The first definite answer wins and the
+// others stop at once.
 //
 // Shares: the budget is counted in positions of all strategies together
 // ("portfolio time" t). A fixed schedule gives each strategy its share of t,
@@ -71,7 +72,7 @@ class Portfolio {
 
  private:
   std::array<std::unique_ptr<SolutionSearch>, kStrategies> searches_;
-  // In the restarts' place for a position after moves of play.
+  // After the restarts' first positions, for a position after moves of play.
   std::unique_ptr<BeamSearch> beam_;
   // Further streams of the ordered passes (for positions after moves of
   // play) and of the restarts (for deals), made as threads ask for them.
