@@ -13,6 +13,9 @@ using Clock = std::chrono::steady_clock;
 
 constexpr std::uint64_t kClockEvery = 1024;
 constexpr std::uint64_t kBeamSeed = 0x4245414D53454152ULL;
+// The moves a round keeps for its paths, 8 bytes each: the memory stays
+// bounded whatever the width and the moves allowed.
+constexpr std::size_t kMostSteps = std::size_t{1} << 21;
 
 std::uint64_t NextRandom(std::uint64_t& state) {
   std::uint64_t x = (state += 0x9E3779B97F4A7C15ULL);
@@ -123,6 +126,7 @@ bool BeamSearch::NextDepth() {
     return a.key < b.key;
   };
   const std::size_t keep = std::min(width_, candidates_.size());
+  if (steps_.size() + keep > kMostSteps) return false;
   std::partial_sort(candidates_.begin(), candidates_.begin() + static_cast<std::ptrdiff_t>(keep),
                     candidates_.end(), better);
   // A beam whose best does not get better wanders: a new round is worth more.

@@ -43,7 +43,7 @@ class BeamSearch {
 
   // The table remembers the positions the beams kept (at most 2^tableBits
   // entries of 16 bytes, three quarters filled), so a round never comes back
-  // to one.
+  // to one. A round keeps at most 2^21 moves (16 MB) for its paths.
   explicit BeamSearch(int tableBits = 20, std::size_t firstWidth = kFirstWidth,
                       std::size_t mostWidth = kMostWidth);
 
