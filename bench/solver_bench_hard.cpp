@@ -36,6 +36,7 @@
 #include "model/game_session.h"
 #include "model/move_record.h"
 #include "platform/fake/fake_clock.h"
+#include "solver/beam_search.h"
 #include "solver/portfolio.h"
 #include "solver/solution_search.h"
 #include "solver/solution_shortening.h"
@@ -233,6 +234,48 @@ void Alone(const std::vector<Entry>& set, std::uint64_t positions, std::size_t e
   }
 }
 
+// The beam search alone, with widths from `first` to `most` and the
+// weights of ZEILADE_BEAM_WEIGHTS ("inPlace,sequence,deadGap,gapBehindGap,
+// runGap,noise,stall") when set: where it answers within `positions`.
+void Beam(const std::vector<Entry>& set, std::uint64_t positions, std::size_t every,
+          std::size_t from, std::size_t first, std::size_t most) {
+  BeamSearch beam(20, first, most);
+  BeamWeights weights;
+  if (const char* text = std::getenv("ZEILADE_BEAM_WEIGHTS")) {
+    int* fields[] = {&weights.inPlace, &weights.sequence, &weights.deadGap, &weights.gapBehindGap,
+                     &weights.runGap,  &weights.noise,    &weights.stall};
+    std::istringstream in(text);
+    for (int* field : fields) {
+      std::string value;
+      if (!std::getline(in, value, ',')) break;
+      *field = std::atoi(value.c_str());
+    }
+  }
+  beam.UseWeights(weights);
+  int solved = 0, n = 0;
+  std::uint64_t spent = 0;
+  const Clock::time_point begin = Clock::now();
+  for (std::size_t i = from; i < set.size(); i += every) {
+    const Entry& entry = set[i];
+    beam.Begin(entry.board, MoveRecord::kCapacity - entry.moves);
+    beam.Advance(positions);
+    const SearchResult& result = beam.Result();
+    if (result.outcome == SearchOutcome::Solved && !ReplaysToFinished(entry.board, result.moves)) {
+      std::printf("BROKEN WIN game %d moves %d\n", entry.game, entry.moves);
+      std::exit(2);
+    }
+    ++n;
+    solved += result.outcome == SearchOutcome::Solved;
+    spent += result.positions;
+    std::printf("%d %d %c %llu %d %zu\n", entry.game, entry.moves, Letter(result),
+                static_cast<unsigned long long>(result.positions), result.passes,
+                result.moves.size());
+  }
+  std::printf("# %d positions: %d solved; %llu positions in all, %.1f s\n", n, solved,
+              static_cast<unsigned long long>(spent),
+              std::chrono::duration<double>(Clock::now() - begin).count());
+}
+
 }  // namespace
 }  // namespace zeilade
 
@@ -245,6 +288,15 @@ int main(int argc, char** argv) {
       Make(std::atoi(argv[2]), std::atoi(argv[3]),
            argc > 4 ? std::strtoull(argv[4], nullptr, 10) : 300000,
            argc > 5 ? std::atof(argv[5]) : 0);
+      return 0;
+    }
+    if (mode == "beam" && argc >= 4) {
+      const std::vector<Entry> set = ReadSet(argv[2]);
+      Beam(set, std::strtoull(argv[3], nullptr, 10),
+           argc > 4 ? std::strtoull(argv[4], nullptr, 10) : 1,
+           argc > 5 ? std::strtoull(argv[5], nullptr, 10) : 0,
+           argc > 6 ? std::strtoull(argv[6], nullptr, 10) : BeamSearch::kFirstWidth,
+           argc > 7 ? std::strtoull(argv[7], nullptr, 10) : BeamSearch::kMostWidth);
       return 0;
     }
     if ((mode == "measure" || mode == "alone") && argc >= 3) {
@@ -291,6 +343,7 @@ int main(int argc, char** argv) {
                "usage: solver_bench_hard make FIRST LAST [POSITIONS [SECONDS]]\n"
                "       solver_bench_hard measure FILE [seconds S] [positions N] [threads T] "
                "[every K] [from I] [bits B]\n"
-               "       solver_bench_hard alone FILE POSITIONS [every K] [from I]\n");
+               "       solver_bench_hard alone FILE POSITIONS [every K] [from I]\n"
+               "       solver_bench_hard beam FILE POSITIONS [EVERY [FROM [WIDTH [MOST]]]]\n");
   return 1;
 }

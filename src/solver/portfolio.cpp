@@ -58,8 +58,62 @@ std::span<const Phase> PhasesOf(bool continuing) {
   return kDealPhases;
 }
 
+// A position after moves of play gives the restarts' turn to the short
+// restarts for this many of their positions, then to the beam: the
+// restarts' rare early wins (game 1 after 121 to 123 moves of the hint's
+// play within 6,000) stay, the beam gets the rest.
+constexpr std::uint64_t kRestartsBeforeBeam = 10000;
+
+// One strategy of the portfolio: a search, or for the restarts' turn of a
+// position after moves of play the restarts and then the beam, counted as
+// one.
+class Runner {
+ public:
+  void Use(SolutionSearch& search) {
+    search_ = &search;
+    beam_ = nullptr;
+  }
+  void Use(SolutionSearch& restarts, BeamSearch& beam) {
+    search_ = &restarts;
+    beam_ = &beam;
+    result_ = {};
+  }
+
+  bool Advance(std::uint64_t positions, const SearchStop& stop) {
+    if (!beam_) return search_->Advance(positions, stop);
+    const std::uint64_t before = search_->Result().positions;
+    if (before < kRestartsBeforeBeam && !search_->Done()) {
+      const std::uint64_t first = std::min(positions, kRestartsBeforeBeam - before);
+      const bool ended = search_->Advance(first, stop);
+      positions -= search_->Result().positions - before;
+      Gather();
+      if (ended && Definite()) return true;
+      // The budget is spent, or the search was stopped.
+      if (positions == 0 || (!ended && search_->Result().positions < kRestartsBeforeBeam))
+        return false;
+    }
+    const bool ended = beam_->Advance(positions, stop);
+    Gather();
+    return ended;
+  }
+  const SearchResult& Result() const { return beam_ ? result_ : search_->Result(); }
+  bool Done() const { return beam_ ? Definite() || beam_->Done() : search_->Done(); }
+
+ private:
+  bool Definite() const { return search_->Result().outcome != SearchOutcome::Undecided; }
+  // The answer so far, with the positions of both.
+  void Gather() {
+    result_ = Definite() ? search_->Result() : beam_->Result();
+    result_.positions = search_->Result().positions + beam_->Result().positions;
+  }
+
+  SolutionSearch* search_ = nullptr;
+  BeamSearch* beam_ = nullptr;
+  SearchResult result_;
+};
+
 struct Shared {
-  std::array<SolutionSearch*, Portfolio::kStrategies> searches{};
+  std::array<Runner, Portfolio::kStrategies> searches{};
   // Further streams for the threads beyond the strategies' (and, with a
   // time budget, for a thread whose strategies are done), in the order they
   // are claimed; each searches at most extraBudget positions.
@@ -118,7 +172,7 @@ void RunGroup(Shared& shared, std::span<const int> group) {
     if (shared.deadline && Clock::now() >= *shared.deadline) return;
     bool anyLeft = false;
     for (const int index : group) {
-      SolutionSearch& search = *shared.searches[static_cast<std::size_t>(index)];
+      Runner& search = shared.searches[static_cast<std::size_t>(index)];
       if (search.Done()) continue;
       const std::uint64_t want = ShareAt(index, until, shared.continuing);
       const std::uint64_t have = search.Result().positions;
@@ -152,7 +206,10 @@ void RunExtras(Shared& shared) {
 std::vector<std::vector<int>> Groups(int threads, bool continuing) {
   if (threads <= 1) return {{kOrdered, kRestarts, kProver}};
   if (threads == 2) {
-    if (continuing) return {{kOrdered, kRestarts}, {kProver}};
+    // For a position after moves of play the beam (in the restarts' place)
+    // goes with the prover: once the prover's table is full, the beam has
+    // the thread to itself.
+    if (continuing) return {{kOrdered}, {kProver, kRestarts}};
     return {{kOrdered}, {kRestarts, kProver}};
   }
   return {{kOrdered}, {kRestarts}, {kProver}};
@@ -193,7 +250,8 @@ Portfolio::Portfolio(int mostProverBits)
                                                  SearchStrategy::OrderedPasses),
                 std::make_unique<SolutionSearch>(12, SearchStrategy::ShortRestarts),
                 std::make_unique<SolutionSearch>(std::min(16, mostProverBits),
-                                                 SearchStrategy::Prover, mostProverBits)} {}
+                                                 SearchStrategy::Prover, mostProverBits)},
+      beam_(std::make_unique<BeamSearch>()) {}
 
 Portfolio::~Portfolio() = default;
 
@@ -205,10 +263,19 @@ SearchResult Portfolio::Decide(const Board& start, const DecideOptions& options,
   searches_[kOrdered]->ReducePromisingPasses(options.continuing);
   for (int i = 0; i < kStrategies; ++i) {
     SolutionSearch& search = *searches_[static_cast<std::size_t>(i)];
+    Runner& runner = shared.searches[static_cast<std::size_t>(i)];
     search.Begin(start, options.maxMoves);
+    // For a position after moves of play the beam follows the restarts in
+    // their turn: of the positions the window left undecided the restarts
+    // won next to none, the beam many that the ordered passes miss.
+    if (i == kRestarts && options.continuing) {
+      beam_->Begin(start, options.maxMoves);
+      runner.Use(search, *beam_);
+      continue;
+    }
     // The start alone decides it: finished, no move, or dead.
     if (search.Done()) return search.Result();
-    shared.searches[static_cast<std::size_t>(i)] = &search;
+    runner.Use(search);
   }
   shared.continuing = options.continuing;
   shared.timed = options.budget.positions == 0;
@@ -285,7 +352,7 @@ SearchResult Portfolio::Decide(const Board& start, const DecideOptions& options,
   std::uint64_t positions = 0;
   bool tooLong = false;
   for (int i = 0; i < kStrategies; ++i) {
-    const SearchResult& own = searches_[static_cast<std::size_t>(i)]->Result();
+    const SearchResult& own = shared.searches[static_cast<std::size_t>(i)].Result();
     tooLong = tooLong || own.tooLong;
     positions += best == kNever
                      ? own.positions
@@ -304,7 +371,7 @@ SearchResult Portfolio::Decide(const Board& start, const DecideOptions& options,
     }
   }
   if (best != kNever)
-    result = searches_[best & 3]->Result();
+    result = shared.searches[best & 3].Result();
   else if (extraBest != kNoExtra)
     result = shared.extras[extraBest]->Result();
   result.positions = positions;

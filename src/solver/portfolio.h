@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/board.h"
+#include "solver/beam_search.h"
 #include "solver/solution_search.h"
 
 namespace zeilade {
@@ -22,19 +23,20 @@ struct DecideOptions {
   bool continuing = false;
 };
 
-// The three strategies of SolutionSearch side by side on one position: the
-// ordered passes find most wins fastest, the short restarts the wins they
-// miss, the prover proofs. The first definite answer wins and the others
-// stop at once.
+// Three strategies side by side on one position: the ordered passes find
+// most wins fastest, the short restarts the wins they miss (for a position
+// after moves of play, after their first 10,000 positions, the beam
+// search), the prover proofs. The first definite answer wins and the
+// others stop at once.
 //
 // Shares: the budget is counted in positions of all strategies together
 // ("portfolio time" t). A fixed schedule gives each strategy its share of t,
 // each counted by its own positions, so each strategy's budget is fixed by
 // the schedule alone. On one thread the strategies take turns of 1,024
 // positions of t; on two threads the ordered passes run on one and the other
-// two take turns on the second (for a continuing position: ordered passes
-// and restarts on one, the prover alone on the second); on three or more
-// each has its own. With a positions budget the answer is the one reached
+// two take turns on the second (for a continuing position the prover and
+// the beam, which has the thread to itself once the prover is done); on
+// three or more each has its own. With a positions budget the answer is the one reached
 // earliest in portfolio time (then by strategy), and each strategy searches
 // until it passes that time: the answer and the positions are the same on
 // one, two or three threads. With a time budget the first answer found wins.
@@ -70,6 +72,8 @@ class Portfolio {
 
  private:
   std::array<std::unique_ptr<SolutionSearch>, kStrategies> searches_;
+  // After the restarts' first positions, for a position after moves of play.
+  std::unique_ptr<BeamSearch> beam_;
   // Further streams of the ordered passes (for positions after moves of
   // play) and of the restarts (for deals), made as threads ask for them.
   std::vector<std::unique_ptr<SolutionSearch>> extraOrdered_;

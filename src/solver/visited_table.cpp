@@ -44,6 +44,14 @@ VisitedTable::Insert VisitedTable::Add(std::uint64_t key, std::uint32_t check) {
   }
 }
 
+bool VisitedTable::Contains(std::uint64_t key, std::uint32_t check) const {
+  for (std::size_t slot = static_cast<std::size_t>(key >> shift_);; slot = (slot + 1) & mask_) {
+    const Entry& entry = entries_[slot];
+    if (entry.generation != generation_) return false;
+    if (entry.key == key && entry.check == check) return true;
+  }
+}
+
 bool VisitedTable::Grow() {
   // Only a pass that uses the whole table can outgrow it.
   if (bits_ >= mostBits_ || limit_ != Capacity()) return false;

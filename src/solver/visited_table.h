@@ -30,6 +30,8 @@ class VisitedTable {
   // as it needs, which keeps short passes within the processor's caches.
   void NewPass(std::uint64_t positions = UINT64_MAX);
   Insert Add(std::uint64_t key, std::uint32_t check);
+  // Whether the pass has added it, without adding it.
+  bool Contains(std::uint64_t key, std::uint32_t check) const;
 
   // Entries a pass may fill at most, when it uses the whole table.
   std::size_t Capacity() const { return (std::size_t{3} << bits_) / 4; }

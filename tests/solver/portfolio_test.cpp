@@ -7,6 +7,9 @@
 #include <thread>
 
 #include "exhaustive_search.h"
+#include "hints/hint.h"
+#include "model/game_session.h"
+#include "platform/fake/fake_clock.h"
 #include "solver/dead_position.h"
 #include "solver_boards.h"
 
@@ -85,6 +88,40 @@ TEST(Portfolio, APositionsBudgetGivesTheSameAnswerOnAnyNumberOfThreads) {
     if (one.outcome == SearchOutcome::Solved) {
       EXPECT_TRUE(ReplaysToFinished(starts[s].board, one.moves));
     }
+  }
+}
+
+// The board after `moves` of the hint's moves from the deal of `game`, as
+// the window meets it.
+Board AfterHintMoves(std::uint16_t game, int moves) {
+  FakeClock clock;
+  GameSession session(clock);
+  session.StartGame(game);
+  for (int i = 0; i < moves; ++i) EXPECT_EQ(PlayHint(session).outcome, HintOutcome::Moved);
+  return session.board();
+}
+
+// Game 214 after 128 moves of the hint, which the window's first search
+// leaves undecided and the ordered passes do not win within 4 million
+// positions: the beam, in the restarts' turn after their first 10,000
+// positions, wins it, the same way on one to three threads.
+TEST(Portfolio, TheBeamsWinIsTheSameOnAnyNumberOfThreads) {
+  const Board board = AfterHintMoves(214, 128);
+  Portfolio portfolio(16);
+  DecideOptions options;
+  options.budget.positions = 1200000;
+  options.continuing = true;
+  options.maxMoves = 500 - 128;
+  options.threads = 1;
+  const SearchResult one = portfolio.Decide(board, options);
+  ASSERT_EQ(one.outcome, SearchOutcome::Solved);
+  EXPECT_TRUE(ReplaysToFinished(board, one.moves));
+  for (const int threads : {2, 3}) {
+    options.threads = threads;
+    const SearchResult many = portfolio.Decide(board, options);
+    EXPECT_EQ(many.outcome, one.outcome) << threads;
+    EXPECT_EQ(many.moves, one.moves) << threads;
+    EXPECT_EQ(many.positions, one.positions) << threads;
   }
 }
 

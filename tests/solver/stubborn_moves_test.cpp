@@ -16,28 +16,7 @@ namespace zeilade {
 namespace {
 
 using testing::FinishedBoard;
-
-// A finished board with a few of its cells (gaps included) shuffled among
-// themselves: small worlds of play, winnable or not, where every reachable
-// board can be listed. Mostly near the end of a game, where the moves of
-// several rows interfere.
-Board ShuffledEnd(std::mt19937& random) {
-  Board board = FinishedBoard();
-  std::uniform_int_distribution<int> colOf(kAceColumn, kColumns), rowOf(1, kRows);
-  std::uniform_int_distribution<int> countOf(2, 7);
-  const int count = countOf(random);
-  int cols[8], rows[8];
-  for (int i = 0; i < count; ++i) {
-    // Half the cells from column 14, where the gaps are.
-    cols[i] = i % 2 == 0 ? kColumns : colOf(random);
-    rows[i] = rowOf(random);
-  }
-  for (int i = count - 1; i > 0; --i) {
-    const int j = std::uniform_int_distribution<int>(0, i)(random);
-    testing::Swap(board, cols[i], rows[i], cols[j], rows[j]);
-  }
-  return board;
-}
+using testing::ShuffledEnd;
 
 int CountMoves(const Board& board, bool stubborn) {
   const SearchPosition position(board);
