@@ -4,8 +4,8 @@
 
 #include <QCoreApplication>
 
-#include "app/statistics_texts.h"
 #include "app/texts.h"
+#include "catalogue/error_box_text.h"
 #include "catalogue/system_reason_texts.h"
 
 namespace zeilade::texts {
@@ -13,19 +13,6 @@ namespace {
 
 QString FromUtf8(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// The failure being handled, without the closing full stop.
-QString CurrentFailure() {
-  try {
-    throw;
-  } catch (const RecordError& error) {
-    return RecordErrorText(error);
-  } catch (const stats::StatisticsError& error) {
-    return StatisticsErrorText(error);
-  } catch (...) {
-    return FromUtf8(catalogue::CurrentFailureText(Translated));
-  }
 }
 
 }  // namespace
@@ -43,7 +30,7 @@ QString RecordFilesFilterName() {
 }
 
 QString CurrentErrorBoxText() {
-  return CurrentFailure() + QLatin1Char('.');
+  return FromUtf8(catalogue::ErrorBoxText(Translated));
 }
 
 }  // namespace zeilade::texts

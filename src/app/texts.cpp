@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <cstring>
 
+#include "catalogue/notice_texts.h"
 #include "catalogue/record_error_texts.h"
 #include "catalogue/verdict_line_texts.h"
 #include "files/file_error.h"
@@ -110,28 +111,17 @@ QString KeptGameNotResumed() {
 }
 
 QString Finished() {
-  return QCoreApplication::translate("texts", " FERTIG! ");
+  return FromUtf8(catalogue::FinishedText(Translated));
 }
 
 QString SolverRunClosing(bool solved, int best, int average) {
-  if (solved) return Finished();
-  return QCoreApplication::translate("texts",
-                                     "Max. %1, i.D. %2 (noch mal -> neues Spiel, neues Glück ...) ")
-      .arg(best)
-      .arg(average);
+  return FromUtf8(catalogue::SolverRunClosingText(solved, best, average, Translated));
 }
 
 QString RecordSavedInFallback(const std::string& workingFolder, int refusal,
                               const std::string& savedPath) {
-  // How much of a folder's name the note quotes.
-  constexpr std::size_t kShownCharacters = 240;
-  return QCoreApplication::translate("texts",
-                                     "Im Arbeitsordner \"%1\" kann nicht gespeichert werden (%2). "
-                                     "Die Aufzeichnung wurde darum als \"%3\" gespeichert; "
-                                     "weitere Aufzeichnungen folgen in diesen Ordner.")
-      .arg(QString::fromStdString(QuotedExcerpt(workingFolder, kShownCharacters)),
-           SystemReason(refusal),
-           QString::fromStdString(QuotedExcerpt(savedPath, kShownCharacters)));
+  return FromUtf8(
+      catalogue::RecordSavedInFallbackText(workingFolder, refusal, savedPath, Translated));
 }
 
 QString NoMoveLeft() {
