@@ -1,14 +1,16 @@
 // Every text the page shows, in German, the game's own language, and in
 // English from en.json, which the build writes from the translation file the
-// window uses. A text missing there stays German, as in the window.
+// window uses. A text missing there stays German, as in the window. The
+// cells' names and the verdict line are the core's catalogue's, worded in
+// the language this lookup gives.
 import type { Caption, CellMark, RecordFault, Translate } from "./core.js";
 import type { Verdict } from "./verdict_line.js";
 
 export type Language = "de" | "en";
 type Table = Record<string, Record<string, string>>;
 
-// The texts the core's catalogue words, in the language of the lookup the
-// page hands it: the core's Core.
+// The texts the core's catalogue words (the page's Core), in the language
+// of the lookup the page hands it.
 export interface Catalogue {
   translateBy(translate: Translate): void;
   cellName(col: number, row: number, card: number, mark: CellMark): string;
