@@ -777,6 +777,10 @@ Version 2004-07-13</translation>
         <source>Das beim Beenden gemerkte Spiel ist beschädigt und kann nicht fortgesetzt werden. Es beginnt ein neues Spiel.</source>
         <translation>The game kept at the last quit is damaged and cannot be resumed. A new game begins.</translation>
     </message>
+    <message>
+        <source>keine Karte</source>
+        <translation>no card</translation>
+    </message>
 </context>
 <context>
     <name>zeilade::StatisticsDialog</name>

@@ -21,6 +21,13 @@ core_sources=(
   "$root"/src/view/frame_set.cpp "$web"/core/web_game.cpp "$web"/core/statistics_rows.cpp "$web"/core/statistics_lists.cpp
 )
 
+# The player's texts the page takes from the catalogue: the cells' names and
+# the verdict line, in the page's language.
+catalogue_sources=(
+  "$root"/src/catalogue/translation.cpp "$root"/src/catalogue/card_texts.cpp
+  "$root"/src/catalogue/verdict_line_texts.cpp
+)
+
 # Builds one module from the sources, only when a source or header of the
 # core is newer than the module.
 module() {
@@ -42,7 +49,8 @@ module() {
 
 # The page's game, and the verdict's search for its Web Worker apart, so
 # a search is stopped by ending that worker.
-module zeilade_core ZeiladeCore "${core_sources[@]}" "$web"/core/api.cpp &
+module zeilade_core ZeiladeCore "${core_sources[@]}" "${catalogue_sources[@]}" \
+  "$web"/core/page_translation.cpp "$web"/core/api.cpp &
 module zeilade_verdict ZeiladeVerdict "${core_sources[@]}" "$web"/core/verdict_api.cpp &
 wait -n
 wait -n

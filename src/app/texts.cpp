@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <cstring>
 
+#include "catalogue/notice_texts.h"
 #include "catalogue/record_error_texts.h"
 #include "catalogue/verdict_line_texts.h"
 #include "files/file_error.h"
@@ -110,28 +111,17 @@ QString KeptGameNotResumed() {
 }
 
 QString Finished() {
-  return QCoreApplication::translate("texts", " FERTIG! ");
+  return FromUtf8(catalogue::FinishedText(Translated));
 }
 
 QString SolverRunClosing(bool solved, int best, int average) {
-  if (solved) return Finished();
-  return QCoreApplication::translate("texts",
-                                     "Max. %1, i.D. %2 (noch mal -> neues Spiel, neues Glück ...) ")
-      .arg(best)
-      .arg(average);
+  return FromUtf8(catalogue::SolverRunClosingText(solved, best, average, Translated));
 }
 
 QString RecordSavedInFallback(const std::string& workingFolder, int refusal,
                               const std::string& savedPath) {
-  // How much of a folder's name the note quotes.
-  constexpr std::size_t kShownCharacters = 240;
-  return QCoreApplication::translate("texts",
-                                     "Im Arbeitsordner \"%1\" kann nicht gespeichert werden (%2). "
-                                     "Die Aufzeichnung wurde darum als \"%3\" gespeichert; "
-                                     "weitere Aufzeichnungen folgen in diesen Ordner.")
-      .arg(QString::fromStdString(QuotedExcerpt(workingFolder, kShownCharacters)),
-           SystemReason(refusal),
-           QString::fromStdString(QuotedExcerpt(savedPath, kShownCharacters)));
+  return FromUtf8(
+      catalogue::RecordSavedInFallbackText(workingFolder, refusal, savedPath, Translated));
 }
 
 QString NoMoveLeft() {
@@ -203,63 +193,15 @@ QString BoardName() {
 }
 
 QString CardName(CardCode card) {
-  static constexpr const char* kSuits[] = {
-      QT_TRANSLATE_NOOP("texts", "Karo"), QT_TRANSLATE_NOOP("texts", "Herz"),
-      QT_TRANSLATE_NOOP("texts", "Pik"), QT_TRANSLATE_NOOP("texts", "Kreuz")};
-  // Indexed by rank: 2 to 13, then the ace at 14.
-  static constexpr const char* kRanks[] = {"",
-                                           "",
-                                           QT_TRANSLATE_NOOP("texts", "Zwei"),
-                                           QT_TRANSLATE_NOOP("texts", "Drei"),
-                                           QT_TRANSLATE_NOOP("texts", "Vier"),
-                                           QT_TRANSLATE_NOOP("texts", "Fünf"),
-                                           QT_TRANSLATE_NOOP("texts", "Sechs"),
-                                           QT_TRANSLATE_NOOP("texts", "Sieben"),
-                                           QT_TRANSLATE_NOOP("texts", "Acht"),
-                                           QT_TRANSLATE_NOOP("texts", "Neun"),
-                                           QT_TRANSLATE_NOOP("texts", "Zehn"),
-                                           QT_TRANSLATE_NOOP("texts", "Bube"),
-                                           QT_TRANSLATE_NOOP("texts", "Dame"),
-                                           QT_TRANSLATE_NOOP("texts", "König"),
-                                           QT_TRANSLATE_NOOP("texts", "Ass")};
-  const int rank = RankOf(card);
-  int suit = -1;
-  for (int bit = 0; bit < 4; ++bit)
-    if (card & (kDiamonds << bit)) suit = bit;
-  if (card == kEmpty || rank < kTwo || rank > kAce || suit < 0) return {};
-  return QCoreApplication::translate("texts", "%1 %2")
-      .arg(QCoreApplication::translate("texts", kSuits[suit]),
-           QCoreApplication::translate("texts", kRanks[rank]));
+  return FromUtf8(catalogue::CardName(card, Translated));
 }
 
 QString CellMarkName(CellMark mark) {
-  switch (mark) {
-    case CellMark::Chosen:
-      return QCoreApplication::translate("texts", "gewählt");
-    case CellMark::Fits:
-      return QCoreApplication::translate("texts", "passt");
-    case CellMark::None:
-      break;
-  }
-  return {};
+  return FromUtf8(catalogue::CellMarkName(mark, Translated));
 }
 
 QString CellName(int col, int row, CardCode card, CellMark mark) {
-  QString name;
-  if (col == kAceColumn) {
-    const QString content =
-        card == kEmpty ? QCoreApplication::translate("texts", "leer") : CardName(card);
-    name = QCoreApplication::translate("texts", "Ass-Spalte, Reihe %1: %2")
-               .arg(QString::number(row), content);
-  } else {
-    const QString content =
-        card == kEmpty ? QCoreApplication::translate("texts", "Lücke") : CardName(card);
-    name = QCoreApplication::translate("texts", "Reihe %1, Platz %2: %3")
-               .arg(QString::number(row), QString::number(col - 1), content);
-  }
-  if (mark != CellMark::None)
-    name = QCoreApplication::translate("texts", "%1, %2").arg(name, CellMarkName(mark));
-  return name;
+  return FromUtf8(catalogue::CellName(col, row, card, mark, Translated));
 }
 
 }  // namespace zeilade::texts

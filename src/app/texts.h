@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "catalogue/card_texts.h"
 #include "files/file_error.h"
 #include "model/card.h"
 #include "model/daily_deal.h"
@@ -88,10 +89,10 @@ QString BoardName();
 // "Pik Zehn"; an empty cell has no card name.
 QString CardName(CardCode card);
 // Whether a cell is framed: the chosen card or gap, or one that fits it.
-enum class CellMark { None, Chosen, Fits };
+using CellMark = catalogue::CellMark;
 // "Reihe 3, Platz 5: Pik Zehn", "Reihe 3, Platz 6: Lücke", "Ass-Spalte,
-// Reihe 2: leer", with ", gewählt" or ", passt" for a framed cell. Places
-// count the field's columns from 1; column 1 is the ace column.
+// Reihe 2: leer", with ", gewählt" or ", passt" for a framed cell
+// (catalogue/card_texts.h).
 QString CellName(int col, int row, CardCode card, CellMark mark);
 QString CellMarkName(CellMark mark);
 

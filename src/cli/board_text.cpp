@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "cli/card_names.h"
+#include "catalogue/card_texts.h"
 
 namespace zeilade::cli {
 namespace {
@@ -41,7 +41,7 @@ void WriteBoardCards(const Board& board, std::ostream& out) {
     out << std::string(5 - label.size(), ' ') << label;
     for (int col = 1; col <= kColumns; ++col) {
       const CardCode card = board.at(col, row);
-      WritePadded(out, CardShort(card), CardShortWidth(card));
+      WritePadded(out, catalogue::CardShort(card), catalogue::CardShortWidth(card));
     }
     out << '\n';
   }

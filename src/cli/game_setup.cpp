@@ -1,7 +1,7 @@
 #include "cli/game_setup.h"
 
+#include "catalogue/card_texts.h"
 #include "catalogue/record_error_texts.h"
-#include "cli/card_names.h"
 #include "cli/usage_error.h"
 #include "files/file_error.h"
 #include "files/text_file.h"
@@ -61,14 +61,18 @@ std::optional<std::string> WhyIllegal(const Board& board, int sc, int sr, int tc
   const CardCode card = board.at(sc, sr);
   if (card == kEmpty) return "auf " + CellText(sc, sr) + " liegt keine Karte";
   if (board.at(tc, tr) != kEmpty)
-    return CellText(tc, tr) + " ist nicht frei (dort liegt " + CardName(board.at(tc, tr)) + ")";
+    return CellText(tc, tr) + " ist nicht frei (dort liegt " +
+           catalogue::CardNameWithNumber(board.at(tc, tr)) + ")";
   if (MoveFits(board, sc, sr, tc, tr)) return std::nullopt;
-  if (tc == kAceColumn) return "in die Asspalte darf nur ein Ass, nicht " + CardName(card);
+  if (tc == kAceColumn)
+    return "in die Asspalte darf nur ein Ass, nicht " + catalogue::CardNameWithNumber(card);
   const CardCode left = board.at(tc - 1, tr);
   if (left == kEmpty) return "links von " + CellText(tc, tr) + " liegt keine Karte";
-  if (RankOf(left) == kTwo) return "hinter " + CardName(left) + " passt keine Karte";
-  return CardName(card) + " passt nicht hinter " + CardName(left) + " (dort passt nur " +
-         CardName(static_cast<CardCode>(left - 1)) + ")";
+  if (RankOf(left) == kTwo)
+    return "hinter " + catalogue::CardNameWithNumber(left) + " passt keine Karte";
+  return catalogue::CardNameWithNumber(card) + " passt nicht hinter " +
+         catalogue::CardNameWithNumber(left) + " (dort passt nur " +
+         catalogue::CardNameWithNumber(static_cast<CardCode>(left - 1)) + ")";
 }
 
 std::optional<IllegalMove> ReplayRecord(GameSession& session, const LoadedRecord& loaded) {

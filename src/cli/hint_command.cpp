@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
+#include "catalogue/card_texts.h"
 #include "cli/arguments.h"
-#include "cli/card_names.h"
 #include "cli/command_opening.h"
 #include "cli/commands.h"
 #include "cli/fixed_clock.h"
@@ -51,8 +51,8 @@ class ExplanationWriter final : public HintExplainer {
 
   void Candidate(const CandidateExplanation& c) override {
     out_ << ++count_ << ". " << CellText(c.cardCol, c.cardRow) << " -> "
-         << CellText(c.gapCol, c.gapRow) << "  " << CardShort(c.card) << "  Basis " << c.gapBase
-         << ", Terme";
+         << CellText(c.gapCol, c.gapRow) << "  " << catalogue::CardShort(c.card) << "  Basis "
+         << c.gapBase << ", Terme";
     bool anyTerm = false;
     for (std::size_t i = 0; i < c.terms.size(); ++i) {
       if (c.terms[i] == 0) continue;

@@ -9,7 +9,7 @@
 #include <tuple>
 #include <vector>
 
-#include "app/texts.h"
+#include "catalogue/notice_texts.h"
 #include "hints/hint.h"
 #include "model/deal.h"
 #include "model/layout.h"
@@ -26,9 +26,9 @@ namespace {
 
 using testing::DealtBoard;
 
-// The closing box worded as the window words it.
+// The closing box worded as the window shows it, in German.
 std::string WindowWords(const RunClosing& closing) {
-  return texts::SolverRunClosing(closing.solved, closing.best, closing.average).toStdString();
+  return catalogue::SolverRunClosingText(closing.solved, closing.best, closing.average);
 }
 
 // How each attempt ended, as the run reported it.

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/texts.h"
+#include "catalogue/notice_texts.h"
 #include "model/game_session.h"
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_dialogs.h"
@@ -333,8 +333,7 @@ TEST_F(RecordCommands, AWorkingFolderThatRefusesTheFileSendsTheRecordToTheFallba
   // As the window tells it.
   const auto tell = [&](const FallbackSave& save) {
     dialogs.Notify(
-        texts::RecordSavedInFallback(save.workingFolder, save.systemError, save.savedPath)
-            .toStdString());
+        catalogue::RecordSavedInFallbackText(save.workingFolder, save.systemError, save.savedPath));
   };
   const std::string answer = testing::AsOrdinaryUser([&] {
     GameRecordCommands refused(session, fallback);

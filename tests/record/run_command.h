@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/texts.h"
+#include "catalogue/error_box_text.h"
 #include "platform/dialogs.h"
 
 namespace zeilade::testing {
@@ -15,7 +15,7 @@ void RunCommand(Dialogs& dialogs, Command&& command) {
   try {
     command();
   } catch (...) {
-    dialogs.ErrorBox(texts::CurrentErrorBoxText().toStdString());
+    dialogs.ErrorBox(catalogue::ErrorBoxText());
   }
 }
 

@@ -5,9 +5,13 @@
 
 #include <string>
 
+#include "catalogue/card_texts.h"
+#include "catalogue/verdict_line_texts.h"
 #include "play/pressed_cell.h"
 #include "stats/statistics_store.h"
+#include "web/core/page_translation.h"
 #include "web/core/statistics_lists.h"
+#include "web/core/verdict_kind_names.h"
 #include "web/core/web_game.h"
 
 namespace {
@@ -126,6 +130,32 @@ EMSCRIPTEN_KEEPALIVE const char* zl_take_rows(Handle* handle) {
 EMSCRIPTEN_KEEPALIVE const char* zl_totals(Handle* handle, const int* results, const int* moves,
                                            int count) {
   return Answer(handle, zeilade::web::TotalsJson(results, moves, count));
+}
+
+// The catalogue's texts in the page's language (core.ts hands the module its
+// lookup). A cell's name for the screen reader, with its mark: 0 none,
+// 1 chosen, 2 fits.
+EMSCRIPTEN_KEEPALIVE const char* zl_cell_name(Handle* handle, int col, int row, int card,
+                                              int mark) {
+  const auto cellMark = mark == 1   ? zeilade::catalogue::CellMark::Chosen
+                        : mark == 2 ? zeilade::catalogue::CellMark::Fits
+                                    : zeilade::catalogue::CellMark::None;
+  return Answer(handle, zeilade::catalogue::CellName(col, row, static_cast<zeilade::CardCode>(card),
+                                                     cellMark, zeilade::web::PageTranslated));
+}
+// The verdict line for the verdict the page was told (its kind by name) and
+// whether a move was just refused for the full record.
+EMSCRIPTEN_KEEPALIVE const char* zl_verdict_line(Handle* handle, const char* kind,
+                                                 int solutionMoves, int noMove, int lineSearched,
+                                                 int lastWinnable, int lineExact, int recordFull) {
+  const zeilade::Verdict verdict{.kind = zeilade::web::KindByName(kind),
+                                 .solutionMoves = solutionMoves,
+                                 .noMove = noMove != 0,
+                                 .lineSearched = lineSearched != 0,
+                                 .lastWinnable = lastWinnable,
+                                 .lineExact = lineExact != 0,
+                                 .recordFull = recordFull != 0};
+  return Answer(handle, zeilade::catalogue::VerdictLineText(verdict, zeilade::web::PageTranslated));
 }
 
 }  // extern "C"

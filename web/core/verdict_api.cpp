@@ -11,6 +11,7 @@
 #include "solver/portfolio.h"
 #include "verdict/verdict_watch.h"
 #include "web/core/json_text.h"
+#include "web/core/verdict_kind_names.h"
 #include "web/core/web_game.h"
 #include "worker/inline_worker.h"
 
@@ -39,28 +40,8 @@ const char* Answer(VerdictHandle* handle, std::string text) {
   return handle->answer.c_str();
 }
 
-// By name, not by place: a kind added to the verdict must not shift the others.
-const char* KindName(VerdictKind kind) {
-  switch (kind) {
-    case VerdictKind::Off:
-      return "off";
-    case VerdictKind::Checking:
-    case VerdictKind::Thinking:  // still searching, as far as the page is concerned
-      return "checking";
-    case VerdictKind::Winnable:
-      return "winnable";
-    case VerdictKind::Lost:
-      return "lost";
-    case VerdictKind::Won:
-      return "won";
-    case VerdictKind::Undecided:
-      break;
-  }
-  return "undecided";
-}
-
 std::string VerdictJson(const Verdict& v) {
-  return std::string("{\"kind\":\"") + KindName(v.kind) +
+  return std::string("{\"kind\":\"") + web::KindName(v.kind) +
          "\",\"solutionMoves\":" + std::to_string(v.solutionMoves) +
          ",\"noMove\":" + (v.noMove ? "true" : "false") +
          ",\"lineSearched\":" + (v.lineSearched ? "true" : "false") +

@@ -1,6 +1,7 @@
 // The game's core, compiled to WebAssembly, seen from the page: commands in,
 // state out. Nothing here decides anything about the game.
 import type { GameRow, Totals } from "./statistics.js";
+import type { Verdict } from "./verdict_line.js";
 
 export interface CellAt {
   col: number;
@@ -124,6 +125,11 @@ interface EmscriptenModule {
   _zl_cell_at(x: number, y: number): number;
   _zl_take_rows(h: number): number;
   _zl_totals(h: number, results: number, moves: number, count: number): number;
+  _zl_cell_name(h: number, col: number, row: number, card: number, mark: number): number;
+  _zl_verdict_line(h: number, kind: number, solutionMoves: number, noMove: number, lineSearched: number,
+    lastWinnable: number, lineExact: number, recordFull: number): number;
+  // The page's lookup of a German text, which the core's catalogue calls.
+  zlTranslate?: Translate;
   _malloc(size: number): number;
   _free(pointer: number): void;
   HEAPU8: Uint8Array;
@@ -131,6 +137,11 @@ interface EmscriptenModule {
   stringToUTF8(text: string, pointer: number, size: number): void;
   lengthBytesUTF8(text: string): number;
 }
+
+// How the page turns a German source text of a context into its language.
+export type Translate = (context: string, source: string) => string;
+
+export type CellMark = "none" | "chosen" | "fits";
 
 type ModuleFactory = (options?: object) => Promise<EmscriptenModule>;
 
@@ -275,6 +286,20 @@ export class Core {
     } finally {
       this.m._free(pointer);
     }
+  }
+
+  // The catalogue's texts, in the language of the lookup the page gives.
+  translateBy(translate: Translate): void {
+    this.m.zlTranslate = translate;
+  }
+  cellName(col: number, row: number, card: number, mark: CellMark): string {
+    const code = mark === "chosen" ? 1 : mark === "fits" ? 2 : 0;
+    return this.m.UTF8ToString(this.m._zl_cell_name(this.handle, col, row, card, code));
+  }
+  verdictLine(v: Verdict, recordFull: boolean): string {
+    return this.withText(v.kind, (kind) => this.m.UTF8ToString(this.m._zl_verdict_line(this.handle, kind,
+      v.solutionMoves, v.noMove ? 1 : 0, v.lineSearched ? 1 : 0, v.lastWinnable, v.lineExact ? 1 : 0,
+      recordFull || v.recordFull ? 1 : 0)));
   }
 
   private withText<T>(text: string, use: (pointer: number) => T): T {

@@ -37,6 +37,7 @@ class Page {
   // Everything the first board needs is asked for at once by Main.
   start(english: Record<string, Record<string, string>>, pictures: Awaited<ReturnType<typeof LoadPictures>>, double: boolean): void {
     this.texts.setEnglish(english);
+    this.texts.useCatalogue(this.core);
     this.texts.language = this.settings.language ?? (navigator.language.toLowerCase().startsWith("en") ? "en" : "de");
     this.double = double;
     this.board = new BoardCanvas($("board"), pictures, () => {

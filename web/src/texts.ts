@@ -1,14 +1,32 @@
 // Every text the page shows, in German, the game's own language, and in
 // English from en.json, which the build writes from the translation file the
-// window uses. A text missing there stays German, as in the window.
-import type { Caption, RecordFault, RunClosing } from "./core.js";
+// window uses. A text missing there stays German, as in the window. The
+// cells' names and the verdict line are the core's catalogue's, worded in
+// the language this lookup gives.
+import type { Caption, CellMark, RecordFault, RunClosing, Translate } from "./core.js";
+import type { Verdict } from "./verdict_line.js";
 
 export type Language = "de" | "en";
 type Table = Record<string, Record<string, string>>;
 
+// The texts the core's catalogue words (the page's Core), in the language
+// of the lookup the page hands it.
+export interface Catalogue {
+  translateBy(translate: Translate): void;
+  cellName(col: number, row: number, card: number, mark: CellMark): string;
+  verdictLine(v: Verdict, recordFull: boolean): string;
+}
+
 export class Texts {
   language: Language = "de";
   private english: Table = {};
+  private catalogue: Catalogue | null = null;
+
+  // The core whose catalogue words the cells' names and the verdict line.
+  useCatalogue(catalogue: Catalogue): void {
+    this.catalogue = catalogue;
+    catalogue.translateBy((context, source) => this.tr(context, source));
+  }
 
   setEnglish(table: Table): void {
     this.english = table;
@@ -98,27 +116,14 @@ export class Texts {
     }
   }
 
-  cardName(code: number): string {
-    const suits: [number, string][] = [[0x10, "Karo"], [0x20, "Herz"], [0x40, "Pik"], [0x80, "Kreuz"]];
-    const ranks = ["", "", "Zwei", "Drei", "Vier", "Fünf", "Sechs", "Sieben", "Acht", "Neun", "Zehn", "Bube", "Dame", "König", "Ass"];
-    const suit = suits.find(([bit]) => (code & bit) !== 0);
-    const rank = code & 15;
-    if (!suit || rank < 2 || rank > 14) return "";
-    return Texts.Arg(this.tr("texts", "%1 %2"), this.tr("texts", suit[1]), this.tr("texts", ranks[rank]!));
+  // What a screen reader says of a cell, e.g. "Reihe 3, Platz 5: Pik Zehn".
+  cellName(col: number, row: number, code: number, mark: CellMark): string {
+    return this.catalogue?.cellName(col, row, code, mark) ?? "";
   }
 
-  cellName(col: number, row: number, code: number, mark: "none" | "chosen" | "fits"): string {
-    let name: string;
-    if (col === 1) {
-      const content = code === 0 ? this.tr("texts", "leer") : this.cardName(code);
-      name = Texts.Arg(this.tr("texts", "Ass-Spalte, Reihe %1: %2"), row, content);
-    } else {
-      const content = code === 0 ? this.tr("texts", "Lücke") : this.cardName(code);
-      name = Texts.Arg(this.tr("texts", "Reihe %1, Platz %2: %3"), row, col - 1, content);
-    }
-    if (mark === "none") return name;
-    const markName = this.tr("texts", mark === "chosen" ? "gewählt" : "passt");
-    return Texts.Arg(this.tr("texts", "%1, %2"), name, markName);
+  // The verdict line, led by the refusal of a move when the record is full.
+  verdictLine(v: Verdict, recordFull: boolean): string {
+    return this.catalogue?.verdictLine(v, recordFull) ?? "";
   }
 
   // The rules text: its German source is the one message of the context.

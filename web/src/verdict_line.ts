@@ -2,7 +2,7 @@
 // won, and the two commands that use its answer (L, Backspace). The search
 // runs in a Web Worker of its own, so the board never waits for it; a new
 // position while a search runs ends that worker and starts a fresh one.
-import { Texts } from "./texts.js";
+import type { Texts } from "./texts.js";
 
 export interface Verdict {
   kind: "off" | "checking" | "winnable" | "lost" | "won" | "undecided";
@@ -129,32 +129,9 @@ export class VerdictLine {
     if (reply.type === "takeBack" && result.cursor !== undefined) this.target.takeBackTo(result.cursor);
   }
 
+  // Worded by the core's catalogue, as the window words it.
   text(): string {
-    const v = this.verdict;
-    if (!v) return "";
-    const t = (s: string) => this.texts.tr("texts", s);
-    let text = "";
-    switch (v.kind) {
-      case "checking": text = t("Prüfe …"); break;
-      case "winnable":
-        text = v.solutionMoves === 1 ? t("Lösbar – Lösung mit 1 Zug gefunden")
-          : Texts.Arg(t("Lösbar – Lösung mit %1 Zügen gefunden"), v.solutionMoves);
-        break;
-      case "lost": {
-        let lost: string;
-        if (!v.lineSearched) lost = t("Nicht mehr lösbar");
-        else if (v.lastWinnable < 0) lost = t("Nicht mehr lösbar – kein Stand dieses Spiels als lösbar erwiesen");
-        else if (!v.lineExact) lost = Texts.Arg(t("Nicht mehr lösbar – sicher lösbar bis Zug %1, danach unentschieden"), v.lastWinnable);
-        else lost = Texts.Arg(t("Nicht mehr lösbar – zuletzt lösbar nach Zug %1"), v.lastWinnable);
-        text = v.noMove ? `${t("Keine Züge mehr möglich")}. ${lost}` : lost;
-        break;
-      }
-      case "won": text = t("Gewonnen"); break;
-      case "undecided": text = t("Unentschieden"); break;
-      case "off": text = ""; break;
-    }
-    if (!this.recordFull && !v.recordFull) return text;
-    return `${Texts.Arg(t("Zug abgelehnt: die Aufzeichnung ist voll (%1 Züge)"), 500)} – ${text}`;
+    return this.verdict ? this.texts.verdictLine(this.verdict, this.recordFull) : "";
   }
 
   private render(): void {
