@@ -441,7 +441,7 @@ class Page {
 
   // The totals as the window's dialog shows them, numbers in German form.
   private async showStatistics(): Promise<void> {
-    const totals = this.core.totals(await this.rows.all());
+    const totals = this.core.totals(await this.rows.all(), new Date());
     const german = (value: number, digits = 0) =>
       value.toLocaleString("de-DE", { minimumFractionDigits: digits, maximumFractionDigits: digits });
     const shown: Record<string, string> = {
@@ -452,6 +452,10 @@ class Page {
       longestStreak: german(totals.longestStreak),
       meanMoves: totals.won > 0 ? german(totals.meanMovesWon, 1) : "–",
       fewestMoves: totals.fewestMovesWon === null ? "–" : german(totals.fewestMovesWon),
+      wonUnaided: german(totals.wonUnaided),
+      fewestUnaided: totals.fewestMovesUnaided === null ? "–" : german(totals.fewestMovesUnaided),
+      dayStreak: german(totals.dayStreak),
+      longestDayStreak: german(totals.longestDayStreak),
     };
     for (const cell of document.querySelectorAll<HTMLElement>("[data-total]")) {
       cell.textContent = shown[cell.dataset["total"]!] ?? "";
