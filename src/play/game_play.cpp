@@ -306,12 +306,20 @@ Reply GamePlay::Resume(std::string_view text) {
   if (SolverOn()) return Reply{.refused = true};
   const Snapshot snapshot = ParseSnapshot(text);
   recorder_->ResumeFrom(StatisticsRecorder::Origin{snapshot.source, snapshot.day, snapshot.helped});
-  if (!session_->Resume(snapshot.gameNumber, snapshot.record)) {
+  // The game of the day goes on as that day's game, the front end told so
+  // with the deal.
+  const std::optional<CalendarDate> dailyBefore = dailyDate_;
+  if (snapshot.day) {
+    dailyDate_ = DateOfDaysSince2000(*snapshot.day);
+    dealingDaily_ = true;
+  }
+  const bool resumed = session_->Resume(snapshot.gameNumber, snapshot.record).has_value();
+  dealingDaily_ = false;
+  if (!resumed) {
+    dailyDate_ = dailyBefore;
     recorder_->ResumeFrom(std::nullopt);
     throw SnapshotError(SnapshotProblem::MoveNotAllowed, 0);
   }
-  // The game of the day goes on as that day's game.
-  if (snapshot.day) dailyDate_ = DateOfDaysSince2000(*snapshot.day);
   // The hint's noise goes on as it would have.
   session_->random().seed = snapshot.seed;
   recorder_->CountResumedMoves(snapshot.record.moveIndex - 1);

@@ -110,6 +110,12 @@ void StatisticsRecorder::OnWindowClosed() {
 }
 
 void StatisticsRecorder::CountResumedMoves(int moves) {
+  // A game resumed where it was won was counted then: as after the win,
+  // nothing counts until the next deal.
+  if (session_.Finished()) {
+    keeper_.Leave(clock_.SecondsSinceEpoch());
+    return;
+  }
   for (int move = 0; move < moves; ++move)
     keeper_.Move(stats::MoveKind::ByHand, clock_.SecondsSinceEpoch());
 }

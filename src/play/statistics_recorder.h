@@ -60,7 +60,8 @@ class StatisticsRecorder final : public SessionObserver {
   // The game under way is kept to be resumed: its row is not written now
   // but goes on in the resumed game.
   void KeepForResume() { keptForResume_ = true; }
-  // A resumed game goes on with the moves on its board counted.
+  // A resumed game goes on with the moves on its board counted; one resumed
+  // where it was won is no game under way.
   void CountResumedMoves(int moves);
 
   void OnDealt(const DealResult& deal) override;

@@ -89,6 +89,23 @@ TEST_F(HelpAndDay, AWinIsHelpFreeUnlessAMoveOfTheSolutionWasMade) {
   EXPECT_EQ(totals.wonUnaided, 2);
 }
 
+// A game resumed where it was won (a page reloaded after the win) was
+// counted then, and is not counted again when left.
+TEST_F(HelpAndDay, AGameResumedWhereItWasWonIsNotCountedAgain) {
+  play.Do({.kind = CommandKind::OpenLines, .lines = WinningLines()});
+  const int last = play.session().record().lastMove;
+  for (int number = 1; number <= last; ++number) Do(CommandKind::Redo);
+  ASSERT_TRUE(play.session().Finished());
+  const std::string snapshot = play.TakeSnapshot();
+  play.Resume(snapshot);
+  ASSERT_TRUE(play.session().Finished());
+  Do(CommandKind::Undo);
+  Do(CommandKind::Redo);
+  Do(CommandKind::NewGame);
+  ASSERT_EQ(Games().size(), 1u);
+  EXPECT_EQ(Games()[0].result, stats::GameResult::Won);
+}
+
 // The game the solver run leaves is helped, through its restart too; the
 // next new game is not.
 TEST_F(HelpAndDay, TheSolverRunsGameIsHelpedThroughItsRestart) {
