@@ -360,11 +360,12 @@ HelpAndDayTotals StatisticsStore::HelpAndDays() {
     totals.wonUnaided = unaided.Integer(0);
     if (!unaided.IsNull(1) && Counted(unaided.Integer(1)))
       totals.fewestMovesUnaided = static_cast<int>(unaided.Integer(1));
-    // One row per day won, at most one a day the player played: a few
-    // thousand in years of play.
+    // The days won, through their own index: a few thousand in years of
+    // play, however many other games. Without the index named, SQLite would
+    // rather walk every won game by result.
     Statement days = connection_.Prepare(
-        "SELECT DISTINCT day FROM games WHERE source = 'day' AND result = 'won' AND day IS NOT "
-        "NULL ORDER BY day");
+        "SELECT DISTINCT day FROM games INDEXED BY games_days_won WHERE source = 'day' AND "
+        "result = 'won' AND day IS NOT NULL ORDER BY day");
     std::vector<std::int64_t> won;
     while (days.Step()) won.push_back(days.Integer(0));
     totals.days = DayStreaksOf(std::move(won));
