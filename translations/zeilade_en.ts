@@ -723,6 +723,11 @@ Version 2004-07-13</translation>
         <translation>Clock</translation>
     </message>
     <message>
+        <source>Tag</source>
+        <comment>where a game&apos;s number came from</comment>
+        <translation>Day</translation>
+    </message>
+    <message>
         <source>aufgegeben</source>
         <comment>how a game ended</comment>
         <translation>abandoned</translation>
@@ -736,6 +741,37 @@ Version 2004-07-13</translation>
         <source>gewonnen</source>
         <comment>how a game ended</comment>
         <translation>won</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <comment>whether a game was helped</comment>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <comment>whether a game was helped</comment>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>unbekannt</source>
+        <comment>whether a game was helped</comment>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>Ohne Hilfe gewonnen:</source>
+        <translation>Won without help:</translation>
+    </message>
+    <message>
+        <source>Wenigste Züge ohne Hilfe:</source>
+        <translation>Fewest moves without help:</translation>
+    </message>
+    <message>
+        <source>Tagesserie:</source>
+        <translation>Day streak:</translation>
+    </message>
+    <message>
+        <source>Längste Tagesserie:</source>
+        <translation>Longest day streak:</translation>
     </message>
     <message>
         <source>Züge: %1</source>

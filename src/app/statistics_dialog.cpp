@@ -1,5 +1,6 @@
 #include "app/statistics_dialog.h"
 
+#include <QDate>
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -15,6 +16,7 @@
 #include <string_view>
 
 #include "app/statistics_texts.h"
+#include "model/daily_deal.h"
 
 namespace zeilade {
 namespace {
@@ -77,6 +79,13 @@ StatisticsDialog::StatisticsDialog(const stats::StatisticsOverview& overview, Co
   currentStreak_ = addTotal("currentStreak", tr("Siegesserie:"));
   longestStreak_ = addTotal("longestStreak", tr("Längste Siegesserie:"));
   meanMoves_ = addTotal("meanMoves", tr("Züge je Sieg im Mittel:"));
+  using catalogue::HelpAndDayTotal;
+  wonUnaided_ = addTotal("wonUnaided", texts::HelpAndDayLabel(HelpAndDayTotal::WonUnaided));
+  fewestUnaided_ =
+      addTotal("fewestUnaided", texts::HelpAndDayLabel(HelpAndDayTotal::FewestMovesUnaided));
+  dayStreak_ = addTotal("dayStreak", texts::HelpAndDayLabel(HelpAndDayTotal::DayStreak));
+  longestDayStreak_ =
+      addTotal("longestDayStreak", texts::HelpAndDayLabel(HelpAndDayTotal::LongestDayStreak));
 
   bestWins_ =
       MakeTable(QStringLiteral("bestWins"), {tr("Nr."), tr("Züge"), tr("Gewonnen am")}, this);
@@ -122,7 +131,7 @@ StatisticsDialog::StatisticsDialog(const stats::StatisticsOverview& overview, Co
 }
 
 void StatisticsDialog::ShowOverview(const stats::StatisticsOverview& overview) {
-  FillTotals(overview.summary);
+  FillTotals(overview);
   bestRows_ = overview.bestWins;
   lastRows_ = overview.lastGames;
   std::vector<QStringList> best;
@@ -139,7 +148,9 @@ void StatisticsDialog::ShowOverview(const stats::StatisticsOverview& overview) {
   openGame_->setEnabled(false);
 }
 
-void StatisticsDialog::FillTotals(const stats::StatisticsSummary& summary) {
+void StatisticsDialog::FillTotals(const stats::StatisticsOverview& overview) {
+  const stats::StatisticsSummary& summary = overview.summary;
+  const stats::HelpAndDayTotals& helpAndDays = overview.helpAndDays;
   const QLocale german(QLocale::German);
   played_->setText(german.toString(static_cast<qlonglong>(summary.played)));
   won_->setText(german.toString(static_cast<qlonglong>(summary.won)));
@@ -148,6 +159,14 @@ void StatisticsDialog::FillTotals(const stats::StatisticsSummary& summary) {
   longestStreak_->setText(german.toString(static_cast<qlonglong>(summary.longestStreak)));
   meanMoves_->setText(summary.won > 0 ? german.toString(summary.meanMovesWon, 'f', 1)
                                       : QStringLiteral("–"));
+  wonUnaided_->setText(german.toString(static_cast<qlonglong>(helpAndDays.wonUnaided)));
+  fewestUnaided_->setText(helpAndDays.fewestMovesUnaided
+                              ? german.toString(*helpAndDays.fewestMovesUnaided)
+                              : QStringLiteral("–"));
+  const QDate today = QDate::currentDate();
+  dayStreak_->setText(german.toString(static_cast<qlonglong>(
+      helpAndDays.days.Current(DaysSince2000({today.year(), today.month(), today.day()})))));
+  longestDayStreak_->setText(german.toString(static_cast<qlonglong>(helpAndDays.days.longest)));
 }
 
 const stats::GameRow* StatisticsDialog::SelectedGame() const {

@@ -12,7 +12,8 @@ class QTableWidget;
 
 namespace zeilade {
 
-// The player's statistics: totals, streaks, the games won with fewest
+// The player's statistics: totals, streaks (of wins and of days' games won),
+// the wins without help, the games won with fewest
 // moves and the last games, from the store's overview. A game of either
 // list can be opened; "Statistik zurücksetzen" asks first. The dialog only
 // shows and asks: the window does the opening and the resetting.
@@ -39,7 +40,7 @@ class StatisticsDialog : public QDialog {
   void resetRequested();
 
  private:
-  void FillTotals(const stats::StatisticsSummary& summary);
+  void FillTotals(const stats::StatisticsOverview& overview);
   void OpenSelectedGame();
   const stats::GameRow* SelectedGame() const;
   void AskForReset();
@@ -51,6 +52,10 @@ class StatisticsDialog : public QDialog {
   QLabel* currentStreak_;
   QLabel* longestStreak_;
   QLabel* meanMoves_;
+  QLabel* wonUnaided_;
+  QLabel* fewestUnaided_;
+  QLabel* dayStreak_;
+  QLabel* longestDayStreak_;
   QTableWidget* bestWins_;
   QTableWidget* lastGames_;
   QPushButton* openGame_;

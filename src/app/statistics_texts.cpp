@@ -1,7 +1,6 @@
 #include "app/statistics_texts.h"
 
 #include "app/texts.h"
-#include "catalogue/statistics_texts.h"
 
 namespace zeilade::texts {
 namespace {
@@ -26,6 +25,10 @@ QString GameSourceName(stats::GameSource source) {
 
 QString GameResultName(stats::GameResult result) {
   return FromUtf8(catalogue::GameResultName(result, Translated));
+}
+
+QString HelpAndDayLabel(catalogue::HelpAndDayTotal total) {
+  return FromUtf8(catalogue::HelpAndDayLabel(total, Translated));
 }
 
 }  // namespace zeilade::texts

@@ -133,11 +133,15 @@ std::string GameSourceName(stats::GameSource source, Translate inLanguage) {
       QT_TRANSLATE_NOOP3("texts", "Auswahl", "where a game's number came from");
   static constexpr NotedWord kFile =
       QT_TRANSLATE_NOOP3("texts", "Datei", "where a game's number came from");
+  static constexpr NotedWord kDay =
+      QT_TRANSLATE_NOOP3("texts", "Tag", "where a game's number came from");
   switch (source) {
     case stats::GameSource::Chosen:
       return Word(kChosen, inLanguage);
     case stats::GameSource::File:
       return Word(kFile, inLanguage);
+    case stats::GameSource::Day:
+      return Word(kDay, inLanguage);
     case stats::GameSource::Clock:
       break;
   }
@@ -159,6 +163,37 @@ std::string GameResultName(stats::GameResult result, Translate inLanguage) {
       break;
   }
   return Word(kWon, inLanguage);
+}
+
+std::string GameHelpName(stats::GameHelp help, Translate inLanguage) {
+  static constexpr NotedWord kNone =
+      QT_TRANSLATE_NOOP3("texts", "nein", "whether a game was helped");
+  static constexpr NotedWord kUsed = QT_TRANSLATE_NOOP3("texts", "ja", "whether a game was helped");
+  static constexpr NotedWord kUnknown =
+      QT_TRANSLATE_NOOP3("texts", "unbekannt", "whether a game was helped");
+  switch (help) {
+    case stats::GameHelp::None:
+      return Word(kNone, inLanguage);
+    case stats::GameHelp::Used:
+      return Word(kUsed, inLanguage);
+    case stats::GameHelp::Unknown:
+      break;
+  }
+  return Word(kUnknown, inLanguage);
+}
+
+std::string HelpAndDayLabel(HelpAndDayTotal total, Translate inLanguage) {
+  switch (total) {
+    case HelpAndDayTotal::WonUnaided:
+      return Text(inLanguage, QT_TRANSLATE_NOOP("texts", "Ohne Hilfe gewonnen:"));
+    case HelpAndDayTotal::FewestMovesUnaided:
+      return Text(inLanguage, QT_TRANSLATE_NOOP("texts", "Wenigste Züge ohne Hilfe:"));
+    case HelpAndDayTotal::DayStreak:
+      return Text(inLanguage, QT_TRANSLATE_NOOP("texts", "Tagesserie:"));
+    case HelpAndDayTotal::LongestDayStreak:
+      break;
+  }
+  return Text(inLanguage, QT_TRANSLATE_NOOP("texts", "Längste Tagesserie:"));
 }
 
 }  // namespace zeilade::catalogue

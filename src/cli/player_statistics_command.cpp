@@ -1,4 +1,5 @@
 #include <array>
+#include <cstdio>
 #include <ctime>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include "cli/usage_error.h"
 #include "files/file_error.h"
 #include "files/text_file.h"
+#include "model/daily_deal.h"
 #include "model/safe_text.h"
 #include "stats/statistics_location.h"
 #include "stats/statistics_store.h"
@@ -22,14 +24,18 @@ constexpr std::string_view kHelp =
     "Aufruf: zeilade-cli statistik [--csv DATEI]\n"
     "\n"
     "Zeigt die Statistik des Spiels: gespielte und gewonnene Spiele, die Quote,\n"
-    "die laufende und die längste Siegesserie und die Züge je gewonnenem Spiel\n"
-    "im Mittel. Liest statistik.sqlite im Datenordner des Spiels\n"
-    "($XDG_DATA_HOME/zeilade, ohne XDG_DATA_HOME ~/.local/share/zeilade) und\n"
-    "ändert sie nie. Gibt es sie noch nicht, sind alle Zahlen 0.\n"
+    "die laufende und die längste Siegesserie, die Züge je gewonnenem Spiel im\n"
+    "Mittel, die ohne Hilfe (ohne L und \"Lösung?\") gewonnenen Spiele mit ihren\n"
+    "wenigsten Zügen und die laufende und die längste Serie der Tage, an denen\n"
+    "das Spiel des Tages gewonnen wurde. Liest statistik.sqlite im Datenordner\n"
+    "des Spiels ($XDG_DATA_HOME/zeilade, ohne XDG_DATA_HOME\n"
+    "~/.local/share/zeilade) und ändert sie nie. Gibt es sie noch nicht, sind\n"
+    "alle Zahlen 0.\n"
     "\n"
     "  --csv DATEI    eine Zeile je Spiel, das älteste zuerst: nr, quelle (Uhr,\n"
-    "                 Auswahl, Datei), beginn, ende (UTC), ergebnis, zuege,\n"
-    "                 tipps, zurueck, loesungszuege\n";
+    "                 Auswahl, Datei, Tag), beginn, ende (UTC), ergebnis, zuege,\n"
+    "                 tipps, zurueck, loesungszuege, hilfe (ja, nein, unbekannt),\n"
+    "                 tag (das Datum des Spiels des Tages)\n";
 
 constexpr std::array kOptions = {OptionSpec{"--csv", true}};
 
@@ -43,16 +49,34 @@ std::string UtcTime(stats::Seconds seconds) {
   return std::string(text, length);
 }
 
+// "2026-12-31", the day of a game of the day.
+std::string DayText(std::optional<std::int64_t> day) {
+  if (!day) return "";
+  const CalendarDate date = DateOfDaysSince2000(*day);
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+  return text;
+}
+
+// Today on the player's local clock, in days since 2000-01-01.
+std::int64_t LocalToday() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  if (!localtime_r(&now, &local)) return 0;
+  return DaysSince2000({local.tm_year + 1900, local.tm_mon + 1, local.tm_mday});
+}
+
 std::vector<std::string> CsvLines(std::optional<stats::StatisticsStore>& store) {
   std::vector<std::string> lines{
-      "nr,quelle,beginn,ende,ergebnis,zuege,tipps,zurueck,loesungszuege"};
+      "nr,quelle,beginn,ende,ergebnis,zuege,tipps,zurueck,loesungszuege,hilfe,tag"};
   if (!store) return lines;
   store->ForEachGame([&](const stats::GameRow& row) {
     lines.push_back(std::to_string(row.number) + "," + catalogue::GameSourceName(row.source) + "," +
                     UtcTime(row.startedAt) + "," + UtcTime(row.endedAt) + "," +
                     catalogue::GameResultName(row.result) + "," + std::to_string(row.moves) + "," +
                     std::to_string(row.hints) + "," + std::to_string(row.undos) + "," +
-                    std::to_string(row.solutionMoves));
+                    std::to_string(row.solutionMoves) + "," + catalogue::GameHelpName(row.help) +
+                    "," + DayText(row.day));
   });
   return lines;
 }
@@ -72,6 +96,8 @@ int RunPlayerStatistics(Words words, Console& console) {
   const std::filesystem::path folder = stats::StatisticsFolderFromEnvironment();
   std::optional<stats::StatisticsStore> store = stats::StatisticsStore::OpenForReading(folder);
   const stats::StatisticsSummary summary = store ? store->Summary() : stats::StatisticsSummary{};
+  const stats::HelpAndDayTotals helpAndDays =
+      store ? store->HelpAndDays() : stats::HelpAndDayTotals{};
   // The file first: if it cannot be written, the run ends as an error.
   if (csvPath) WriteTextFileLines(*csvPath, CsvLines(store));
 
@@ -85,6 +111,18 @@ int RunPlayerStatistics(Words words, Console& console) {
               << "Längste Siegesserie: " << summary.longestStreak << '\n'
               << "Züge je gewonnenem Spiel im Mittel: "
               << (summary.won > 0 ? Decimal(summary.meanMovesWon, 1) : "-") << '\n';
+  using catalogue::HelpAndDayLabel;
+  using catalogue::HelpAndDayTotal;
+  console.out << HelpAndDayLabel(HelpAndDayTotal::WonUnaided) << ' ' << helpAndDays.wonUnaided
+              << '\n'
+              << HelpAndDayLabel(HelpAndDayTotal::FewestMovesUnaided) << ' '
+              << (helpAndDays.fewestMovesUnaided ? std::to_string(*helpAndDays.fewestMovesUnaided)
+                                                 : std::string("-"))
+              << '\n'
+              << HelpAndDayLabel(HelpAndDayTotal::DayStreak) << ' '
+              << helpAndDays.days.Current(LocalToday()) << '\n'
+              << HelpAndDayLabel(HelpAndDayTotal::LongestDayStreak) << ' '
+              << helpAndDays.days.longest << '\n';
   if (csvPath) console.out << "Tabelle: " << EscapeControlCharacters(*csvPath) << '\n';
   if (store && store->Skipped().count > 0)
     console.err << catalogue::SkippedRowsText(store->Skipped()) << '\n';

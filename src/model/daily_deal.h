@@ -25,6 +25,21 @@ constexpr std::int64_t DaysSince2000(CalendarDate date) {
   return era * 146097 + doe - 719468 - 10957;
 }
 
+// The date `days` after 2000-01-01, DaysSince2000's inverse.
+constexpr CalendarDate DateOfDaysSince2000(std::int64_t days) {
+  // Howard Hinnant's civil_from_days, shifted to 2000-01-01.
+  const std::int64_t z = days + 10957 + 719468;
+  const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+  const std::int64_t doe = z - era * 146097;
+  const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const std::int64_t mp = (5 * doy + 2) / 153;
+  const int day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+  const int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+  const int year = static_cast<int>(yoe + era * 400 + (month <= 2 ? 1 : 0));
+  return {year, month, day};
+}
+
 // The game of the day: the same number for every player on that date, and
 // another one each day. Day d after 2000-01-01 plays game
 //   (d * 7919 + 1207) mod 9999 + 1,

@@ -167,6 +167,7 @@ Reply GamePlay::Run(const Command& command) {
     case CommandKind::DailyGame:
       dailyDate_ = command.date;
       dealingDaily_ = true;
+      recorder_->DealingDaily(DaysSince2000(command.date));
       session_->ChooseNumber(DailyGameNumber(command.date));
       dealingDaily_ = false;
       break;
@@ -286,6 +287,8 @@ std::string GamePlay::TakeSnapshot() {
   Snapshot snapshot;
   snapshot.gameNumber = session_->gameNumber();
   snapshot.source = recorder_->source();
+  snapshot.day = recorder_->day();
+  snapshot.helped = recorder_->helped();
   snapshot.seed = session_->random().seed;
   // Only the moves the history holds; entries past the last move are stale.
   const MoveRecord& record = session_->record();
@@ -302,8 +305,18 @@ std::string GamePlay::TakeSnapshot() {
 Reply GamePlay::Resume(std::string_view text) {
   if (SolverOn()) return Reply{.refused = true};
   const Snapshot snapshot = ParseSnapshot(text);
-  recorder_->ResumeFrom(snapshot.source);
-  if (!session_->Resume(snapshot.gameNumber, snapshot.record)) {
+  recorder_->ResumeFrom(StatisticsRecorder::Origin{snapshot.source, snapshot.day, snapshot.helped});
+  // The game of the day goes on as that day's game, the front end told so
+  // with the deal.
+  const std::optional<CalendarDate> dailyBefore = dailyDate_;
+  if (snapshot.day) {
+    dailyDate_ = DateOfDaysSince2000(*snapshot.day);
+    dealingDaily_ = true;
+  }
+  const bool resumed = session_->Resume(snapshot.gameNumber, snapshot.record).has_value();
+  dealingDaily_ = false;
+  if (!resumed) {
+    dailyDate_ = dailyBefore;
     recorder_->ResumeFrom(std::nullopt);
     throw SnapshotError(SnapshotProblem::MoveNotAllowed, 0);
   }

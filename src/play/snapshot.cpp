@@ -14,6 +14,8 @@ constexpr std::string_view SourceName(stats::GameSource source) {
       return "chosen";
     case stats::GameSource::File:
       return "file";
+    case stats::GameSource::Day:
+      return "day";
     case stats::GameSource::Clock:
       break;
   }
@@ -123,6 +125,11 @@ std::string SnapshotText(const Snapshot& snapshot) {
   text += std::string(kHeader) + std::to_string(kSnapshotVersion) + "\n";
   text += "game " + std::to_string(snapshot.gameNumber) + "\n";
   text += "source " + std::string(SourceName(snapshot.source)) + "\n";
+  // The game of the day's day, and the help, only where they are: a
+  // snapshot without them reads as before.
+  if (snapshot.source == stats::GameSource::Day && snapshot.day)
+    text += "day " + std::to_string(*snapshot.day) + "\n";
+  if (snapshot.helped) text += "helped\n";
   text += "seed " + std::to_string(snapshot.seed) + "\n";
   text += "moves " + std::to_string(snapshot.record.lastMove) + "\n";
   text += "cursor " + std::to_string(snapshot.record.moveIndex) + "\n";
@@ -155,9 +162,26 @@ Snapshot ParseSnapshot(std::string_view text) {
     snapshot.source = stats::GameSource::Chosen;
   else if (source == "file")
     snapshot.source = stats::GameSource::File;
+  else if (source == "day")
+    snapshot.source = stats::GameSource::Day;
   else
     reader.Fail(SnapshotProblem::BadLine);
-  snapshot.seed = reader.Number(reader.Field(reader.Next(), "seed"), 0xFFFFFFFFu);
+  std::string_view next = reader.Next();
+  if (snapshot.source == stats::GameSource::Day) {
+    // Days before 2000 (a clock set far back) are negative.
+    std::string_view day = reader.Field(next, "day");
+    const bool before = !day.empty() && day.front() == '-';
+    if (before) day.remove_prefix(1);
+    const std::int64_t days = reader.Number(day, 99'999'999);
+    if (before && days == 0) reader.Fail(SnapshotProblem::BadLine);
+    snapshot.day = before ? -days : days;
+    next = reader.Next();
+  }
+  if (next == "helped") {
+    snapshot.helped = true;
+    next = reader.Next();
+  }
+  snapshot.seed = reader.Number(reader.Field(next, "seed"), 0xFFFFFFFFu);
   const auto moves = static_cast<std::uint16_t>(
       reader.Number(reader.Field(reader.Next(), "moves"), MoveRecord::kCapacity));
   // The cursor stands on a move or just after the last one.

@@ -14,13 +14,16 @@
 namespace zeilade {
 
 // Everything needed to put a game back where the player left it: its number
-// and where that came from, every move with the history's cursor, the
+// and where that came from (for the game of the day, its day), whether the
+// player was helped, every move with the history's cursor, the
 // hint's noise, and the keyboard's cursor. The solver run is not part of
 // it: while it runs, the player's game is the one it started from, and once
 // it ends the game is an ordinary replay again.
 struct Snapshot {
   std::uint16_t gameNumber = 0;
   stats::GameSource source = stats::GameSource::Clock;
+  std::optional<std::int64_t> day;  // the game of the day's (days since 2000-01-01)
+  bool helped = false;              // by the solution's moves or the solver run
   std::uint32_t seed = 0;
   MoveRecord record;  // moves 1..lastMove; moveIndex is the cursor
   std::optional<Cell> keyboardCursor;

@@ -45,27 +45,43 @@ StatisticsRecorder::StatisticsRecorder(const GameSession& session, stats::Statis
       onNotice_(std::move(onNotice)) {}
 
 void StatisticsRecorder::OnDealt(const DealResult& deal) {
+  const std::optional<std::int64_t> dealingDay = std::exchange(dealingDay_, std::nullopt);
+  if (deal.kind != DealKind::Restart) {
+    day_.reset();
+    solverDealt_ = false;
+  }
+  solutionMoved_ = false;
   switch (deal.kind) {
     case DealKind::NewGame:
       source_ = stats::GameSource::Clock;
       break;
     case DealKind::ChosenNumber:
-      source_ = stats::GameSource::Chosen;
+      source_ = dealingDay ? stats::GameSource::Day : stats::GameSource::Chosen;
+      day_ = dealingDay;
       break;
     case DealKind::Replay:
-      source_ =
-          solverRunning_ && solverRunning_() ? stats::GameSource::Clock : stats::GameSource::File;
-      if (resumedSource_) source_ = *resumedSource_;
-      resumedSource_.reset();
+      solverDealt_ = solverRunning_ && solverRunning_();
+      source_ = solverDealt_ ? stats::GameSource::Clock : stats::GameSource::File;
+      if (resumed_) {
+        source_ = resumed_->source;
+        day_ = resumed_->day;
+        solverDealt_ = resumed_->helped;
+      }
+      resumed_.reset();
       break;
     case DealKind::Restart:
-      break;  // the same number from the same source
+      break;  // the same number from the same source, as helped as before
   }
+  // A day's game without its day cannot be told apart from a chosen one.
+  if (source_ == stats::GameSource::Day && !day_) source_ = stats::GameSource::Chosen;
   keeper_.Start(deal.gameNumber, source_, clock_.SecondsSinceEpoch());
+  if (day_) keeper_.MarkDaily(*day_);
+  if (solverDealt_) keeper_.MarkHelped();
   PassNotice();
 }
 
 void StatisticsRecorder::OnMoveMade(const MoveResult& move) {
+  if (move.by == MoveBy::Solution) solutionMoved_ = true;
   keeper_.Move(KindOf(move.by), clock_.SecondsSinceEpoch());
 }
 

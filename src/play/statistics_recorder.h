@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -22,8 +23,10 @@ class StatisticsSink;
 // record and "Zurück zum Spielanfang" alike, since the player turns away
 // from the line being played (a restart starts the same number afresh, from
 // the same source). The source of a number: the clock for a new game, the
-// player for a chosen one, a file for a record; a record the solver run
-// leaves behind is the clock's game it played.
+// player for a chosen one, a file for a record, the day for the game of the
+// day; a record the solver run leaves behind is the clock's game it played.
+// That game was helped, and stays so when restarted; a game with a move of
+// the solution (L) was helped too.
 class StatisticsRecorder final : public SessionObserver {
  public:
   // `solverRunning` says whether a deal is the solver run's last attempt.
@@ -34,8 +37,20 @@ class StatisticsRecorder final : public SessionObserver {
 
   // Where the game under way came from.
   stats::GameSource source() const { return source_; }
-  // The next replay is a game resumed from a snapshot, whose source it keeps.
-  void ResumeFrom(std::optional<stats::GameSource> source) { resumedSource_ = source; }
+  // The day of the game of the day under way, in days since 2000-01-01.
+  std::optional<std::int64_t> day() const { return day_; }
+  // Whether the game under way has been helped so far.
+  bool helped() const { return solverDealt_ || solutionMoved_; }
+  // The next deal of a chosen number is the game of `day`.
+  void DealingDaily(std::int64_t day) { dealingDay_ = day; }
+  // The next replay is a game resumed from a snapshot, whose source, day
+  // and help it keeps.
+  struct Origin {
+    stats::GameSource source = stats::GameSource::Clock;
+    std::optional<std::int64_t> day;
+    bool helped = false;
+  };
+  void ResumeFrom(std::optional<Origin> origin) { resumed_ = origin; }
 
   // The game under way is known to be lost from its position.
   void OnPositionLost();
@@ -45,7 +60,8 @@ class StatisticsRecorder final : public SessionObserver {
   // The game under way is kept to be resumed: its row is not written now
   // but goes on in the resumed game.
   void KeepForResume() { keptForResume_ = true; }
-  // A resumed game goes on with the moves on its board counted.
+  // A resumed game goes on with the moves on its board counted; one resumed
+  // where it was won is no game under way.
   void CountResumedMoves(int moves);
 
   void OnDealt(const DealResult& deal) override;
@@ -65,7 +81,11 @@ class StatisticsRecorder final : public SessionObserver {
   std::function<bool()> solverRunning_;
   std::function<void(const stats::StatisticsNotice&)> onNotice_;
   stats::GameSource source_ = stats::GameSource::Clock;
-  std::optional<stats::GameSource> resumedSource_;
+  std::optional<std::int64_t> day_;
+  std::optional<std::int64_t> dealingDay_;
+  bool solverDealt_ = false;
+  bool solutionMoved_ = false;
+  std::optional<Origin> resumed_;
   bool keptForResume_ = false;
 };
 

@@ -10,7 +10,18 @@ std::optional<GameRow> GameTally::Start(std::uint16_t number, GameSource source,
   game_->number = number;
   game_->source = source;
   unsolvable_ = false;
+  helped_ = false;
   return left;
+}
+
+void GameTally::MarkDaily(std::int64_t day) {
+  if (!game_) return;
+  game_->source = GameSource::Day;
+  game_->day = day;
+}
+
+void GameTally::MarkHelped() {
+  if (game_) helped_ = true;
 }
 
 void GameTally::Move(MoveKind kind, Seconds now) {
@@ -50,6 +61,7 @@ std::optional<GameRow> GameTally::Finish(GameResult result, Seconds now) {
   game_.reset();
   row.result = result;
   row.endedAt = now;
+  row.help = helped_ || row.solutionMoves > 0 ? GameHelp::Used : GameHelp::None;
   return row;
 }
 

@@ -21,6 +21,11 @@ class GameTally {
   // as left for another one; its row comes back when it counted.
   std::optional<GameRow> Start(std::uint16_t number, GameSource source, Seconds now);
 
+  // The game under way is the game of `day`, or was helped (the sink's
+  // MarkDaily and MarkHelped).
+  void MarkDaily(std::int64_t day);
+  void MarkHelped();
+
   // A move made forward; the first one starts the clock of the game.
   void Move(MoveKind kind, Seconds now);
   // A move taken back. It also takes back a verdict of "no longer
@@ -39,6 +44,7 @@ class GameTally {
 
   std::optional<GameRow> game_;  // the game under way, if any
   bool unsolvable_ = false;
+  bool helped_ = false;
 };
 
 }  // namespace zeilade::stats

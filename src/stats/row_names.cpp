@@ -9,10 +9,11 @@ struct SourceNames {
   GameSource source;
   std::string_view code;
 };
-constexpr std::array<SourceNames, 3> kSources = {{
+constexpr std::array<SourceNames, 4> kSources = {{
     {GameSource::Clock, "clock"},
     {GameSource::Chosen, "chosen"},
     {GameSource::File, "file"},
+    {GameSource::Day, "day"},
 }};
 
 struct ResultNames {
@@ -23,6 +24,16 @@ constexpr std::array<ResultNames, 3> kResults = {{
     {GameResult::Won, "won"},
     {GameResult::Abandoned, "abandoned"},
     {GameResult::Unsolvable, "unsolvable"},
+}};
+
+struct HelpNames {
+  GameHelp help;
+  std::string_view code;
+};
+constexpr std::array<HelpNames, 3> kHelps = {{
+    {GameHelp::None, "none"},
+    {GameHelp::Used, "used"},
+    {GameHelp::Unknown, "unknown"},
 }};
 
 }  // namespace
@@ -48,6 +59,18 @@ std::optional<GameSource> SourceFromCode(std::string_view code) {
 std::optional<GameResult> ResultFromCode(std::string_view code) {
   for (const ResultNames& names : kResults)
     if (names.code == code) return names.result;
+  return std::nullopt;
+}
+
+std::string_view HelpCode(GameHelp help) {
+  for (const HelpNames& names : kHelps)
+    if (names.help == help) return names.code;
+  return kHelps.back().code;
+}
+
+std::optional<GameHelp> HelpFromCode(std::string_view code) {
+  for (const HelpNames& names : kHelps)
+    if (names.code == code) return names.help;
   return std::nullopt;
 }
 

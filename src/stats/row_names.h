@@ -14,5 +14,7 @@ std::string_view SourceCode(GameSource source);
 std::string_view ResultCode(GameResult result);
 std::optional<GameSource> SourceFromCode(std::string_view code);
 std::optional<GameResult> ResultFromCode(std::string_view code);
+std::string_view HelpCode(GameHelp help);
+std::optional<GameHelp> HelpFromCode(std::string_view code);
 
 }  // namespace zeilade::stats

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "stats/game_row.h"
 
@@ -12,10 +14,16 @@ namespace zeilade::stats {
 struct RowTotals {
   StatisticsSummary summary;
   std::optional<int> fewestMovesWon;  // over the won games; none when none
+  HelpAndDayTotals helpAndDays;
 };
 
-// `rows` in the order the games ended, oldest first. Only the result and
-// the moves are read; the same totals the store keeps for the same rows.
+// `rows` in the order the games ended, oldest first. Only the result, the
+// moves, the help, the source and the day are read; the same totals the
+// store keeps for the same rows.
 RowTotals TotalsOf(std::span<const GameRow> rows);
+
+// The runs of `wonDays` (days on which the day's game was won, in any order,
+// a day any number of times).
+DayStreaks DayStreaksOf(std::vector<std::int64_t> wonDays);
 
 }  // namespace zeilade::stats

@@ -10,7 +10,7 @@ namespace zeilade::stats {
 // The schema's version as PRAGMA user_version holds it. A file at a lower
 // version is brought up by the migrations; one at a higher version comes
 // from a newer game and is never written.
-inline constexpr std::int64_t kSchemaVersion = 2;
+inline constexpr std::int64_t kSchemaVersion = 3;
 
 // PRAGMA application_id of our files ("ZLAD"), so a database of another
 // program found under our name is told apart from an empty one.
@@ -23,6 +23,8 @@ inline constexpr std::size_t kMostWinningLineBytes = 65536;
 
 // Brings a database at version `from` (0: a new, empty file) up to
 // kSchemaVersion, each step in order, all in the caller's transaction.
+// Foreign keys must be off: a step moves the games to a new table, and
+// dropping the old one would otherwise take their winning lines with it.
 void Migrate(Connection& connection, std::int64_t from);
 
 }  // namespace zeilade::stats

@@ -60,6 +60,8 @@ class StatisticsKeeper final : public StatisticsSink {
   StatisticsKeeper& operator=(const StatisticsKeeper&) = delete;
 
   void Start(std::uint16_t number, GameSource source, Seconds now) override;
+  void MarkDaily(std::int64_t day) override { tally_.MarkDaily(day); }
+  void MarkHelped() override { tally_.MarkHelped(); }
   void Move(MoveKind kind, Seconds now) override;
   void Undo() override { tally_.Undo(); }
   void JudgeUnsolvable() override { tally_.JudgeUnsolvable(); }

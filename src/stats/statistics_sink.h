@@ -19,6 +19,12 @@ class StatisticsSink {
   virtual ~StatisticsSink() = default;
 
   virtual void Start(std::uint16_t number, GameSource source, Seconds now) = 0;
+  // After Start: the game under way is the game of `day` (days since
+  // 2000-01-01, the player's local date).
+  virtual void MarkDaily(std::int64_t day) = 0;
+  // The game under way was helped, beyond the solution's moves it counts
+  // itself: the solver run dealt it.
+  virtual void MarkHelped() = 0;
   virtual void Move(MoveKind kind, Seconds now) = 0;
   virtual void Undo() = 0;
   virtual void JudgeUnsolvable() = 0;

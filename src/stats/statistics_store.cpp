@@ -13,6 +13,7 @@
 #include "stats/damaged_file.h"
 #include "stats/file_check.h"
 #include "stats/row_names.h"
+#include "stats/row_totals.h"
 #include "stats/schema.h"
 #include "stats/statistics_error.h"
 #include "stats/statistics_location.h"
@@ -100,7 +101,9 @@ Connection OpenWritable(const std::filesystem::path& path, int busyMilliseconds)
   // sync per finished game costs nothing the player could notice.
   if (connection.QueryText("PRAGMA journal_mode = WAL") != "wal")
     throw SqliteFailure{SQLITE_CANTOPEN, 0, "no WAL"};
-  connection.Execute("PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;");
+  // Foreign keys only after the conversion, which moves the games to a new
+  // table (the setting cannot change inside its transaction).
+  connection.Execute("PRAGMA synchronous = FULL; PRAGMA foreign_keys = OFF;");
   if (identity.version < kSchemaVersion) {
     Transaction transaction(connection, "BEGIN IMMEDIATE");
     // Another game may have converted the file while this one waited.
@@ -116,6 +119,7 @@ Connection OpenWritable(const std::filesystem::path& path, int busyMilliseconds)
     }
     transaction.Commit();
   }
+  connection.Execute("PRAGMA foreign_keys = ON");
   return connection;
 }
 
@@ -150,7 +154,9 @@ Connection OpenReadOnly(const std::filesystem::path& path, bool immutable, int b
 
 constexpr std::string_view kRowColumns =
     "g.id, g.game_number, g.source, g.started_at, g.ended_at, g.result, g.moves, g.hints, "
-    "g.undos, g.solution_moves";
+    "g.undos, g.solution_moves, g.help, g.day";
+// The column after kRowColumns: the winning line, where it is read.
+constexpr int kRecordColumn = 12;
 
 bool Counted(std::int64_t value) {
   return value >= 0 && value <= std::numeric_limits<int>::max();
@@ -160,8 +166,12 @@ bool Counted(std::int64_t value) {
 std::optional<GameRow> ReadRow(const Statement& statement, bool withRecord) {
   const auto source = SourceFromCode(statement.Text(2));
   const auto result = ResultFromCode(statement.Text(5));
+  const auto help = HelpFromCode(statement.Text(10));
   const std::int64_t number = statement.Integer(1);
-  if (!source || !result || number < 0 || number > 65535) return std::nullopt;
+  if (!source || !result || !help || number < 0 || number > 65535) return std::nullopt;
+  // A day's game without its day, or a day on another game, is no row the
+  // game writes.
+  if ((*source == GameSource::Day) == statement.IsNull(11)) return std::nullopt;
   for (int column : {6, 7, 8, 9})
     if (!Counted(statement.Integer(column))) return std::nullopt;
   GameRow row;
@@ -175,7 +185,9 @@ std::optional<GameRow> ReadRow(const Statement& statement, bool withRecord) {
   row.hints = static_cast<int>(statement.Integer(7));
   row.undos = static_cast<int>(statement.Integer(8));
   row.solutionMoves = static_cast<int>(statement.Integer(9));
-  if (withRecord) row.record = statement.Text(10);
+  row.help = *help;
+  if (!statement.IsNull(11)) row.day = statement.Integer(11);
+  if (withRecord) row.record = statement.Text(kRecordColumn);
   return row;
 }
 
@@ -295,7 +307,8 @@ std::int64_t StatisticsStore::Record(const GameRow& row) {
     Transaction transaction(connection_, "BEGIN IMMEDIATE");
     Statement insert = connection_.Prepare(
         "INSERT INTO games(game_number, source, started_at, ended_at, result, moves, hints, "
-        "undos, solution_moves) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
+        "undos, solution_moves, help, day) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, "
+        "?11)");
     insert.Bind(1, std::int64_t{row.number})
         .Bind(2, SourceCode(row.source))
         .Bind(3, row.startedAt)
@@ -304,7 +317,10 @@ std::int64_t StatisticsStore::Record(const GameRow& row) {
         .Bind(6, std::int64_t{row.moves})
         .Bind(7, std::int64_t{row.hints})
         .Bind(8, std::int64_t{row.undos})
-        .Bind(9, std::int64_t{row.solutionMoves});
+        .Bind(9, std::int64_t{row.solutionMoves})
+        .Bind(10, HelpCode(row.help));
+    // The day goes with the day's game only; the table's rule holds them together.
+    if (row.source == GameSource::Day) insert.Bind(11, row.day.value_or(0));
     insert.Step();
     const std::int64_t id = sqlite3_last_insert_rowid(connection_.Handle());
     if (row.result == GameResult::Won && IsOpenableWinningLine(row.record)) {
@@ -332,6 +348,28 @@ StatisticsSummary StatisticsStore::Summary() {
     summary.currentStreak = totals.Integer(3);
     summary.longestStreak = totals.Integer(4);
     return summary;
+  });
+}
+
+HelpAndDayTotals StatisticsStore::HelpAndDays() {
+  if (empty_) return {};
+  return Guarded([&] {
+    HelpAndDayTotals totals;
+    Statement unaided = connection_.Prepare("SELECT won_unaided, fewest_moves_unaided FROM totals");
+    if (!unaided.Step()) ThrowDamaged("no totals");
+    totals.wonUnaided = unaided.Integer(0);
+    if (!unaided.IsNull(1) && Counted(unaided.Integer(1)))
+      totals.fewestMovesUnaided = static_cast<int>(unaided.Integer(1));
+    // The days won, through their own index: a few thousand in years of
+    // play, however many other games. Without the index named, SQLite would
+    // rather walk every won game by result.
+    Statement days = connection_.Prepare(
+        "SELECT DISTINCT day FROM games INDEXED BY games_days_won WHERE source = 'day' AND "
+        "result = 'won' AND day IS NOT NULL ORDER BY day");
+    std::vector<std::int64_t> won;
+    while (days.Step()) won.push_back(days.Integer(0));
+    totals.days = DayStreaksOf(std::move(won));
+    return totals;
   });
 }
 
@@ -384,6 +422,7 @@ StatisticsOverview StatisticsStore::Overview(std::size_t listed) {
   StatisticsOverview overview;
   try {
     overview.summary = Summary();
+    overview.helpAndDays = HelpAndDays();
     overview.bestWins = BestWins(listed);
     SkippedRows skipped = skipped_;
     overview.lastGames = LastGames(listed);
@@ -421,7 +460,7 @@ void StatisticsStore::Reset() {
     connection_.Execute(
         "DELETE FROM winning_lines; DELETE FROM best_wins; DELETE FROM games;"
         "UPDATE totals SET played = 0, won = 0, won_moves = 0, current_streak = 0, "
-        "longest_streak = 0;");
+        "longest_streak = 0, won_unaided = 0, fewest_moves_unaided = NULL;");
     transaction.Commit();
   });
 }

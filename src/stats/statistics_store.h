@@ -38,6 +38,7 @@ bool IsOpenableWinningLine(const std::string& text);
 // Everything the statistics dialog shows, read in one go.
 struct StatisticsOverview {
   StatisticsSummary summary;
+  HelpAndDayTotals helpAndDays;
   std::vector<GameRow> bestWins;   // per game number its win with fewest moves, fewest first
   std::vector<GameRow> lastGames;  // newest first
   SkippedRows skipped;             // rows left out of the lists
@@ -81,6 +82,8 @@ class StatisticsStore {
   std::int64_t Record(const GameRow& row);
 
   StatisticsSummary Summary();
+  // The wins without help and the days' streaks.
+  HelpAndDayTotals HelpAndDays();
   // Per game number its won game with the fewest moves (the earliest of
   // equals), fewest moves first, at most `count` numbers.
   std::vector<GameRow> BestWins(std::size_t count);

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 
 #include "cli_run.h"
+#include "model/daily_deal.h"
 #include "record/temp_folder.h"
 #include "stats/statistics_location.h"
 #include "stats/statistics_store.h"
@@ -71,12 +74,17 @@ TEST_F(PlayerStatistics, TotalsAndEveryRowReadWithoutChangingTheFile) {
                          "Siegesserie: 1\n"
                          "Längste Siegesserie: 1\n"
                          "Züge je gewonnenem Spiel im Mittel: 125,5\n"
+                         "Ohne Hilfe gewonnen: 0\n"
+                         "Wenigste Züge ohne Hilfe: -\n"
+                         "Tagesserie: 0\n"
+                         "Längste Tagesserie: 0\n"
                          "Tabelle: spiele.csv\n");
-  EXPECT_EQ(ReadBytes("spiele.csv"),
-            "nr,quelle,beginn,ende,ergebnis,zuege,tipps,zurueck,loesungszuege\r\n"
-            "1207,Datei,2027-01-15T07:58:59Z,2027-01-15T08:00:00Z,gewonnen,150,2,1,3\r\n"
-            "7,Datei,2027-01-15T08:00:39Z,2027-01-15T08:01:40Z,nicht mehr lösbar,40,2,1,3\r\n"
-            "9,Datei,2027-01-15T08:02:19Z,2027-01-15T08:03:20Z,gewonnen,101,2,1,3");
+  EXPECT_EQ(
+      ReadBytes("spiele.csv"),
+      "nr,quelle,beginn,ende,ergebnis,zuege,tipps,zurueck,loesungszuege,hilfe,tag\r\n"
+      "1207,Datei,2027-01-15T07:58:59Z,2027-01-15T08:00:00Z,gewonnen,150,2,1,3,unbekannt,\r\n"
+      "7,Datei,2027-01-15T08:00:39Z,2027-01-15T08:01:40Z,nicht mehr lösbar,40,2,1,3,unbekannt,\r\n"
+      "9,Datei,2027-01-15T08:02:19Z,2027-01-15T08:03:20Z,gewonnen,101,2,1,3,unbekannt,");
   EXPECT_EQ(ReadBytes(DatabasePath()), before);
 }
 
@@ -90,8 +98,61 @@ TEST_F(PlayerStatistics, NoDatabaseYetShowsZerosAndCreatesNothing) {
                          "Quote: 0,0 %\n"
                          "Siegesserie: 0\n"
                          "Längste Siegesserie: 0\n"
-                         "Züge je gewonnenem Spiel im Mittel: -\n");
+                         "Züge je gewonnenem Spiel im Mittel: -\n"
+                         "Ohne Hilfe gewonnen: 0\n"
+                         "Wenigste Züge ohne Hilfe: -\n"
+                         "Tagesserie: 0\n"
+                         "Längste Tagesserie: 0\n");
   EXPECT_FALSE(std::filesystem::exists(GameFolder()));
+}
+
+// Wins without help counted apart with their fewest moves, and the days'
+// games won: the run up to yesterday still goes on today, the longest one
+// lies further back.
+TEST_F(PlayerStatistics, WinsWithoutHelpAndTheDaysStreaks) {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  ASSERT_TRUE(localtime_r(&now, &local));
+  const std::int64_t today = DaysSince2000({local.tm_year + 1900, local.tm_mon + 1, local.tm_mday});
+  const auto day = [&](std::int64_t daysBack, stats::GameResult result, stats::GameHelp help) {
+    stats::GameRow row = Row(8276, result, 60 + static_cast<int>(daysBack), 1'800'000'000);
+    row.source = stats::GameSource::Day;
+    row.day = today - daysBack;
+    row.help = help;
+    if (help == stats::GameHelp::None) row.solutionMoves = 0;
+    return row;
+  };
+  using stats::GameHelp;
+  using stats::GameResult;
+  {
+    stats::StatisticsStore store = stats::StatisticsStore::OpenForPlay(GameFolder());
+    for (const std::int64_t back : {12, 11, 10})
+      store.Record(day(back, GameResult::Won, GameHelp::Used));
+    store.Record(day(2, GameResult::Abandoned, GameHelp::None));
+    store.Record(day(2, GameResult::Won, GameHelp::None));
+    store.Record(day(1, GameResult::Won, GameHelp::None));
+    stats::GameRow chosen = Row(9, GameResult::Won, 50, 1'800'000'000);
+    chosen.source = stats::GameSource::Chosen;
+    chosen.help = GameHelp::None;
+    chosen.solutionMoves = 0;
+    store.Record(chosen);
+  }
+  const auto run = RunCli({"statistik", "--csv", "spiele.csv"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("\nOhne Hilfe gewonnen: 3\n"
+                         "Wenigste Züge ohne Hilfe: 50\n"
+                         "Tagesserie: 2\n"
+                         "Längste Tagesserie: 3\n"),
+            std::string::npos)
+      << run.out;
+  const CalendarDate yesterday = DateOfDaysSince2000(today - 1);
+  char date[16];
+  std::snprintf(date, sizeof date, "%04d-%02d-%02d", yesterday.year, yesterday.month,
+                yesterday.day);
+  EXPECT_NE(ReadBytes("spiele.csv").find(",Tag,"), std::string::npos);
+  EXPECT_NE(ReadBytes("spiele.csv").find(",61,2,1,0,nein," + std::string(date) + "\r\n"),
+            std::string::npos)
+      << ReadBytes("spiele.csv");
 }
 
 TEST_F(PlayerStatistics, ErrorsAreOneGermanLineAndTouchNothing) {

@@ -276,5 +276,43 @@ TEST_F(Snapshots, AGameKeptWhereItWasWonIsNotCountedAgain) {
   }
 }
 
+// The day of a game of the day and the help are lines of their own, only
+// where they are; a day's game without its day, or a day not written as
+// SnapshotText writes it, is refused.
+TEST(SnapshotText, KeepsTheDayAndTheHelp) {
+  Snapshot snapshot;
+  snapshot.gameNumber = 8276;
+  snapshot.record.moveIndex = 1;
+  for (const std::int64_t day : {std::int64_t{9861}, std::int64_t{0}, std::int64_t{-1}}) {
+    for (const bool helped : {false, true}) {
+      snapshot.source = stats::GameSource::Day;
+      snapshot.day = day;
+      snapshot.helped = helped;
+      EXPECT_EQ(ParseSnapshot(SnapshotText(snapshot)), snapshot) << day << helped;
+    }
+  }
+  snapshot.source = stats::GameSource::Clock;
+  snapshot.day.reset();
+  EXPECT_EQ(ParseSnapshot(SnapshotText(snapshot)), snapshot);
+  EXPECT_EQ(SnapshotText(snapshot).find("day"), std::string::npos);
+
+  snapshot.source = stats::GameSource::Day;
+  snapshot.day = 9861;
+  snapshot.helped = false;
+  const std::string good = SnapshotText(snapshot);
+  for (const std::string& bad : {std::string("day -0"), std::string("day 09861"),
+                                 std::string("day x"), std::string("helped")}) {
+    std::string text = good;
+    text.replace(text.find("day 9861"), 8, bad);
+    try {
+      ParseSnapshot(text);
+      ADD_FAILURE() << bad;
+    } catch (const SnapshotError& error) {
+      EXPECT_EQ(error.problem(), SnapshotProblem::BadLine) << bad;
+      EXPECT_EQ(error.line(), 4) << bad;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zeilade

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
+#include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -14,6 +16,7 @@
 #include <optional>
 #include <string>
 
+#include "model/daily_deal.h"
 #include "stats/statistics_location.h"
 
 namespace zeilade {
@@ -139,6 +142,34 @@ TEST_F(Dialog, ResetAsksFirstAndShowsTheEmptyStatisticsAfter) {
   EXPECT_EQ(Table("lastGames")->rowCount(), 0);
   EXPECT_EQ(Table("bestWins")->rowCount(), 0);
   EXPECT_FALSE(Button("openGame")->isEnabled());
+}
+
+// The wins without help and the days' runs: the current run is the last
+// one while it reaches yesterday, and none once a day was missed.
+TEST_F(Dialog, ShowsTheWinsWithoutHelpAndTheDaysRuns) {
+  const QDate today = QDate::currentDate();
+  const std::int64_t day = DaysSince2000({today.year(), today.month(), today.day()});
+  stats::StatisticsOverview overview = SomeGames();
+  overview.helpAndDays.wonUnaided = 1207;
+  overview.helpAndDays.fewestMovesUnaided = 99;
+  overview.helpAndDays.days = {9, 3, day - 1};
+  dialog_.ShowOverview(overview);
+  EXPECT_EQ(Label("wonUnaided"), "1.207");
+  EXPECT_EQ(Label("fewestUnaided"), "99");
+  EXPECT_EQ(Label("dayStreak"), "3");
+  EXPECT_EQ(Label("longestDayStreak"), "9");
+  const auto* label = dialog_.findChild<QLabel*>(QStringLiteral("wonUnaided"));
+  const auto* form = qobject_cast<QFormLayout*>(dialog_.layout()->itemAt(0)->layout());
+  ASSERT_NE(form, nullptr);
+  const auto* caption = qobject_cast<QLabel*>(form->labelForField(const_cast<QLabel*>(label)));
+  ASSERT_NE(caption, nullptr);
+  EXPECT_EQ(caption->text(), "Ohne Hilfe gewonnen:");
+
+  overview.helpAndDays.days.lastDay = day - 2;
+  overview.helpAndDays.fewestMovesUnaided.reset();
+  dialog_.ShowOverview(overview);
+  EXPECT_EQ(Label("dayStreak"), "0");
+  EXPECT_EQ(Label("fewestUnaided"), "–");
 }
 
 // The command-line program finds the file where the game's Qt puts it.

@@ -125,11 +125,13 @@ EMSCRIPTEN_KEEPALIVE int zl_resume(Handle* handle, const char* snapshot) {
 EMSCRIPTEN_KEEPALIVE const char* zl_take_rows(Handle* handle) {
   return Answer(handle, handle->game.TakeRowsJson());
 }
-// The totals of `count` stored games, oldest first: two arrays of their
-// results and moves.
+// The totals of `count` stored games, oldest first: four arrays of their
+// results, moves, help and days (kNoDay for a game not the day's), and
+// today, all in days since 2000-01-01.
 EMSCRIPTEN_KEEPALIVE const char* zl_totals(Handle* handle, const int* results, const int* moves,
-                                           int count) {
-  return Answer(handle, zeilade::web::TotalsJson(results, moves, count));
+                                           const int* helps, const int* days, int count,
+                                           int today) {
+  return Answer(handle, zeilade::web::TotalsJson({results, moves, helps, days}, count, today));
 }
 
 // The catalogue's texts in the page's language (core.ts hands the module its

@@ -36,25 +36,41 @@ std::string RowJson(const stats::GameRow& row) {
          "," + field("startedAt", row.startedAt) + "," + field("endedAt", row.endedAt) + "," +
          field("result", static_cast<int>(row.result)) + "," + field("moves", row.moves) + "," +
          field("hints", row.hints) + "," + field("undos", row.undos) + "," +
-         field("solutionMoves", row.solutionMoves) + ",\"record\":" + JsonString(row.record) + "}";
+         field("solutionMoves", row.solutionMoves) + ",\"record\":" + JsonString(row.record) + "," +
+         field("help", static_cast<int>(row.help)) +
+         ",\"day\":" + (row.day ? std::to_string(*row.day) : "null") + "}";
 }
 
-std::string TotalsJson(const int* results, const int* moves, int count) {
+std::string TotalsJson(const RowColumns& columns, int count, int today) {
   std::vector<stats::GameRow> rows(static_cast<std::size_t>(count > 0 ? count : 0));
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    // An unknown result (a row of a later page) counts as not won.
-    rows[i].result = results[i] == static_cast<int>(stats::GameResult::Won)
+    // An unknown result (a row of a later page) counts as not won, an
+    // unknown help as unknown.
+    rows[i].result = columns.results[i] == static_cast<int>(stats::GameResult::Won)
                          ? stats::GameResult::Won
                          : stats::GameResult::Abandoned;
-    rows[i].moves = moves[i];
+    rows[i].moves = columns.moves[i];
+    rows[i].help =
+        columns.helps[i] == static_cast<int>(stats::GameHelp::None)   ? stats::GameHelp::None
+        : columns.helps[i] == static_cast<int>(stats::GameHelp::Used) ? stats::GameHelp::Used
+                                                                      : stats::GameHelp::Unknown;
+    if (columns.days[i] != kNoDay) {
+      rows[i].source = stats::GameSource::Day;
+      rows[i].day = columns.days[i];
+    }
   }
   const stats::RowTotals totals = stats::TotalsOf(rows);
   const stats::StatisticsSummary& s = totals.summary;
+  const stats::HelpAndDayTotals& h = totals.helpAndDays;
   return "{\"played\":" + std::to_string(s.played) + ",\"won\":" + std::to_string(s.won) +
          ",\"currentStreak\":" + std::to_string(s.currentStreak) +
          ",\"longestStreak\":" + std::to_string(s.longestStreak) +
          ",\"meanMovesWon\":" + std::to_string(s.meanMovesWon) + ",\"fewestMovesWon\":" +
-         (totals.fewestMovesWon ? std::to_string(*totals.fewestMovesWon) : "null") + "}";
+         (totals.fewestMovesWon ? std::to_string(*totals.fewestMovesWon) : "null") +
+         ",\"wonUnaided\":" + std::to_string(h.wonUnaided) + ",\"fewestMovesUnaided\":" +
+         (h.fewestMovesUnaided ? std::to_string(*h.fewestMovesUnaided) : "null") +
+         ",\"dayStreak\":" + std::to_string(h.days.Current(today)) +
+         ",\"longestDayStreak\":" + std::to_string(h.days.longest) + "}";
 }
 
 }  // namespace zeilade::web

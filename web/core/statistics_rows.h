@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@ namespace zeilade::web {
 class StatisticsRows final : public stats::StatisticsSink {
  public:
   void Start(std::uint16_t number, stats::GameSource source, stats::Seconds now) override;
+  void MarkDaily(std::int64_t day) override { tally_.MarkDaily(day); }
+  void MarkHelped() override { tally_.MarkHelped(); }
   void Move(stats::MoveKind kind, stats::Seconds now) override { tally_.Move(kind, now); }
   void Undo() override { tally_.Undo(); }
   void JudgeUnsolvable() override { tally_.JudgeUnsolvable(); }
@@ -33,10 +36,21 @@ class StatisticsRows final : public stats::StatisticsSink {
   std::vector<stats::GameRow> finished_;
 };
 
-// A row as the page stores it, and the totals of rows the page read back:
-// `results` and `moves` of `count` games in the order they ended (a result
-// as its GameResult's value).
+// What the totals read of the rows the page read back, one array each, in
+// the order the games ended: a result as its GameResult's value, the
+// moves, the help as its GameHelp's value, and the day of a day's game in
+// days since 2000-01-01 (kNoDay for any other game).
+struct RowColumns {
+  const int* results;
+  const int* moves;
+  const int* helps;
+  const int* days;
+};
+inline constexpr int kNoDay = std::numeric_limits<int>::min();
+
+// A row as the page stores it, and the totals of `count` rows as the
+// statistics show them on `today` (days since 2000-01-01).
 std::string RowJson(const stats::GameRow& row);
-std::string TotalsJson(const int* results, const int* moves, int count);
+std::string TotalsJson(const RowColumns& columns, int count, int today);
 
 }  // namespace zeilade::web

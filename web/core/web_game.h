@@ -50,6 +50,8 @@ class SystemClock final : public Clock {
 class NoStatistics final : public stats::StatisticsSink {
  public:
   void Start(std::uint16_t, stats::GameSource, stats::Seconds) override {}
+  void MarkDaily(std::int64_t) override {}
+  void MarkHelped() override {}
   void Move(stats::MoveKind, stats::Seconds) override {}
   void Undo() override {}
   void JudgeUnsolvable() override {}

@@ -124,7 +124,15 @@ interface EmscriptenModule {
   _zl_resume(h: number, snapshot: number): number;
   _zl_cell_at(x: number, y: number): number;
   _zl_take_rows(h: number): number;
-  _zl_totals(h: number, results: number, moves: number, count: number): number;
+  _zl_totals(
+    h: number,
+    results: number,
+    moves: number,
+    helps: number,
+    days: number,
+    count: number,
+    today: number,
+  ): number;
   _zl_cell_name(h: number, col: number, row: number, card: number, mark: number): number;
   _zl_verdict_line(h: number, kind: number, solutionMoves: number, noMove: number, lineSearched: number,
     lastWinnable: number, lineExact: number, recordFull: number): number;
@@ -247,18 +255,26 @@ export class Core {
   takeRows(): GameRow[] {
     return JSON.parse(this.m.UTF8ToString(this.m._zl_take_rows(this.handle))) as GameRow[];
   }
-  // The totals of the stored rows, oldest first, counted by the core.
-  totals(rows: GameRow[]): Totals {
+  // The totals of the stored rows, oldest first, counted by the core, as
+  // they stand on `today`'s local date.
+  totals(rows: GameRow[], today: Date): Totals {
     const count = rows.length;
-    const pointer = this.m._malloc(Math.max(1, 8 * count));
+    const pointer = this.m._malloc(Math.max(1, 16 * count));
     try {
-      const heap = new Int32Array(this.m.HEAPU8.buffer, pointer, 2 * count);
+      const heap = new Int32Array(this.m.HEAPU8.buffer, pointer, 4 * count);
+      const kUnknownHelp = 2;
+      const kNoDay = -2147483648;
       rows.forEach((row, i) => {
         heap[i] = row.result | 0;
         heap[count + i] = row.moves | 0;
+        heap[2 * count + i] = typeof row.help === "number" ? row.help | 0 : kUnknownHelp;
+        heap[3 * count + i] = typeof row.day === "number" ? row.day | 0 : kNoDay;
       });
+      const at = (k: number) => pointer + 4 * k * count;
       return JSON.parse(
-        this.m.UTF8ToString(this.m._zl_totals(this.handle, pointer, pointer + 4 * count, count)),
+        this.m.UTF8ToString(
+          this.m._zl_totals(this.handle, at(0), at(1), at(2), at(3), count, DaysSince2000(today)),
+        ),
       ) as Totals;
     } finally {
       this.m._free(pointer);
@@ -312,4 +328,10 @@ export class Core {
       this.m._free(pointer);
     }
   }
+}
+
+// Days from 2000-01-01 to the local date of `date`, as the core counts them.
+export function DaysSince2000(date: Date): number {
+  const utc = Date.UTC(date.getFullYear(), date.getMonth(), date.getDate());
+  return Math.round((utc - Date.UTC(2000, 0, 1)) / 86400000);
 }

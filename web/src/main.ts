@@ -534,7 +534,7 @@ class Page {
   // and its two lists, chosen by the core from the stored rows.
   private async showStatistics(): Promise<void> {
     const rows = await this.rows.all();
-    const totals = this.core.totals(rows);
+    const totals = this.core.totals(rows, new Date());
     const german = (value: number, digits = 0) =>
       value.toLocaleString("de-DE", { minimumFractionDigits: digits, maximumFractionDigits: digits });
     const shown: Record<string, string> = {
@@ -545,6 +545,10 @@ class Page {
       longestStreak: german(totals.longestStreak),
       meanMoves: totals.won > 0 ? german(totals.meanMovesWon, 1) : "–",
       fewestMoves: totals.fewestMovesWon === null ? "–" : german(totals.fewestMovesWon),
+      wonUnaided: german(totals.wonUnaided),
+      fewestUnaided: totals.fewestMovesUnaided === null ? "–" : german(totals.fewestMovesUnaided),
+      dayStreak: german(totals.dayStreak),
+      longestDayStreak: german(totals.longestDayStreak),
     };
     for (const cell of document.querySelectorAll<HTMLElement>("[data-total]")) {
       cell.textContent = shown[cell.dataset["total"]!] ?? "";

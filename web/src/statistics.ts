@@ -11,6 +11,10 @@ export interface GameRow {
   undos: number;
   solutionMoves: number;
   record: string;
+  // Rows kept before these two were counted lack them: their help is
+  // unknown, and they were no day's game.
+  help?: number; // the core's GameHelp: 0 none, 1 used, 2 unknown
+  day?: number | null; // the day's game's day, in days since 2000-01-01
 }
 
 export interface Totals {
@@ -20,6 +24,10 @@ export interface Totals {
   longestStreak: number;
   meanMovesWon: number;
   fewestMovesWon: number | null;
+  wonUnaided: number;
+  fewestMovesUnaided: number | null;
+  dayStreak: number;
+  longestDayStreak: number;
 }
 
 const kDatabase = "zeilade";

@@ -254,8 +254,11 @@ describe("the statistics", { skip: !HaveCli() && "zeilade-cli not built" }, () =
     await page.waitForSelector("#message[open]");
     assert.equal(await page.textContent("#messageText"), " FERTIG! ");
     await page.click("#message button");
-    const won = { played: "1", won: "1", winShare: "100,0 %", currentStreak: "1", longestStreak: "1" };
     const moves = String(solution.length);
+    const won = {
+      played: "1", won: "1", winShare: "100,0 %", currentStreak: "1", longestStreak: "1",
+      wonUnaided: "1", fewestUnaided: moves, dayStreak: "0", longestDayStreak: "0",
+    };
     assert.deepEqual(await Totals(page), { ...won, meanMoves: `${moves},0`, fewestMoves: moves });
 
     await page.evaluate(() => { location.hash = ""; });
@@ -270,9 +273,45 @@ describe("the statistics", { skip: !HaveCli() && "zeilade-cli not built" }, () =
     await page.keyboard.press("t");
     await Menu(page, "gameMenu", "newGame");
     assert.deepEqual(await Totals(page), {
-      played: "2", won: "1", winShare: "50,0 %", currentStreak: "0", longestStreak: "1",
+      ...won, played: "2", winShare: "50,0 %", currentStreak: "0",
       meanMoves: `${moves},0`, fewestMoves: moves,
     });
+    assert.deepEqual(page.errors, []);
+    await page.context().close();
+  });
+
+  test("rows kept before help was told apart count as helped; the day's games make a streak", async () => {
+    const page = await OpenPage(site, { reducedMotion: "reduce" });
+    // An old row (no help, no day) and two won day's games, yesterday's and
+    // today's, as the core writes them (source 3: the day; help 0: none).
+    await page.evaluate(async () => {
+      const now = new Date();
+      const today = Math.round(
+        (Date.UTC(now.getFullYear(), now.getMonth(), now.getDate()) - Date.UTC(2000, 0, 1)) / 86400000);
+      const base = { startedAt: 1, endedAt: 2, result: 0, hints: 0, undos: 0, solutionMoves: 0, record: "" };
+      const rows = [
+        { ...base, number: 5, source: 0, moves: 40 },
+        { ...base, number: 6, source: 3, moves: 90, help: 0, day: today - 1 },
+        { ...base, number: 7, source: 3, moves: 80, help: 1, day: today },
+      ];
+      await new Promise((resolve, reject) => {
+        const open = indexedDB.open("zeilade", 1);
+        open.onupgradeneeded = () => open.result.createObjectStore("games", { autoIncrement: true });
+        open.onsuccess = () => {
+          const tx = open.result.transaction("games", "readwrite");
+          for (const row of rows) tx.objectStore("games").add(row);
+          tx.oncomplete = () => { open.result.close(); resolve(); };
+          tx.onerror = () => reject(tx.error);
+        };
+        open.onerror = () => reject(open.error);
+      });
+    });
+    await page.reload();
+    await Ready(page);
+    const totals = await Totals(page);
+    assert.deepEqual(
+      [totals.won, totals.wonUnaided, totals.fewestUnaided, totals.dayStreak, totals.longestDayStreak],
+      ["3", "1", "90", "2", "2"]);
     assert.deepEqual(page.errors, []);
     await page.context().close();
   });
