@@ -407,6 +407,22 @@ class Storm:
         self.keys(self.rng.randint(1, 10))
         self.game.close_dialogs()
         self.game.menu("verdict")
+        # A menu letter that reached a box the keys opened, or the board
+        # before the menu showed, leaves the line off; the rest of the storm
+        # needs it on, so it is switched on as a player would.
+        for _ in range(2):
+            if self.line_shown():
+                return
+            self.game.close_dialogs()
+            self.game.menu("verdict")
+
+    def line_shown(self):
+        since = time.monotonic()
+        while time.monotonic() - since < 1.5:
+            if self.tally.verdict():
+                return True
+            time.sleep(0.1)
+        return False
 
 
 def check_after_burst(game, tally, label, answer_within, rss_limit_kib, rss):

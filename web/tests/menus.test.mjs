@@ -220,7 +220,10 @@ describe("the statistics dialog", () => {
     await page.click("#resetStatistics");
     await page.click('#confirmReset button[value="ok"]');
     await page.waitForFunction(() => document.querySelector('[data-total="played"]').textContent === "0");
-    const empty = { played: "0", won: "0", winShare: "0,0 %", currentStreak: "0", longestStreak: "0", meanMoves: "–", fewestMoves: "–" };
+    const empty = {
+      played: "0", won: "0", winShare: "0,0 %", currentStreak: "0", longestStreak: "0", meanMoves: "–", fewestMoves: "–",
+      wonUnaided: "0", fewestUnaided: "–", dayStreak: "0", longestDayStreak: "0",
+    };
     const emptied = await page.evaluate(() => document.querySelectorAll("#statistics table.games tbody tr").length);
     assert.equal(emptied, 0);
     await CloseStatistics(page);

@@ -37,6 +37,8 @@ describe("the game-number panel", { skip: !HaveCli() && "zeilade-cli not built" 
     await page.click('#numberPanel button[value="cancel"]');
     assert.equal((await State(page)).game, 1207);
     await choose("154", "ok");
+    // The panel closes before the deal; on a busy machine the state follows a little later.
+    await page.waitForFunction(() => window.zeilade.state.game === 154);
     assert.deepEqual(await Board(page), CliDeal(154));
     assert.equal((await State(page)).caption.trim(), "Spiel-Nr. 154");
     assert.deepEqual(page.errors, []);
