@@ -21,11 +21,12 @@ core_sources=(
   "$root"/src/view/frame_set.cpp "$web"/core/web_game.cpp "$web"/core/statistics_rows.cpp "$web"/core/statistics_lists.cpp
 )
 
-# The player's texts the page takes from the catalogue: the cells' names and
-# the verdict line, in the page's language.
+# The player's texts the page takes from the catalogue: the cells' names, the
+# verdict line and a refused record's message, in the page's language.
 catalogue_sources=(
   "$root"/src/catalogue/translation.cpp "$root"/src/catalogue/card_texts.cpp
-  "$root"/src/catalogue/verdict_line_texts.cpp
+  "$root"/src/catalogue/verdict_line_texts.cpp "$root"/src/catalogue/record_error_texts.cpp
+  "$root"/src/catalogue/failure_texts.cpp "$root"/src/catalogue/system_reason_texts.cpp
 )
 
 # Builds one module from the sources, only when a source or header of the
@@ -50,7 +51,7 @@ module() {
 # The page's game, and the verdict's search for its Web Worker apart, so
 # a search is stopped by ending that worker.
 module zeilade_core ZeiladeCore "${core_sources[@]}" "${catalogue_sources[@]}" \
-  "$web"/core/page_translation.cpp "$web"/core/api.cpp &
+  "$web"/core/page_translation.cpp "$web"/core/record_fault_text.cpp "$web"/core/api.cpp &
 module zeilade_verdict ZeiladeVerdict "${core_sources[@]}" "$web"/core/verdict_api.cpp &
 wait -n
 wait -n

@@ -10,6 +10,7 @@
 #include "play/pressed_cell.h"
 #include "stats/statistics_store.h"
 #include "web/core/page_translation.h"
+#include "web/core/record_fault_text.h"
 #include "web/core/statistics_lists.h"
 #include "web/core/verdict_kind_names.h"
 #include "web/core/web_game.h"
@@ -45,8 +46,10 @@ EMSCRIPTEN_KEEPALIVE void zl_destroy(Handle* handle) {
 EMSCRIPTEN_KEEPALIVE void zl_start(Handle* handle, int number) {
   handle->game.StartGame(number);
 }
-EMSCRIPTEN_KEEPALIVE void zl_choose_number(Handle* handle, int number) {
-  handle->game.ChooseNumber(number);
+// The game number as the player typed it: text, so the play core's range
+// rule sees what was typed rather than a number wrapped to an int.
+EMSCRIPTEN_KEEPALIVE void zl_choose_number_text(Handle* handle, const char* typed) {
+  handle->game.ChooseNumber(typed);
 }
 EMSCRIPTEN_KEEPALIVE void zl_daily_game(Handle* handle, int year, int month, int day) {
   handle->game.DailyGame({year, month, day});
@@ -158,6 +161,12 @@ EMSCRIPTEN_KEEPALIVE const char* zl_verdict_line(Handle* handle, const char* kin
                                  .lineExact = lineExact != 0,
                                  .recordFull = recordFull != 0};
   return Answer(handle, zeilade::catalogue::VerdictLineText(verdict, zeilade::web::PageTranslated));
+}
+// Why the last file or link opened was refused, with the name the page
+// gives it (the file's, or the link's).
+EMSCRIPTEN_KEEPALIVE const char* zl_record_fault_text(Handle* handle, const char* fileName) {
+  return Answer(
+      handle, zeilade::web::RecordFaultText(handle->game, fileName, zeilade::web::PageTranslated));
 }
 
 }  // extern "C"

@@ -24,31 +24,6 @@ std::string CellJson(Cell cell) {
   return "[" + std::to_string(cell.col) + "," + std::to_string(cell.row) + "]";
 }
 
-// The error's data for the page, which words it as the window does.
-std::string RecordErrorJson(const RecordError& error) {
-  const char* fault = "";
-  switch (error.fault()) {
-    case RecordError::Fault::NotANumber:
-      fault = "notANumber";
-      break;
-    case RecordError::Fault::GameNumberOutOfRange:
-      fault = "gameNumberOutOfRange";
-      break;
-    case RecordError::Fault::CellOffBoard:
-      fault = "cellOffBoard";
-      break;
-    case RecordError::Fault::TooManyMoves:
-      fault = "tooManyMoves";
-      break;
-  }
-  return std::string("{\"error\":{\"fault\":\"") + fault +
-         "\",\"text\":" + JsonString(error.text()) +
-         ",\"lineNumber\":" + std::to_string(error.lineNumber()) +
-         ",\"line\":" + JsonString(error.line()) + ",\"number\":" + std::to_string(error.number()) +
-         ",\"col\":" + std::to_string(error.col()) + ",\"row\":" + std::to_string(error.row()) +
-         ",\"capacity\":" + std::to_string(MoveRecord::kCapacity) + "}}";
-}
-
 std::string Moves(const MoveRecord& record, int last, const char* between, const char* apart) {
   std::string text;
   for (int number = 1; number <= last; ++number) {
@@ -150,9 +125,9 @@ void WebGame::StartGame(int number) {
   }
 }
 
-void WebGame::ChooseNumber(int number) {
+void WebGame::ChooseNumber(std::string_view typed) {
   try {
-    play_.Do({.kind = zeilade::CommandKind::ChooseNumber, .text = std::to_string(number)});
+    play_.Do({.kind = zeilade::CommandKind::ChooseNumber, .text = std::string(typed)});
   } catch (const RecordError&) {
   }
 }
@@ -230,19 +205,19 @@ std::string WebGame::SaveRecordJson() const {
 
 std::string WebGame::OpenJson(const zeilade::Command& command) {
   const int deals = deals_;
+  recordFault_.reset();
+  fileFault_.reset();
   try {
     play_.Do(command);
   } catch (const RecordError& error) {
-    return RecordErrorJson(error);
+    recordFault_ = error;
   } catch (const FileError& error) {
-    if (error.problem() == FileProblem::TooLarge)
-      return "{\"error\":{\"fault\":\"tooLarge\",\"limit\":" + std::to_string(kRecordFileMaxBytes) +
-             "}}";
-    return "{\"error\":{\"fault\":\"notARecord\"}}";
+    fileFault_ = error;
   }
   // Text that is no record is passed over: nothing was dealt.
-  if (deals_ == deals) return "{\"error\":{\"fault\":\"notARecord\"}}";
-  return "{\"ok\":true}";
+  if (!recordFault_ && !fileFault_ && deals_ == deals)
+    fileFault_ = FileError(FileAction::Read, "", 0, FileProblem::NotARecord);
+  return recordFault_ || fileFault_ ? "{\"error\":true}" : "{\"ok\":true}";
 }
 
 std::string WebGame::OpenRecordJson(std::string_view bytes) {

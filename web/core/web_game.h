@@ -6,8 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "files/file_error.h"
 #include "model/game_session.h"
 #include "model/ports.h"
+#include "model/record_errors.h"
 #include "play/game_play.h"
 #include "stats/statistics_sink.h"
 #include "view/frame_set.h"
@@ -72,7 +74,8 @@ class WebGame final : private SessionObserver, private FramePainter, private Cur
   WebGame& operator=(const WebGame&) = delete;
 
   void StartGame(int number);
-  void ChooseNumber(int number);
+  // The number as typed: the play core alone decides which it deals.
+  void ChooseNumber(std::string_view typed);
   // The game of the player's local date, which the page reads.
   void DailyGame(CalendarDate date);
   void Give(Command command);
@@ -104,6 +107,10 @@ class WebGame final : private SessionObserver, private FramePainter, private Cur
   // A record file's bytes taken over; on a bad file the game stays as it
   // was and the answer says what was wrong.
   std::string OpenRecordJson(std::string_view bytes);
+  // What the last file or link opened was refused for, for the catalogue
+  // to word (a file's fault without its name): neither when it opened.
+  const std::optional<RecordError>& recordFault() const { return recordFault_; }
+  const std::optional<FileError>& fileFault() const { return fileFault_; }
   // The game number and the moves up to the cursor, for a link:
   // "1207:10.2-1.8,3.4-2.4". Opened again, it replays every move.
   std::string Link() const;
@@ -164,6 +171,8 @@ class WebGame final : private SessionObserver, private FramePainter, private Cur
   bool flightRunning_ = false;
   bool closed_ = false;
   int deals_ = 0;
+  std::optional<RecordError> recordFault_;
+  std::optional<FileError> fileFault_;
   // How the last solver run ended, for its closing box.
   RunClosing closing_;
 

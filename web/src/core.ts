@@ -61,19 +61,9 @@ export interface RowLists {
   lastGames: number[];
 }
 
-export interface RecordFault {
-  fault: string;
-  text?: string;
-  lineNumber?: number;
-  line?: string;
-  number?: number;
-  col?: number;
-  row?: number;
-  capacity?: number;
-  limit?: number;
-}
-
-export type OpenAnswer = { ok: true } | { error: RecordFault };
+// On a refused file or link the game stays as it was; recordFaultText
+// words why.
+export type OpenAnswer = { ok: true } | { error: true };
 
 // The commands, numbered as the core's Command enumeration.
 export const Command = {
@@ -99,7 +89,7 @@ export type CommandCode = (typeof Command)[keyof typeof Command];
 interface EmscriptenModule {
   _zl_create(): number;
   _zl_start(h: number, n: number): void;
-  _zl_choose_number(h: number, n: number): void;
+  _zl_choose_number_text(h: number, typed: number): void;
   _zl_daily_game(h: number, year: number, month: number, day: number): void;
   _zl_command(h: number, c: number): void;
   _zl_click(h: number, col: number, row: number): void;
@@ -136,6 +126,7 @@ interface EmscriptenModule {
   _zl_cell_name(h: number, col: number, row: number, card: number, mark: number): number;
   _zl_verdict_line(h: number, kind: number, solutionMoves: number, noMove: number, lineSearched: number,
     lastWinnable: number, lineExact: number, recordFull: number): number;
+  _zl_record_fault_text(h: number, fileName: number): number;
   // The page's lookup of a German text, which the core's catalogue calls.
   zlTranslate?: Translate;
   _malloc(size: number): number;
@@ -170,8 +161,9 @@ export class Core {
   start(number: number): void {
     this.m._zl_start(this.handle, number);
   }
-  chooseNumber(number: number): void {
-    this.m._zl_choose_number(this.handle, number);
+  // The game number as typed: the core decides whether it is one to deal.
+  chooseNumber(typed: string): void {
+    this.withText(typed, (p) => this.m._zl_choose_number_text(this.handle, p));
   }
   // The game of the day `date` falls on where the player is.
   dailyGame(date: Date): void {
@@ -316,6 +308,10 @@ export class Core {
     return this.withText(v.kind, (kind) => this.m.UTF8ToString(this.m._zl_verdict_line(this.handle, kind,
       v.solutionMoves, v.noMove ? 1 : 0, v.lineSearched ? 1 : 0, v.lastWinnable, v.lineExact ? 1 : 0,
       recordFull || v.recordFull ? 1 : 0)));
+  }
+  // Why the last file or link opened was refused, named `fileName`.
+  recordFaultText(fileName: string): string {
+    return this.withText(fileName, (name) => this.m.UTF8ToString(this.m._zl_record_fault_text(this.handle, name)));
   }
 
   private withText<T>(text: string, use: (pointer: number) => T): T {

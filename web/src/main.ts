@@ -93,7 +93,7 @@ class Page {
       if ("error" in answer) {
         if (!resumed) this.core.start(0);
         this.state = this.core.state();
-        queueMicrotask(() => this.message(this.texts.recordFault(answer.error, hash)));
+        queueMicrotask(() => this.message(this.texts.recordFault(hash)));
       }
     } else if (!resumed) {
       this.core.start(0);
@@ -104,7 +104,7 @@ class Page {
     const hash = Fragment();
     if (!hash || hash === this.core.link()) return;
     const answer = this.core.openLink(hash);
-    if ("error" in answer) this.message(this.texts.recordFault(answer.error, hash));
+    if ("error" in answer) this.message(this.texts.recordFault(hash));
     this.refresh();
   }
 
@@ -410,7 +410,7 @@ class Page {
       input.value = "";
       if (!file) return;
       const answer = this.core.open(new Uint8Array(await file.arrayBuffer()));
-      if ("error" in answer) this.message(this.texts.recordFault(answer.error, file.name));
+      if ("error" in answer) this.message(this.texts.recordFault(file.name));
       this.refresh();
     });
   }
@@ -510,9 +510,8 @@ class Page {
     const input = $<HTMLInputElement>("numberInput");
     input.value = String(this.state.game);
     panel.onclose = () => {
-      const number = Number(input.value);
-      if (panel.returnValue === "ok" && Number.isInteger(number) && number >= 1 && number <= 9999) {
-        this.core.chooseNumber(number);
+      if (panel.returnValue === "ok") {
+        this.core.chooseNumber(input.value);
         this.refresh();
       }
     };

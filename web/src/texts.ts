@@ -2,8 +2,8 @@
 // English from en.json, which the build writes from the translation file the
 // window uses. A text missing there stays German, as in the window. The
 // cells' names and the verdict line are the core's catalogue's, worded in
-// the language this lookup gives.
-import type { Caption, CellMark, RecordFault, RunClosing, Translate } from "./core.js";
+// the language this lookup gives, and so is a refused record's message.
+import type { Caption, CellMark, RunClosing, Translate } from "./core.js";
 import type { Verdict } from "./verdict_line.js";
 
 export type Language = "de" | "en";
@@ -15,6 +15,7 @@ export interface Catalogue {
   translateBy(translate: Translate): void;
   cellName(col: number, row: number, card: number, mark: CellMark): string;
   verdictLine(v: Verdict, recordFull: boolean): string;
+  recordFaultText(fileName: string): string;
 }
 
 export class Texts {
@@ -22,7 +23,8 @@ export class Texts {
   private english: Table = {};
   private catalogue: Catalogue | null = null;
 
-  // The core whose catalogue words the cells' names and the verdict line.
+  // The core whose catalogue words the cells' names, the verdict line and
+  // the record's faults.
   useCatalogue(catalogue: Catalogue): void {
     this.catalogue = catalogue;
     catalogue.translateBy((context, source) => this.tr(context, source));
@@ -86,34 +88,10 @@ export class Texts {
     return this.tr("texts", result === 0 ? "gewonnen" : result === 2 ? "nicht mehr lösbar" : "aufgegeben");
   }
 
-  // The record's faults, worded as the window words them.
-  recordFault(f: RecordFault, fileName: string): string {
-    const label = () => Texts.Arg(this.tr("texts", 'Zeile %1 ("%2")'), f.lineNumber ?? 0, f.line ?? "");
-    switch (f.fault) {
-      case "notARecord":
-        return Texts.Arg(
-          this.tr("texts", 'Die Datei "%1" ist keine Spielaufzeichnung: die erste Zeile beginnt nicht mit "Nr. "'),
-          fileName,
-        );
-      case "tooLarge":
-        return (
-          Texts.Arg(this.tr("texts", 'Die Datei "%1" kann nicht gelesen werden. %2'), fileName,
-            Texts.Arg(this.tr("texts", "Sie ist größer als %1 und damit zu groß"), `${(f.limit ?? 0) >> 20} MiB`))
-        );
-      case "notANumber":
-        return Texts.Arg(this.tr("texts", "''%1'' ist kein gültiger Integer-Wert"), f.text ?? "");
-      case "gameNumberOutOfRange":
-        return Texts.Arg(this.tr("texts", "%1: Die Spielnummer %2 liegt nicht zwischen 0 und 65535"), label(), f.number ?? 0);
-      case "cellOffBoard":
-        return Texts.Arg(
-          this.tr("texts", "%1: Das Feld %2.%3 liegt nicht auf dem Spielbrett (Spalte 1 bis 14, Reihe 1 bis 8)"),
-          label(), f.col ?? 0, f.row ?? 0,
-        );
-      case "tooManyMoves":
-        return Texts.Arg(this.tr("texts", "Zeile %1: Eine Aufzeichnung fasst höchstens %2 Züge"), f.lineNumber ?? 0, f.capacity ?? 500);
-      default:
-        return f.fault;
-    }
+  // Why the last file or link opened was refused, as the window's error
+  // box words it for a file of that name.
+  recordFault(fileName: string): string {
+    return this.catalogue?.recordFaultText(fileName) ?? "";
   }
 
   // What a screen reader says of a cell, e.g. "Reihe 3, Platz 5: Pik Zehn".

@@ -85,9 +85,9 @@ describe("the session", () => {
 
   test("a bad link is told like a bad file and deals nothing of it, also on opening the page", async () => {
     const links = [
-      ["1207:2.1-15.3", /^Zeile 2 \("2\.1 -> 15\.3"\): Das Feld 15\.3 liegt nicht auf dem Spielbrett/],
-      ["%E0%A4%A", /^''%E0%A4%A'' ist kein gültiger Integer-Wert$/],
-      ["1207:3.2-1.5,4.1-1.x", /^''x'' ist kein gültiger Integer-Wert$/],
+      ["1207:2.1-15.3", /^Zeile 2 \("2\.1 -> 15\.3"\): Das Feld 15\.3 liegt nicht auf dem Spielbrett \(Spalte 1 bis 14, Reihe 1 bis 8\)\.$/],
+      ["%E0%A4%A", /^''%E0%A4%A'' ist kein gültiger Integer-Wert\.$/],
+      ["1207:3.2-1.5,4.1-1.x", /^''x'' ist kein gültiger Integer-Wert\.$/],
     ];
     const page = await OpenPage(site, { fragment: "#1207:" });
     const before = await State(page);
@@ -98,6 +98,13 @@ describe("the session", () => {
       await page.click("#message button");
       assert.deepEqual((await State(page)).board, before.board, link);
     }
+    // The message is in the page's language.
+    await Menu(page, "optionsMenu", "english");
+    await page.evaluate(() => { location.hash = "1207:3.2-1.5,4.1-1.y"; });
+    await page.waitForSelector("#message[open]");
+    assert.equal(await page.textContent("#messageText"), "''y'' is not a valid whole number.");
+    await page.click("#message button");
+    await Menu(page, "optionsMenu", "german");
     // Opened with a bad link, the page still starts, with a game of its own.
     const fresh = await OpenPage(site, { fragment: "#%E0%A4%A" });
     await fresh.waitForSelector("#message[open]");
@@ -150,14 +157,18 @@ describe("record files", { skip: !HaveCli() && "zeilade-cli not built" }, () => 
     const solution = CliSolution(1207).map(([a, b, c, d]) => `${a}.${b} -> ${c}.${d}`);
     const files = [
       ["kein Kopf", "Spiel 1207\r\n3.2 -> 1.5\r\n",
-        /^Die Datei "kein Kopf" ist keine Spielaufzeichnung: die erste Zeile beginnt nicht mit "Nr\. "$/],
-      ["Spielnummer", "Nr. 70000\r\n", /^Zeile 1 \("Nr\. 70000"\): Die Spielnummer 70000 liegt nicht zwischen 0 und 65535$/],
-      ["keine Zahl", "Nr. 12a\r\n", /^''12a'' ist kein gültiger Integer-Wert$/],
-      ["Steuerzeichen", "Nr. 1207\r\n3.2 -> 1.\x1b[31m5\r\n", /^''\\x1B\[31m5'' ist kein gültiger Integer-Wert$/],
-      ["neben dem Brett", "Nr. 1207\r\n3.2 -> 1.9\r\n", /^Zeile 2 \("3\.2 -> 1\.9"\): Das Feld 1\.9 liegt nicht auf dem Spielbrett/],
+        /^Die Datei "kein Kopf" ist keine Spielaufzeichnung: die erste Zeile beginnt nicht mit "Nr\. "\.$/],
+      // The name is quoted as the window quotes it: a mark that would turn
+      // the line around is escaped.
+      ["\u202eDLZ.2601RN", "Spiel 1207\r\n",
+        /^Die Datei "\\u202EDLZ\.2601RN" ist keine Spielaufzeichnung: die erste Zeile beginnt nicht mit "Nr\. "\.$/],
+      ["Spielnummer", "Nr. 70000\r\n", /^Zeile 1 \("Nr\. 70000"\): Die Spielnummer 70000 liegt nicht zwischen 0 und 65535\.$/],
+      ["keine Zahl", "Nr. 12a\r\n", /^''12a'' ist kein gültiger Integer-Wert\.$/],
+      ["Steuerzeichen", "Nr. 1207\r\n3.2 -> 1.\x1b[31m5\r\n", /^''\\x1B\[31m5'' ist kein gültiger Integer-Wert\.$/],
+      ["neben dem Brett", "Nr. 1207\r\n3.2 -> 1.9\r\n", /^Zeile 2 \("3\.2 -> 1\.9"\): Das Feld 1\.9 liegt nicht auf dem Spielbrett \(Spalte 1 bis 14, Reihe 1 bis 8\)\.$/],
       ["zu viele", ["Nr. 1207", ...Array(501).fill("2.1 -> 3.1")].join("\r\n"),
-        /^Zeile 502: Eine Aufzeichnung fasst höchstens 500 Züge$/],
-      ["riesig", `Nr. 1207\r\n${"1".repeat(2 << 20)}`, /^Die Datei "riesig" kann nicht gelesen werden\. Sie ist größer als 1 MiB und damit zu groß$/],
+        /^Zeile 502: Eine Aufzeichnung fasst höchstens 500 Züge\.$/],
+      ["riesig", `Nr. 1207\r\n${"1".repeat(2 << 20)}`, /^Die Datei "riesig" kann nicht gelesen werden\. Sie ist größer als 1 MiB und damit zu groß\.$/],
     ];
     for (const [name, text, message] of files) {
       await page.setInputFiles("#openFile", { name, mimeType: "application/octet-stream", buffer: Buffer.from(text, "latin1") });
