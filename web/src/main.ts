@@ -45,6 +45,7 @@ class Page {
     });
     this.board.fourColours = this.settings.fourColours;
     $("caption").addEventListener("click", () => { $("rules").hidden = true; });
+    this.wireRules();
     this.verdict = new VerdictLine($("verdict"), this.texts, {
       snapshot: () => this.core.snapshot(),
       playSolutionMove: ([fc, fr, tc, tr]) => {
@@ -83,12 +84,18 @@ class Page {
   }
 
   // A link's position first, else the session kept from the last visit,
-  // else the game of the clock's time.
+  // else the game of the clock's time. A reload carries the link of the
+  // game it showed, which is no link to another game. With "Beim Start
+  // weiterspielen" off the kept game is left, as the window leaves it when
+  // it closes without keeping it, and the clock's game is dealt.
   private openFirstGame(): void {
     const session = LoadSession();
     const resumed = session !== null && this.core.resume(session);
     const hash = Fragment();
-    if (hash && (!resumed || this.core.link() !== hash)) {
+    if (resumed && !this.settings.resumeAtStart && (!hash || this.core.link() === hash)) {
+      this.core.quit();
+      this.core.start(0);
+    } else if (hash && (!resumed || this.core.link() !== hash)) {
       const answer = this.core.openLink(hash);
       if ("error" in answer) {
         if (!resumed) this.core.start(0);
@@ -396,6 +403,11 @@ class Page {
         this.saveSettings();
         this.showMovesAndTime();
       },
+      // Read at the next load only, as the window reads it at its next start.
+      resumeAtStart: () => {
+        this.settings.resumeAtStart = !this.settings.resumeAtStart;
+        this.saveSettings();
+      },
     };
     for (const button of document.querySelectorAll<HTMLElement>("[data-item]")) {
       button.addEventListener("click", (e) => {
@@ -433,6 +445,14 @@ class Page {
       const caption = this.texts.menu(element.dataset["caption"]!);
       // The bar's blanks space the window's menu bar; a button needs none.
       element.textContent = element.closest("#touchbar") ? caption.trim() : caption;
+      // A menu entry shows its key beside it, as the window's entries do.
+      const key = element.closest(".items") ? this.texts.shownKey(element.dataset["item"] ?? "") : "";
+      if (key) {
+        const shown = document.createElement("span");
+        shown.className = "key";
+        shown.textContent = key;
+        element.append(shown);
+      }
     }
     for (const element of document.querySelectorAll<HTMLElement>("[data-stats-text]")) {
       element.textContent = this.texts.tr("zeilade::StatisticsDialog", element.dataset["statsText"]!);
@@ -447,13 +467,15 @@ class Page {
       showVerdict: this.settings.showVerdict,
       showMoves: this.settings.showMoves,
       showPlayTime: this.settings.showPlayTime,
+      resumeAtStart: this.settings.resumeAtStart,
     };
     for (const [item, checked] of Object.entries(checks)) {
       document.querySelector(`.items [data-item="${item}"]`)?.setAttribute("aria-checked", String(checked));
     }
     $("grid").setAttribute("aria-label", this.texts.tr("texts", "Spielbrett"));
-    const rules = $("rules");
-    rules.textContent = this.texts.rules();
+    $("rulesPage").textContent = this.texts.rules();
+    $("keysPage").textContent = this.texts.keysPage();
+    this.captionRulesButton();
     if (this.state) $("caption").textContent = this.state.closed ? "" : this.texts.caption(this.state.caption);
     $("lastGamesTitle").textContent = Texts.Arg(this.tr("Die letzten %1 Spiele"), this.core.listedGames());
     this.showMovesAndTime();
@@ -489,10 +511,33 @@ class Page {
     if (matchMedia("(display-mode: standalone)").matches) window.close();
   }
 
+  // The rules open on their first page, as the window's do.
   private toggleRules(): void {
     const rules = $("rules");
     rules.hidden = !rules.hidden;
-    if (!rules.hidden) rules.focus();
+    if (!rules.hidden) this.turnRulesPage(false);
+  }
+
+  // The rules' second page, the keys and the verdict line, is reached by
+  // the button in the corner and back by the same; a click on that page
+  // closes the rules, as in the window.
+  private wireRules(): void {
+    $("turnRulesPage").addEventListener("click", () => this.turnRulesPage($("keysPage").hidden));
+    $("keysPage").addEventListener("click", (e) => {
+      if (e.button === 0) $("rules").hidden = true;
+    });
+  }
+
+  private turnRulesPage(keys: boolean): void {
+    $("rulesPage").hidden = keys;
+    $("keysPage").hidden = !keys;
+    this.captionRulesButton();
+    $(keys ? "keysPage" : "rulesPage").focus();
+  }
+
+  private captionRulesButton(): void {
+    const keys = !$("keysPage").hidden;
+    $("turnRulesPage").textContent = this.texts.tr("rules", keys ? "‹ Regeln" : "Tasten und Lösbarkeit ›");
   }
 
   private saveRecord(): void {

@@ -12,6 +12,9 @@ export interface Settings {
   // The line below the board: moves and time played, each on its own.
   showMoves: boolean;
   showPlayTime: boolean;
+  // A load without a link goes on with the session kept; off, it deals
+  // afresh and the game left behind is counted as left.
+  resumeAtStart: boolean;
 }
 
 // Storage may be refused (private windows, a full quota): the game goes on
@@ -50,7 +53,7 @@ export function ForgetSession(): void {
 }
 
 export function LoadSettings(): Settings {
-  const defaults: Settings = { fourColours: false, showVerdict: true, showMoves: false, showPlayTime: false };
+  const defaults: Settings = { fourColours: false, showVerdict: true, showMoves: false, showPlayTime: false, resumeAtStart: true };
   try {
     const stored = JSON.parse(Read(kSettingsKey) ?? "{}") as Partial<Settings>;
     const settings = { ...defaults };
@@ -59,6 +62,7 @@ export function LoadSettings(): Settings {
     if (typeof stored.showVerdict === "boolean") settings.showVerdict = stored.showVerdict;
     if (typeof stored.showMoves === "boolean") settings.showMoves = stored.showMoves;
     if (typeof stored.showPlayTime === "boolean") settings.showPlayTime = stored.showPlayTime;
+    if (typeof stored.resumeAtStart === "boolean") settings.resumeAtStart = stored.resumeAtStart;
     return settings;
   } catch {
     return defaults;

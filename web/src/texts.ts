@@ -9,6 +9,17 @@ import type { Verdict } from "./verdict_line.js";
 export type Language = "de" | "en";
 type Table = Record<string, Record<string, string>>;
 
+// The keys the menus show beside their entries, named as the window's menus
+// name them: Qt's own key names, which are no catalogue texts but Qt's, in
+// German from Qt's German translation. The one table of them, both
+// languages side by side.
+const kShownKeys: Record<string, Record<Language, string>> = {
+  newGame: { de: "Strg+N", en: "Ctrl+N" },
+  quit: { de: "Strg+X", en: "Ctrl+X" },
+  backToWinnable: { de: "Rücktaste", en: "Backspace" },
+  solutionMove: { de: "L", en: "L" },
+};
+
 // The texts the core's catalogue words (the page's Core), in the language
 // of the lookup the page hands it.
 export interface Catalogue {
@@ -51,6 +62,11 @@ export class Texts {
   // A menu caption without its accelerator mark; "&&" stays a single "&".
   menu(source: string): string {
     return this.tr("menu", source).replace(/&(.)/g, "$1");
+  }
+
+  // The key shown beside a menu entry, or "" for an entry without one.
+  shownKey(item: string): string {
+    return kShownKeys[item]?.[this.language] ?? "";
   }
 
   caption(c: Caption): string {
@@ -104,9 +120,16 @@ export class Texts {
     return this.catalogue?.verdictLine(v, recordFull) ?? "";
   }
 
-  // The rules text: its German source is the one message of the context.
+  // The rules' two pages, the rules and the keys with the verdict line:
+  // long texts whose German sources are known by their headings.
   rules(): string {
-    const german = Object.keys(this.english["rules"] ?? {})[0] ?? "";
+    return this.rulesPage("  GROSSE ZEILADE");
+  }
+  keysPage(): string {
+    return this.rulesPage("  TASTEN");
+  }
+  private rulesPage(heading: string): string {
+    const german = Object.keys(this.english["rules"] ?? {}).find((source) => source.startsWith(heading)) ?? "";
     return this.tr("rules", german);
   }
 }

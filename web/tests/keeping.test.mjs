@@ -327,3 +327,53 @@ describe("the statistics", { skip: !HaveCli() && "zeilade-cli not built" }, () =
     await page.context().close();
   });
 });
+
+describe("Beim Start weiterspielen", () => {
+  const Menu = async (page, item) => {
+    await page.click(`#menubar .menu:has([data-item="${item}"]) > .title`);
+    await page.click(`#menubar [data-item="${item}"]`);
+  };
+  const Checked = (page) => page.getAttribute('#menubar [data-item="resumeAtStart"]', "aria-checked");
+  const LastGames = async (page) => {
+    await Menu(page, "statistics");
+    await page.waitForSelector("#statistics[open]");
+    const rows = await page.$$eval("#lastGames tbody tr", (lines) =>
+      lines.map((line) => [...line.cells].slice(0, 4).map((cell) => cell.textContent)));
+    await page.click("#statistics form button");
+    return rows;
+  };
+
+  test("on at first: a reload resumes and counts nothing yet", async () => {
+    const page = await OpenPage(site, { fragment: "#1207:", reducedMotion: "reduce" });
+    assert.equal(await Checked(page), "true");
+    for (const key of ["t", "t", "t"]) await page.keyboard.press(key);
+    const before = await State(page);
+    await page.reload();
+    await Ready(page);
+    assert.deepEqual(await State(page), before);
+    assert.deepEqual(await LastGames(page), []);
+    await page.context().close();
+  });
+
+  test("off: a reload leaves the game as abandoned and deals the clock's game; a link still opens", async () => {
+    const page = await OpenPage(site, { fragment: "#1207:", reducedMotion: "reduce" });
+    for (const key of ["t", "t", "t"]) await page.keyboard.press(key);
+    await Menu(page, "resumeAtStart");
+    assert.equal(await Checked(page), "false");
+    await page.reload();
+    await Ready(page);
+    assert.equal(await Checked(page), "false");
+    const fresh = await State(page);
+    assert.equal(fresh.moves, 0);
+    assert.match(fresh.caption, /^ {21}Spiel-Nr\. \d+$/);
+    // A link opens as a record would: its source is the file.
+    assert.deepEqual(await LastGames(page), [["1207", "Datei", "aufgegeben", "3"]]);
+    // A link to another game is no fresh start: it opens as ever.
+    const linked = await page.context().newPage();
+    await linked.goto(`${site.url}#1208:`);
+    await Ready(linked);
+    assert.equal((await State(linked)).game, 1208);
+    assert.deepEqual(page.errors, []);
+    await page.context().close();
+  });
+});
