@@ -1,7 +1,11 @@
 // The verdict's C interface for its Web Worker: a game of its own on the
 // play core, brought to the page's position by the page's snapshot, and its
 // verdict watch on an inline worker, so a search runs to its end inside the
-// call. The page stops a search by ending the Web Worker.
+// call. The page stops a search by ending the Web Worker. A position the
+// first search leaves open is thought about on one round per call: the
+// inline worker stops the job once a round has left it open, the cache keeps
+// the rounds spent, and the next call for the position goes on from there,
+// so the page can end or replace the Web Worker between rounds.
 #include <emscripten/emscripten.h>
 
 #include <memory>
@@ -22,12 +26,15 @@ using namespace zeilade;
 struct VerdictHandle {
   web::SystemClock clock;
   InlineWorker solverWorker;
-  InlineWorker worker;
+  // The watch reads Thinking after a report only when a round has just left
+  // the position on screen open: the rest of the thought waits for the next
+  // call. A lost position's line goes on being searched.
+  InlineWorker worker{[this] {
+    if (watch.verdict().kind == VerdictKind::Thinking) worker.RequestStop();
+  }};
   web::NoStatistics statistics;
-  // One thread (the module has no other) and the first search only: a
-  // longer thought would hold the worker, as the search runs inside the call.
-  GamePlay play{PlayPorts{clock, solverWorker, worker, statistics,
-                          VerdictOptions{.thinking = {0.0, 0}, .threads = 1}}};
+  // One thread: the module has no other.
+  GamePlay play{PlayPorts{clock, solverWorker, worker, statistics, VerdictOptions{.threads = 1}}};
   GameSession& session = play.session();
   VerdictWatch& watch = play.verdict();
   std::string snapshot;
@@ -64,7 +71,9 @@ EMSCRIPTEN_KEEPALIVE VerdictHandle* zv_create() {
   return new VerdictHandle;
 }
 
-// The verdict for the snapshot's position, searched now unless known.
+// The verdict for the snapshot's position, searched now unless known; while
+// it reads thinking, each further call for the same position searches it one
+// round more.
 EMSCRIPTEN_KEEPALIVE const char* zv_position(VerdictHandle* handle, const char* snapshot) {
   if (handle->snapshot != snapshot) {
     const std::optional<std::string_view> text = web::WebGame::PlaySnapshot(snapshot);

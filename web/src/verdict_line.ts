@@ -1,11 +1,13 @@
 // The line below the board that tells whether the position can still be
 // won, and the two commands that use its answer (L, Backspace). The search
 // runs in a Web Worker of its own, so the board never waits for it; a new
-// position while a search runs ends that worker and starts a fresh one.
+// position while a search runs ends that worker and starts a fresh one. A
+// position the first search leaves open is thought about on, one round per
+// request, until the core decides it or its thinking is spent.
 import type { Texts } from "./texts.js";
 
 export interface Verdict {
-  kind: "off" | "checking" | "winnable" | "lost" | "won" | "undecided";
+  kind: "off" | "checking" | "thinking" | "winnable" | "lost" | "won" | "undecided";
   solutionMoves: number;
   noMove: boolean;
   lineSearched: boolean;
@@ -116,8 +118,11 @@ export class VerdictLine {
     if (madeOn === undefined || madeOn !== this.target.snapshot()) return;
     const result = reply.result;
     if (reply.type === "position") {
-      this.busy = false;
       if (!result.error) this.verdict = result as Verdict;
+      this.busy = this.verdict?.kind === "thinking";
+      // The next round, asked for in turn, so a command asked for meanwhile
+      // is answered between rounds.
+      if (this.busy) this.post({ type: "position", snapshot: madeOn });
       this.render();
       return;
     }
