@@ -1,5 +1,6 @@
 // The verdict line in the browser against zeilade-cli solve with the same
-// position budget, and the two commands that use it: L and Backspace.
+// position budget for the first search, and the two commands that use it:
+// L and Backspace.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { existsSync, readFileSync, writeFileSync } from "node:fs";
@@ -19,10 +20,10 @@ after(async () => { await site?.close(); });
 
 // zeilade-cli's answer for a game or a record file: its exit status and
 // the moves of the solution it found.
-function CliSolve(what) {
+function CliSolve(what, budget = kBudget) {
   let status = 0, output;
   try {
-    output = execFileSync(kCli, ["solve", what, "--knoten", kBudget], { encoding: "utf8", env: { ...process.env, ASAN_OPTIONS: "detect_leaks=0" } });
+    output = execFileSync(kCli, ["solve", what, "--knoten", budget], { encoding: "utf8", env: { ...process.env, ASAN_OPTIONS: "detect_leaks=0" } });
   } catch (error) {
     status = error.status;
     output = error.stdout;
@@ -30,6 +31,10 @@ function CliSolve(what) {
   const moves = output.match(/gelöst in (\d+) (?:weiteren )?Zügen/);
   return { status, moves: moves ? Number(moves[1]) : null };
 }
+
+// What thinking on one thread decides for a deal the first search leaves
+// open: the same search with a larger budget of positions.
+const CliThought = (game) => CliSolve(`${game}-${game}`, "3000000").status;
 
 async function Settled(page) {
   await page.waitForFunction(() => {
@@ -53,6 +58,8 @@ describe("the verdict line", { skip: kSkip }, () => {
       const line = await Settled(page);
       const cli = CliSolve(String(game));
       if (cli.status === 0) assert.equal(line, `Lösbar – Lösung mit ${cli.moves} Zügen gefunden`, `game ${game}`);
+      // Left open by the first search, the line thinks on as the window's.
+      else if (cli.status === 3 && CliThought(game) === 0) assert.match(line, /^Lösbar – Lösung mit \d+ Zügen gefunden$/, `game ${game}`);
       else if (cli.status === 3) assert.equal(line, "Unentschieden", `game ${game}`);
       else assert.match(line, /^Nicht mehr lösbar/, `game ${game}`);
     }
@@ -104,4 +111,29 @@ describe("the verdict line", { skip: kSkip }, () => {
     assert.deepEqual(page.errors, []);
     await page.context().close();
   });
+
+  for (const { locale, thinking, winnable } of [
+    { locale: "de-DE", thinking: "Prüfe weiter …", winnable: /^Lösbar – Lösung mit \d+ Zügen gefunden$/ },
+    { locale: "en-GB", thinking: "Still checking …", winnable: /^Winnable – solution with \d+ moves found$/ },
+  ]) {
+    test(`${locale}: a deal the first search leaves open reads "${thinking}" while it is thought about, then its answer`, async () => {
+      // Game 62's deal: undecided within the first budget, solved in the
+      // first round after it (see the deals' test above).
+      assert.equal(CliSolve("62").status, 3);
+      assert.equal(CliThought(62), 0);
+      const page = await OpenPage(site, { locale, reducedMotion: "reduce" });
+      await page.evaluate(() => { location.hash = "62:"; });
+      await page.waitForFunction((text) => document.getElementById("verdict").textContent === text, thinking, { timeout: 20000 });
+      // The board's own play goes on meanwhile: its worker is another.
+      await page.keyboard.press("t");
+      await page.waitForFunction(() => window.zeilade.state.moves === 1);
+      await page.keyboard.press("z");
+      await page.waitForFunction(() => window.zeilade.state.moves === 0);
+      await page.waitForFunction((text) => document.getElementById("verdict").textContent === text, thinking, { timeout: 20000 });
+      await page.waitForFunction((text) => document.getElementById("verdict").textContent !== text, thinking, { timeout: 30000 });
+      assert.match(await page.textContent("#verdict"), winnable);
+      assert.deepEqual(page.errors, []);
+      await page.context().close();
+    });
+  }
 });
