@@ -53,6 +53,7 @@ test(`a storm of ${kActions} actions leaves the page whole (seed ${kSeed})`, { t
   const context = await site.browser.newContext({ viewport: kSizes[1], locale: "de-DE", reducedMotion: "reduce",
     hasTouch: true });
   const page = await context.newPage();
+  page.setDefaultTimeout(10000);
   const errors = [];
   page.on("pageerror", (error) => errors.push(String(error)));
   await page.goto(site.url + "#1207:");
@@ -148,7 +149,12 @@ test(`a storm of ${kActions} actions leaves the page whole (seed ${kSeed})`, { t
         const typed = rng() < 0.5 ? Pick(kGoodNumbers) : Pick(kBadNumbers);
         await page.fill("#numberInput", typed);
         await page.click('#numberPanel button[value="ok"]');
-        // The panel refuses what it cannot take and stays open.
+        // What the field or the core refuses leaves the panel open, under
+        // the core's message if it was the core.
+        if (await page.evaluate(() => document.getElementById("message").open)) {
+          messages.add(await page.textContent("#messageText"));
+          await page.click("#message button");
+        }
         if (await page.evaluate(() => document.getElementById("numberPanel").open)) {
           await page.click('#numberPanel button[value="cancel"]');
         }
