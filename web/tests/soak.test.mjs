@@ -129,8 +129,9 @@ test(`a storm of ${kActions} actions leaves the page whole (seed ${kSeed})`, { t
         await page.waitForSelector("#message[open]", { timeout: 60000 });
         // A run that solved leaves its line to play with "v": now and then
         // the storm plays it to the win, so won games are stored too.
-        const solved = await page.evaluate(() => window.zeilade.state.closing.solved);
-        if (solved && rng() < 0.7) {
+        // (The draw comes first so the storm's draws do not hang on the run.)
+        const play = rng() < 0.7;
+        if (play && await page.evaluate(() => window.zeilade.state.closing.solved)) {
           await page.click("#message button");
           const line = await page.evaluate(() => window.zeilade.state.lastMove);
           for (let i = 0; i < line; i++) {
