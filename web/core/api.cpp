@@ -48,8 +48,8 @@ EMSCRIPTEN_KEEPALIVE void zl_start(Handle* handle, int number) {
 }
 // The game number as the player typed it: text, so the play core's range
 // rule sees what was typed rather than a number wrapped to an int.
-EMSCRIPTEN_KEEPALIVE void zl_choose_number_text(Handle* handle, const char* typed) {
-  handle->game.ChooseNumber(typed);
+EMSCRIPTEN_KEEPALIVE int zl_choose_number_text(Handle* handle, const char* typed) {
+  return handle->game.ChooseNumber(typed) ? 1 : 0;
 }
 EMSCRIPTEN_KEEPALIVE void zl_daily_game(Handle* handle, int year, int month, int day) {
   handle->game.DailyGame({year, month, day});

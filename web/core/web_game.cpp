@@ -125,11 +125,16 @@ void WebGame::StartGame(int number) {
   }
 }
 
-void WebGame::ChooseNumber(std::string_view typed) {
+bool WebGame::ChooseNumber(std::string_view typed) {
+  recordFault_.reset();
+  fileFault_.reset();
   try {
     play_.Do({.kind = zeilade::CommandKind::ChooseNumber, .text = std::string(typed)});
-  } catch (const RecordError&) {
+  } catch (const RecordError& error) {
+    recordFault_ = error;
+    return false;
   }
+  return true;
 }
 
 void WebGame::DailyGame(CalendarDate date) {

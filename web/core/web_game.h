@@ -75,7 +75,9 @@ class WebGame final : private SessionObserver, private FramePainter, private Cur
 
   void StartGame(int number);
   // The number as typed: the play core alone decides which it deals.
-  void ChooseNumber(std::string_view typed);
+  // Text that is no whole number is refused (false), worded as a
+  // record's fault, and the panel stays open, as in the window.
+  bool ChooseNumber(std::string_view typed);
   // The game of the player's local date, which the page reads.
   void DailyGame(CalendarDate date);
   void Give(Command command);
@@ -107,7 +109,7 @@ class WebGame final : private SessionObserver, private FramePainter, private Cur
   // A record file's bytes taken over; on a bad file the game stays as it
   // was and the answer says what was wrong.
   std::string OpenRecordJson(std::string_view bytes);
-  // What the last file or link opened was refused for, for the catalogue
+  // What the last file, link or typed number was refused for, for the catalogue
   // to word (a file's fault without its name): neither when it opened.
   const std::optional<RecordError>& recordFault() const { return recordFault_; }
   const std::optional<FileError>& fileFault() const { return fileFault_; }

@@ -89,7 +89,7 @@ export type CommandCode = (typeof Command)[keyof typeof Command];
 interface EmscriptenModule {
   _zl_create(): number;
   _zl_start(h: number, n: number): void;
-  _zl_choose_number_text(h: number, typed: number): void;
+  _zl_choose_number_text(h: number, typed: number): number;
   _zl_daily_game(h: number, year: number, month: number, day: number): void;
   _zl_command(h: number, c: number): void;
   _zl_click(h: number, col: number, row: number): void;
@@ -162,8 +162,10 @@ export class Core {
     this.m._zl_start(this.handle, number);
   }
   // The game number as typed: the core decides whether it is one to deal.
-  chooseNumber(typed: string): void {
-    this.withText(typed, (p) => this.m._zl_choose_number_text(this.handle, p));
+  // Text that is no whole number is refused (false); recordFaultText words
+  // why.
+  chooseNumber(typed: string): boolean {
+    return this.withText(typed, (p) => this.m._zl_choose_number_text(this.handle, p) === 1);
   }
   // The game of the day `date` falls on where the player is.
   dailyGame(date: Date): void {

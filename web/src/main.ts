@@ -555,10 +555,16 @@ class Page {
     const input = $<HTMLInputElement>("numberInput");
     input.value = String(this.state.game);
     panel.onclose = () => {
-      if (panel.returnValue === "ok") {
-        this.core.chooseNumber(input.value);
-        this.refresh();
+      if (panel.returnValue !== "ok") return;
+      // Text the core cannot read as a whole number keeps the panel open
+      // under the message, as the window's panel stays.
+      if (!this.core.chooseNumber(input.value)) {
+        panel.returnValue = "";
+        panel.showModal();
+        input.select();
+        this.message(this.texts.recordFault(""));
       }
+      this.refresh();
     };
     panel.returnValue = "";
     panel.showModal();

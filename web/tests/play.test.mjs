@@ -44,6 +44,25 @@ describe("the game-number panel", { skip: !HaveCli() && "zeilade-cli not built" 
     assert.deepEqual(page.errors, []);
     await page.context().close();
   });
+
+  test("text that is no whole number is refused with a message under which the panel stays open", async () => {
+    const page = await OpenPage(site, { fragment: "#1207:" });
+    await page.click('.menu:has([data-item="chooseGameNumber"]) > .title');
+    await page.click('[data-item="chooseGameNumber"]');
+    // The field takes "1e3" as a number; the core reads whole numbers only.
+    await page.fill("#numberInput", "1e3");
+    await page.click('#numberPanel button[value="ok"]');
+    await page.waitForSelector("#message[open]");
+    assert.equal(await page.textContent("#messageText"), "''1e3'' ist kein gültiger Integer-Wert.");
+    await page.click("#message button");
+    assert.equal(await page.evaluate(() => document.getElementById("numberPanel").open), true);
+    assert.equal((await State(page)).game, 1207);
+    await page.fill("#numberInput", "154");
+    await page.click('#numberPanel button[value="ok"]');
+    await page.waitForFunction(() => window.zeilade.state.game === 154);
+    assert.deepEqual(page.errors, []);
+    await page.context().close();
+  });
 });
 
 describe("winning", { skip: !HaveCli() && "zeilade-cli not built" }, () => {
