@@ -1,6 +1,9 @@
 // Paints the board picture on a canvas from the game's state: the same
 // pictures, places and frames as the window's board, at the screen's pixel
 // ratio times the scale that fits the page, and the moved card's flight.
+// The flying card has a small canvas of its own, moved over the board by a
+// CSS transform: the board is drawn at the flight's start and end only, so
+// a software compositor redraws a card's area each frame, not the board's.
 import type { Flight, GameState } from "./core.js";
 
 export const CardWidth = 44;
@@ -59,13 +62,16 @@ export class BoardCanvas {
   private scale = 1;
   private ratio = 1;
   private readonly ctx: CanvasRenderingContext2D;
+  private readonly flyerCtx: CanvasRenderingContext2D;
 
   constructor(
     private readonly canvas: HTMLCanvasElement,
+    private readonly flyer: HTMLCanvasElement,
     private pictures: Pictures,
     private readonly onFlightEnd: () => void,
   ) {
     this.ctx = canvas.getContext("2d", { alpha: false })!;
+    this.flyerCtx = flyer.getContext("2d")!;
   }
 
   setPictures(pictures: Pictures): void {
@@ -130,6 +136,7 @@ export class BoardCanvas {
     this.frameStamps.push(now);
     const due = Math.floor((now - f.started) / kFlightTickMs);
     let landed = false;
+    const moved = f.steps < due;
     while (f.steps < due && !landed) {
       f.steps++;
       f.left += f.stepX;
@@ -137,7 +144,9 @@ export class BoardCanvas {
       landed = Math.abs(f.left - ColX(f.to[0])) <= CardWidth / 3 && Math.abs(f.top - RowY(f.to[1])) <= CardHeight / 3;
     }
     if (landed) this.flight = null;
-    this.paint();
+    // A card dragged during the flight is drawn above it, on the board.
+    if (landed || this.dragged) this.paint();
+    else if (moved) this.placeFlyer();
     this.frameTimes.push(performance.now() - begin);
     if (this.flight) requestAnimationFrame((t) => this.tick(t));
     else this.onFlightEnd();
@@ -161,7 +170,7 @@ export class BoardCanvas {
         // During a flight the target still shows what it showed before.
         if (this.flight && this.flight.to[0] === col && this.flight.to[1] === row) code = 0;
         if (this.dragged && this.dragged.col === col && this.dragged.row === row) code = 0;
-        this.card(ColX(col), RowY(row), code);
+        this.card(ctx, ColX(col), RowY(row), code);
       }
     }
     ctx.lineWidth = 3;
@@ -176,15 +185,48 @@ export class BoardCanvas {
       ctx.strokeStyle = kCursor;
       ctx.strokeRect(ColX(cursor[0]) + 1, RowY(cursor[1]) + 1, PictureWidth - 3, PictureHeight - 3);
     }
-    if (this.flight) this.card(this.flight.left, this.flight.top, this.flight.card);
+    if (this.flight && this.dragged) this.card(ctx, this.flight.left, this.flight.top, this.flight.card);
     if (this.dragged) {
-      this.card(this.dragged.x - PictureWidth / 2, this.dragged.y - PictureHeight / 2,
+      this.card(ctx, this.dragged.x - PictureWidth / 2, this.dragged.y - PictureHeight / 2,
         this.code(this.dragged.col, this.dragged.row));
     }
+    this.placeFlyer();
   }
 
-  private card(x: number, y: number, code: number): void {
-    const ctx = this.ctx;
+  // The flying card on its own canvas, placed at whole device pixels and
+  // drawn with the board's transform less that offset, so its pixels are
+  // the ones the board would have drawn there. At a whole pixel ratio its
+  // place and size are whole CSS pixels too: at half pixels the compositor
+  // resamples the layer and the card comes out blurred.
+  private placeFlyer(): void {
+    const f = this.flight;
+    const flyer = this.flyer;
+    if (!f || this.dragged) {
+      flyer.hidden = true;
+      return;
+    }
+    const k = this.scale * this.ratio;
+    const unit = Number.isInteger(this.ratio) ? this.ratio : 1;
+    const whole = (v: number) => unit * Math.ceil(v / unit);
+    const x = unit * Math.floor((f.left * k) / unit), y = unit * Math.floor((f.top * k) / unit);
+    const width = whole(Math.ceil(PictureWidth * k) + unit), height = whole(Math.ceil(PictureHeight * k) + unit);
+    if (flyer.width !== width || flyer.height !== height) {
+      flyer.width = width;
+      flyer.height = height;
+      flyer.style.width = `${width / this.ratio}px`;
+      flyer.style.height = `${height / this.ratio}px`;
+    }
+    const ctx = this.flyerCtx;
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.clearRect(0, 0, width, height);
+    ctx.setTransform(k, 0, 0, k, -x, -y);
+    ctx.imageSmoothingEnabled = true;
+    this.card(ctx, f.left, f.top, f.card);
+    flyer.style.transform = `translate(${x / this.ratio}px, ${y / this.ratio}px)`;
+    flyer.hidden = false;
+  }
+
+  private card(ctx: CanvasRenderingContext2D, x: number, y: number, code: number): void {
     const p = this.pictures;
     if (code === 0) {
       ctx.drawImage(p["empty_place"]!, x, y, PictureWidth, PictureHeight);
