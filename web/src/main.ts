@@ -40,7 +40,7 @@ class Page {
     this.texts.useCatalogue(this.core);
     this.texts.language = this.settings.language ?? (navigator.language.toLowerCase().startsWith("en") ? "en" : "de");
     this.double = double;
-    this.board = new BoardCanvas($("board"), pictures, () => {
+    this.board = new BoardCanvas($("board"), $("flyer"), pictures, () => {
       this.core.setFlightRunning(false);
     });
     this.board.fourColours = this.settings.fourColours;
