@@ -1,7 +1,9 @@
 #include "web/core/web_game.h"
 
 #include <chrono>
+#include <cstdio>
 #include <ctime>
+#include <optional>
 
 #include "files/file_error.h"
 #include "files/text_lines.h"
@@ -17,6 +19,14 @@ namespace {
 std::string ColourName(Rgb colour) {
   char text[8];
   std::snprintf(text, sizeof text, "#%02x%02x%02x", colour.r, colour.g, colour.b);
+  return text;
+}
+
+// The day of a game of the day as the window's title writes it, DD.MM.YYYY.
+std::string DailyJson(const std::optional<zeilade::CalendarDate>& date) {
+  if (!date) return "null";
+  char text[16];
+  std::snprintf(text, sizeof text, "\"%02d.%02d.%04d\"", date->day, date->month, date->year);
   return text;
 }
 
@@ -377,6 +387,7 @@ std::string WebGame::TakeStateJson() {
           ",\"progress\":" + std::to_string(session_.progress()) +
           ",\"finished\":" + (session_.Finished() ? "true" : "false") +
           ",\"closed\":" + (closed_ ? "true" : "false") +
+          ",\"daily\":" + DailyJson(play_.dailyDate()) +
           ",\"seconds\":" + std::to_string(play_.playTime().Seconds()) +
           ",\"closing\":{\"solved\":" + (closing_.solved ? "true" : "false") +
           ",\"best\":" + std::to_string(closing_.best) +

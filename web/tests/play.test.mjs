@@ -269,6 +269,12 @@ describe("the daily deal", { skip: !HaveCli() && "zeilade-cli not built" }, () =
       assert.equal(state.game, game);
       assert.equal(state.moves, 0);
       assert.deepEqual(state.board, CliDeal(game));
+      // The title names the day, as the window's does; the next deal drops it.
+      const [date] = at.split("T");
+      const [year, month, day] = date.split("-");
+      assert.equal(await page.title(), `GROSSE ZEILADE – Spiel des Tages ${day}.${month}.${year}`);
+      await page.keyboard.press("Control+n");
+      assert.equal(await page.title(), "GROSSE ZEILADE");
       assert.deepEqual(page.errors, []);
       await page.context().close();
     });
