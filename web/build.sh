@@ -22,11 +22,12 @@ core_sources=(
 )
 
 # The player's texts the page takes from the catalogue: the cells' names, the
-# verdict line and a refused record's message, in the page's language.
+# verdict line, a refused record's message and the title, in the page's language.
 catalogue_sources=(
   "$root"/src/catalogue/translation.cpp "$root"/src/catalogue/card_texts.cpp
   "$root"/src/catalogue/verdict_line_texts.cpp "$root"/src/catalogue/record_error_texts.cpp
   "$root"/src/catalogue/failure_texts.cpp "$root"/src/catalogue/system_reason_texts.cpp
+  "$root"/src/catalogue/window_title_text.cpp
 )
 
 # Builds one module from the sources, only when a source or header of the

@@ -6,6 +6,7 @@
 #include "catalogue/notice_texts.h"
 #include "catalogue/record_error_texts.h"
 #include "catalogue/verdict_line_texts.h"
+#include "catalogue/window_title_text.h"
 #include "files/file_error.h"
 #include "model/board.h"
 #include "model/move_record.h"
@@ -79,17 +80,11 @@ QString MenuCaption(const char* item) {
 }
 
 QString WindowTitle() {
-  return QStringLiteral("   GROSSE ZEILADE");
+  return WindowTitle(std::nullopt);
 }
 
 QString WindowTitle(std::optional<CalendarDate> daily) {
-  if (!daily) return WindowTitle();
-  return WindowTitle() + QStringLiteral(" – ") +
-         QCoreApplication::translate("texts", "Spiel des Tages %1")
-             .arg(QStringLiteral("%1.%2.%3")
-                      .arg(daily->day, 2, 10, QLatin1Char('0'))
-                      .arg(daily->month, 2, 10, QLatin1Char('0'))
-                      .arg(daily->year));
+  return FromUtf8(catalogue::WindowTitleText(daily, Translated));
 }
 
 QString CaptionAfterDeal(std::uint16_t gameNumber) {

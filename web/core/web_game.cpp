@@ -5,6 +5,7 @@
 #include <ctime>
 #include <optional>
 
+#include "catalogue/window_title_text.h"
 #include "files/file_error.h"
 #include "files/text_lines.h"
 #include "hints/hint.h"
@@ -12,6 +13,7 @@
 #include "model/record_parse.h"
 #include "model/record_text.h"
 #include "web/core/json_text.h"
+#include "web/core/page_translation.h"
 
 namespace zeilade::web {
 namespace {
@@ -19,14 +21,6 @@ namespace {
 std::string ColourName(Rgb colour) {
   char text[8];
   std::snprintf(text, sizeof text, "#%02x%02x%02x", colour.r, colour.g, colour.b);
-  return text;
-}
-
-// The day of a game of the day as the window's title writes it, DD.MM.YYYY.
-std::string DailyJson(const std::optional<zeilade::CalendarDate>& date) {
-  if (!date) return "null";
-  char text[16];
-  std::snprintf(text, sizeof text, "\"%02d.%02d.%04d\"", date->day, date->month, date->year);
   return text;
 }
 
@@ -386,8 +380,8 @@ std::string WebGame::TakeStateJson() {
           ",\"lastMove\":" + std::to_string(session_.history().Last()) +
           ",\"progress\":" + std::to_string(session_.progress()) +
           ",\"finished\":" + (session_.Finished() ? "true" : "false") +
-          ",\"closed\":" + (closed_ ? "true" : "false") +
-          ",\"daily\":" + DailyJson(play_.dailyDate()) +
+          ",\"closed\":" + (closed_ ? "true" : "false") + ",\"title\":" +
+          JsonString(zeilade::catalogue::WindowTitleText(play_.dailyDate(), PageTranslated)) +
           ",\"seconds\":" + std::to_string(play_.playTime().Seconds()) +
           ",\"closing\":{\"solved\":" + (closing_.solved ? "true" : "false") +
           ",\"best\":" + std::to_string(closing_.best) +

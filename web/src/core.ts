@@ -38,8 +38,8 @@ export interface GameState {
   lastMove: number;
   progress: number;
   finished: boolean;
-  // The day of a game of the day, as the window's title names it.
-  daily: string | null;
+  // The window's title, naming the day of a game of the day.
+  title: string;
   // "Beenden" left the game: the page shows no board until a deal.
   closed: boolean;
   // Whole seconds played in the game under way.

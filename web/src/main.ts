@@ -123,10 +123,7 @@ class Page {
     this.board.show(this.state);
     this.core.setFlightRunning(this.board.flightRunning());
     $("caption").textContent = this.texts.caption(this.state.caption);
-    // The window's title: the program's name and, for a game of the day, its day.
-    document.title = this.state.daily
-      ? `GROSSE ZEILADE – ${this.texts.tr("texts", "Spiel des Tages %1").replace("%1", this.state.daily)}`
-      : "GROSSE ZEILADE";
+    document.title = this.state.title.trim();
     this.labelCells();
     for (const event of this.state.events) {
       if (event === "solverClosing") this.beepAndTell(this.texts.solverClosing(this.state.closing));
